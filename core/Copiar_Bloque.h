@@ -1,0 +1,20 @@
+#pragma once
+// Moves a part between files: the package and question formats address parts by
+// 1-based byte positions.
+
+#include <QString>
+
+class QIODevice;
+
+inline constexpr qint64 kTrozoCopia = 64000; // bytes moved per chunk
+
+// Copies `longitud` bytes from 1-based position `desde` of `origen` to 1-based
+// position `hacia` of `destino` (both open, random access), in chunks of 64000 bytes
+// and then the remainder. A length of 0 copies nothing. Fails, without writing
+// anything, when the source range is not wholly inside the source.
+[[nodiscard]] bool Copiar_Bloque(QIODevice& origen, qint64 desde, QIODevice& destino, qint64 hacia,
+                                 qint64 longitud);
+
+// Copies a whole file to `destino`, from its start; the length is the file's size.
+[[nodiscard]] bool Copiar_Archivo_En(const QString& archivo, QIODevice& destino, qint64 hacia,
+                                     qint64* longitud = nullptr);

@@ -1,0 +1,76 @@
+#include "Registro_Pregunta.h"
+
+#include "ClavesAjustes.h"
+#include "Fecha.h"
+#include "Numeros.h"
+
+Registro_Pregunta Registro_Pregunta::desdeBytes(const QByteArray& bytes)
+{
+    Registro_Pregunta r;
+    r.crudo = codec::registroDeTamano(bytes, kTamano);
+    campos::Decodificador d{r.crudo};
+    visitar(r, d);
+    return r;
+}
+
+QByteArray Registro_Pregunta::aBytes() const
+{
+    QByteArray b = codec::registroDeTamano(crudo, kTamano);
+    campos::Codificador e{b};
+    visitar(*this, e);
+    return b;
+}
+
+namespace {
+quint8 byteDe(const ClaveAjuste& k) { return quint8(qBound(0.0, numeros::Val(k.leer()), 255.0)); }
+double dobleDe(const ClaveAjuste& k) { return numeros::Val(k.leer()); }
+} // namespace
+
+Registro_Pregunta Registro_Pregunta::Nueva()
+{
+    Registro_Pregunta r;
+    r.crudo = QByteArray(kTamano, '\0');
+    campos::Blanqueador b{r.crudo};
+    visitar(r, b);
+
+    r.Version = kVersionEscritor;
+    r.Fecha = fecha::ahora();
+    r.Autor = ajustes::Autor.leer();
+    r.Tiempo_Respuesta = qint16(qBound(-32768.0, numeros::Val(ajustes::Tiempo_Respuesta.leer()), 32767.0));
+    r.Modo_Test = byteDe(ajustes::Modo_Test);
+    r.Doc_Relacionada = ajustes::Doc_Relacionada.leer();
+    r.Doc_ISBN = ajustes::Doc_ISBN.leer();
+    r.Doc_Autor = ajustes::Doc_Autor.leer();
+    r.Doc_Pagina = ajustes::Doc_Pagina.leer();
+    r.Doc_Capitulo = ajustes::Doc_Capitulo.leer();
+    r.Edad = byteDe(ajustes::Edad);
+    r.Numerica = byteDe(ajustes::Numerica);
+    r.Dificultad = byteDe(ajustes::Dificultad);
+    r.Num_Respuestas = byteDe(ajustes::Num_Respuestas);
+    r.Oro = 0;
+    r.Correcta.fill(0);
+    r.Correcta[0] = 1;
+    r.Multiple = byteDe(ajustes::Multiple);
+    r.Punt_Acierto = dobleDe(ajustes::Punt_Acierto);
+    r.Punt_Fallo = dobleDe(ajustes::Punt_Fallo);
+    r.Punt_NC = dobleDe(ajustes::Punt_NC);
+
+    auto poner = [&r](int e, int x, int y, int w, int h, int o) {
+        r.Diseno_X[e] = qint16(x); r.Diseno_Y[e] = qint16(y);
+        r.Diseno_Ancho[e] = qint16(w); r.Diseno_Alto[e] = qint16(h);
+        r.Diseno_Opcion[e] = quint8(o);
+    };
+    const int xs[5] = {55, 200, 345, 490, 635};
+    for (int i = 0; i < 5; ++i) {
+        poner(i, xs[i], 490, 70, 70, 1);
+        poner(41 + i, xs[i], 490, 70, 70, 1);
+    }
+    poner(5, 55, 40, 527, 134, 1);
+    poner(6, 640, 40, 70, 70, 1);
+    poner(7, 55, 225, 654, 213, 255);
+    poner(46, 63, 189, 527, 199, 1);
+    poner(47, 640, 40, 70, 70, 1);
+
+    r.Color_Pregunta = r.Color_Respuestas = r.Color_Explicacion = 0x00FFFFFF;
+    return r;
+}

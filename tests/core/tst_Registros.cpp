@@ -1,0 +1,186 @@
+// The two fixed records: byte layout, initial values, round trips.
+#include "Cabecera_Test.h"
+#include "ClavesAjustes.h"
+#include "Registro_Pregunta.h"
+#include "Texto1252.h"
+
+#include <QtTest>
+
+class tst_Registros : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QFile::remove(Ajustes::Archivo(QStringLiteral("Quizarion"))); }
+
+    void tamanos()
+    {
+        QCOMPARE(Cabecera_Test().aBytes().size(), 2985);
+        QCOMPARE(Registro_Pregunta().aBytes().size(), 2291);
+    }
+
+    void offsetsCabecera()
+    {
+        Cabecera_Test c;
+        c.Version = 3003;
+        c.Titulo = QStringLiteral("Título");
+        c.Fecha = 45000.5;
+        c.Tiempo_Total = -1;
+        c.Max_Fallos = 4;
+        c.Max_Fallos_Oro = 1.0;
+        c.Intro_Segundos = 15;
+        c.Diseno_X[140] = 0x1234;
+        c.Diseno_Opcion[140] = 0xAB;
+        c.Parte_Posicion[0] = 0;
+        c.Parte_Longitud[0] = 20000;
+        c.Parte_Longitud[140] = 0x01020304;
+        c.Control = 0x7F00FF01;
+        c.Intro_Color = 0x00FFFFFF;
+        c.Reservado_9 = QStringLiteral("ABCD");
+        const QByteArray b = c.aBytes();
+        QCOMPARE(b.mid(0, 2), QByteArray::fromHex("bb0b"));
+        QCOMPARE(b.mid(2, 7), texto1252::codificar(QStringLiteral("Título ")));
+        QCOMPARE(b.mid(129, 1), QByteArray(" "));
+        QCOMPARE(b.mid(130, 8), QByteArray::fromHex("0000000010f9e540"));
+        QCOMPARE(b.mid(258, 4), QByteArray::fromHex("ffffffff"));
+        QCOMPARE(b.mid(488, 2), QByteArray::fromHex("0400"));
+        QCOMPARE(b.mid(515, 8), QByteArray::fromHex("000000000000f03f"));
+        QCOMPARE(b.mid(526, 2), QByteArray::fromHex("0f00"));
+        QCOMPARE(b.mid(528 + 280, 2), QByteArray::fromHex("3412"));
+        QCOMPARE(b.mid(1656 + 140, 1), QByteArray::fromHex("ab"));
+        QCOMPARE(b.mid(2401, 4), QByteArray::fromHex("204e0000"));
+        QCOMPARE(b.mid(2401 + 560, 4), QByteArray::fromHex("04030201"));
+        QCOMPARE(b.mid(2973, 4), QByteArray::fromHex("01ff007f"));
+        QCOMPARE(b.mid(2977, 4), QByteArray::fromHex("ffffff00"));
+        QCOMPARE(b.mid(2981, 4), QByteArray("ABCD"));
+    }
+
+    void offsetsPregunta()
+    {
+        Registro_Pregunta r;
+        r.Tiempo_Respuesta = 30;
+        r.Num_Respuestas = 3;
+        r.Correcta[0] = 1;
+        r.Correcta[9] = 1;
+        r.Multiple = 1;
+        r.Punt_Fallo = -0.25;
+        r.Parte_Posicion[13] = 20000;
+        r.Parte_Tipo[12] = QStringLiteral("gif");
+        r.Parte_Tipo[50] = QStringLiteral("XYZ");
+        r.Diseno_Opcion[7] = 255;
+        r.Color_Explicacion = 0x00FFFFFF;
+        const QByteArray b = r.aBytes();
+        QCOMPARE(b.mid(198, 2), QByteArray::fromHex("1e00"));
+        QCOMPARE(b.mid(412, 1), QByteArray::fromHex("03"));
+        QCOMPARE(b.mid(414, 10), QByteArray::fromHex("01000000000000000001"));
+        QCOMPARE(b.mid(424, 1), QByteArray::fromHex("01"));
+        QCOMPARE(b.mid(433, 8), QByteArray::fromHex("000000000000d0bf"));
+        QCOMPARE(b.mid(449 + 52, 4), QByteArray::fromHex("204e0000"));
+        QCOMPARE(b.mid(857 + 36, 3), QByteArray("gif"));
+        QCOMPARE(b.mid(857 + 150, 3), QByteArray("XYZ"));
+        QCOMPARE(b.mid(2138 + 7, 1), QByteArray::fromHex("ff"));
+        QCOMPARE(b.mid(2287, 4), QByteArray::fromHex("ffffff00"));
+    }
+
+    void idaYVueltaByteAByte()
+    {
+        // Every byte survives a read and a write, reserved fields and odd padding included.
+        QByteArray b(2985, '\0');
+        for (int i = 0; i < b.size(); ++i) b[i] = char((i * 37 + 11) & 0xFF);
+        QCOMPARE(Cabecera_Test::desdeBytes(b).aBytes(), b);
+        QByteArray q(2291, '\0');
+        for (int i = 0; i < q.size(); ++i) q[i] = char((i * 53 + 7) & 0xFF);
+        QCOMPARE(Registro_Pregunta::desdeBytes(q).aBytes(), q);
+    }
+
+    void textosCortadosYRecortados()
+    {
+        Cabecera_Test c = Cabecera_Test::Nueva();
+        c.Titulo = QString(200, u'x');
+        c.Autor = QStringLiteral("  Ana  ");
+        const Cabecera_Test l = Cabecera_Test::desdeBytes(c.aBytes());
+        QCOMPARE(l.Titulo, QString(128, u'x'));
+        QCOMPARE(l.Autor, QStringLiteral("Ana"));
+    }
+
+    void registroCortoSeLeeConCeros()
+    {
+        const QByteArray corto = QByteArray::fromHex("bb0b");
+        const Cabecera_Test c = Cabecera_Test::desdeBytes(corto);
+        QCOMPARE(c.Version, qint16(3003));
+        QCOMPARE(c.Control, 0);
+        QCOMPARE(c.Titulo, QString());
+    }
+
+    void numericaMayorQueDosEsSinMarcas()
+    {
+        Registro_Pregunta r;
+        r.Numerica = 7;
+        QCOMPARE(r.marcas(), 2);
+    }
+
+    void cabeceraNueva()
+    {
+        QVERIFY(ajustes::TDoc_ISBN.guardar(QStringLiteral("978-84")));
+        QVERIFY(ajustes::Letras_Color.guardar(QStringLiteral("255")));
+        const Cabecera_Test c = Cabecera_Test::Nueva();
+        QCOMPARE(c.Version, qint16(3003));
+        QCOMPARE(c.Tiempo_Total, -1);
+        QCOMPARE(c.TDoc_ISBN, QStringLiteral("978-84"));
+        QCOMPARE(c.Letras_Color, 255);
+        QCOMPARE(int(c.Edad), 18);
+        QCOMPARE(int(c.Dificultad), 50);
+        QCOMPARE(int(c.Reservado_2), 31);
+        QCOMPARE(int(c.Barras_Tiempo), 1);
+        QCOMPARE(int(c.Max_Fallos), 4);
+        QCOMPARE(c.Max_Fallos_Oro, 1.0);
+        QCOMPARE(int(c.Intro_Segundos), 15);
+        QCOMPARE(c.Intro_Color, 0x00FFFFFF);
+        QCOMPARE(c.Diseno_Ancho[0], qint16(600));
+        QCOMPARE(c.Diseno_Alto[0], qint16(385));
+        QCOMPARE(c.Diseno_X[2], qint16(50));
+        for (int e : {0, 1, 2, 3, 101, 102, 116}) QCOMPARE(int(c.Diseno_Opcion[e]), 1);
+        QCOMPARE(int(c.Diseno_Opcion[103]), 0);
+        QCOMPARE(Cabecera_Test::desdeBytes(c.aBytes()).Identidad.size(), 20); // no owner name: the rest is padding
+        QCOMPARE(c.aBytes().mid(2, 128), QByteArray(128, ' '));
+    }
+
+    void nuevaCabeceraConservaLoDemas()
+    {
+        Cabecera_Test base;
+        base.Diseno_X[50] = 77;
+        base.Parte_Longitud[5] = 99;
+        const Cabecera_Test c = Cabecera_Test::Nueva(base);
+        QCOMPARE(c.Diseno_X[50], qint16(77));
+        QCOMPARE(c.Parte_Longitud[5], 99);
+    }
+
+    void preguntaNueva()
+    {
+        QVERIFY(ajustes::Num_Respuestas.guardar(QStringLiteral("4")));
+        QVERIFY(ajustes::Punt_Fallo.guardar(QStringLiteral("-0.5")));
+        const Registro_Pregunta r = Registro_Pregunta::Nueva();
+        QCOMPARE(r.Autor, QStringLiteral("Desconocido"));
+        QCOMPARE(int(r.Tiempo_Respuesta), 30);
+        QCOMPARE(int(r.Modo_Test), 1);
+        QCOMPARE(int(r.Edad), 20);
+        QCOMPARE(int(r.Num_Respuestas), 4);
+        QCOMPARE(r.Punt_Acierto, 1.0);
+        QCOMPARE(r.Punt_Fallo, -0.5);
+        QCOMPARE(r.Punt_NC, -0.25);
+        QCOMPARE(int(r.Correcta[0]), 1);
+        QCOMPARE(int(r.Correcta[1]), 0);
+        const int xs[5] = {55, 200, 345, 490, 635};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(int(r.Diseno_X[i]), xs[i]);
+            QCOMPARE(int(r.Diseno_X[41 + i]), xs[i]);
+            QCOMPARE(int(r.Diseno_Y[i]), 490);
+        }
+        QCOMPARE(int(r.Diseno_Opcion[7]), 255);
+        QCOMPARE(int(r.Diseno_Ancho[46]), 527);
+        QCOMPARE(int(r.Diseno_X[8]), 0);
+        QCOMPARE(r.Color_Respuestas, 0x00FFFFFF);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Registros)
+#include "tst_Registros.moc"

@@ -1,0 +1,169 @@
+#include "Archivo_Pregunta.h"
+
+#include "Copiar_Bloque.h"
+#include "Fecha.h"
+#include "Rtf_Basico.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace parte_pregunta;
+
+QString Titulo_Desde_Texto(const QString& textoPlano)
+{
+    QString t = textoPlano;
+    t.replace(u'\r', u' ').replace(u'\n', u' ');
+    t = t.trimmed();
+    if (t.isEmpty()) return QStringLiteral("Sin título.");
+    if (t.size() > 128) t = t.left(125).trimmed() + QStringLiteral("...");
+    return t;
+}
+
+bool Parte_Dentro(qint64 posicion, qint64 longitud, qint64 tamano)
+{
+    return longitud >= 0 && posicion >= 1 && posicion - 1 <= tamano && longitud <= tamano - (posicion - 1);
+}
+
+namespace {
+
+bool esLogoONada(const QString& nombre)
+{
+    const QString n = nombre.trimmed();
+    return n.isEmpty() || n.compare(u"log", Qt::CaseInsensitive) == 0;
+}
+
+Resultado tamanoDe(const QString& ruta, qint64& tamano)
+{
+    QFileInfo fi(ruta);
+    if (!fi.exists() || !fi.isFile())
+        return Resultado::error(errores::kNoEncontrado, QStringLiteral("No se encontró el archivo '%1'").arg(ruta));
+    tamano = fi.size();
+    return Resultado::bien();
+}
+
+} // namespace
+
+Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Contenido_Pregunta& c,
+                           const std::function<void(int)>& progreso)
+{
+    auto avisar = [&](int p) { if (progreso) progreso(p); };
+    const QString titulo = r.Titulo.trimmed();
+    if (titulo.isEmpty() || titulo == u"Sin título.")
+        r.Titulo = Titulo_Desde_Texto(rtf_basico::textoPlano(c.rtf[kTexto]));
+
+    r.Fecha = fecha::ahora();
+    r.Version = kVersionEscritor;
+
+    // The part table first: every length is known before anything is written.
+    const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
+    qint64 medioPregunta = 0, medioExplicacion = 0;
+    if (!esLogoONada(c.multimedia_pregunta))
+        if (auto e = tamanoDe(c.multimedia_pregunta, medioPregunta); !e) return e;
+    if (!esLogoONada(c.multimedia_explicacion))
+        if (auto e = tamanoDe(c.multimedia_explicacion, medioExplicacion); !e) return e;
+
+    std::array<qint64, kUsadas> pos{}, lon{};
+    pos[kTexto] = kPosicionPrimeraParte;
+    lon[kTexto] = c.rtf[kTexto].size();
+    r.Parte_Tipo[kTexto] = QStringLiteral("RTF");
+    for (int i = 1; i <= 10; ++i) {
+        pos[i] = pos[i - 1] + lon[i - 1];
+        lon[i] = i <= respuestas ? c.rtf[i].size() : 0;
+        r.Parte_Tipo[i] = i <= respuestas ? QStringLiteral("RTF") : QString();
+    }
+    pos[kExplicacion] = pos[10] + lon[10];
+    lon[kExplicacion] = c.rtf[kExplicacion].size();
+    r.Parte_Tipo[kExplicacion] = QStringLiteral("RTF");
+    if (esLogoONada(c.multimedia_pregunta)) {
+        // Repeats entry 11, so that entry 13 starts right behind the explanation.
+        pos[kMultimediaPregunta] = pos[kExplicacion];
+        lon[kMultimediaPregunta] = lon[kExplicacion];
+        r.Parte_Tipo[kMultimediaPregunta] = c.multimedia_pregunta.trimmed().toLower();
+    } else {
+        pos[kMultimediaPregunta] = pos[kExplicacion] + lon[kExplicacion];
+        lon[kMultimediaPregunta] = medioPregunta;
+    }
+    if (esLogoONada(c.multimedia_explicacion)) {
+        pos[kMultimediaExplicacion] = 0;
+        lon[kMultimediaExplicacion] = 0;
+        r.Parte_Tipo[kMultimediaExplicacion] = c.multimedia_explicacion.trimmed().toLower();
+    } else {
+        pos[kMultimediaExplicacion] = pos[kMultimediaPregunta] + lon[kMultimediaPregunta];
+        lon[kMultimediaExplicacion] = medioExplicacion;
+    }
+    for (int i = 0; i < kUsadas; ++i) {
+        if (pos[i] + lon[i] > std::numeric_limits<qint32>::max())
+            return Resultado::error(errores::kDesbordamiento, QStringLiteral("Desbordamiento"));
+        r.Parte_Posicion[i] = qint32(pos[i]);
+        r.Parte_Longitud[i] = qint32(lon[i]);
+    }
+
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) return Resultado::deArchivo(f, true);
+    QByteArray inicio = r.aBytes();
+    bool hayPartes = false;
+    for (int i = 0; i < kUsadas; ++i) hayPartes |= lon[i] > 0;
+    if (hayPartes) inicio.append(QByteArray(kPosicionPrimeraParte - 1 - inicio.size(), '\0'));
+    if (f.write(inicio) != inicio.size()) return Resultado::deArchivo(f, true);
+    avisar(5);
+
+    auto escribir = [&](int i, const QByteArray& datos) {
+        if (lon[i] == 0) return true;
+        return f.seek(pos[i] - 1) && f.write(datos) == datos.size();
+    };
+    if (!escribir(kTexto, c.rtf[kTexto])) return Resultado::deArchivo(f, true);
+    for (int i = 1; i <= 10; ++i) {
+        if (i <= respuestas && !escribir(i, c.rtf[i])) return Resultado::deArchivo(f, true);
+        avisar(7 * i);
+    }
+    if (!escribir(kExplicacion, c.rtf[kExplicacion])) return Resultado::deArchivo(f, true);
+    if (!esLogoONada(c.multimedia_pregunta)
+        && !Copiar_Archivo_En(c.multimedia_pregunta, f, pos[kMultimediaPregunta]))
+        return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo copiar '%1'").arg(c.multimedia_pregunta));
+    avisar(75);
+    if (!esLogoONada(c.multimedia_explicacion)
+        && !Copiar_Archivo_En(c.multimedia_explicacion, f, pos[kMultimediaExplicacion]))
+        return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo copiar '%1'").arg(c.multimedia_explicacion));
+    avisar(95);
+    if (!f.commit()) return Resultado::deArchivo(f, true);
+    avisar(100);
+    return Resultado::bien();
+}
+
+Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    registro = Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano));
+    return Resultado::bien();
+}
+
+Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    leida = {};
+    leida.registro = Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano));
+    const Registro_Pregunta& r = leida.registro;
+    const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
+
+    for (int i = 0; i < kUsadas; ++i) {
+        const bool esRespuesta = i >= kPrimeraRespuesta && i < kExplicacion;
+        if (esRespuesta && i > respuestas) continue;
+        if (i >= kMultimediaPregunta) {
+            const QString tipo = r.Parte_Tipo[i].trimmed();
+            if (tipo.isEmpty() || tipo == u"log") continue;
+        }
+        const qint64 lon = r.Parte_Longitud[i];
+        if (lon <= 0) continue;
+        const qint64 pos = r.Parte_Posicion[i];
+        if (!Parte_Dentro(pos, lon, f.size()))
+            return Resultado::error(errores::kFinDeArchivo,
+                                    QStringLiteral("La parte %1 queda fuera del archivo '%2'").arg(i).arg(QFileInfo(ruta).fileName()));
+        if (!f.seek(pos - 1)) return Resultado::deArchivo(f, false);
+        leida.partes[i] = f.read(lon);
+        if (leida.partes[i].size() != lon) return Resultado::deArchivo(f, false);
+    }
+    return Resultado::bien();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The question file (.prk): one Registro_Pregunta, then from position 20000 the
+// parts back to back: question text, answers 1..Num_Respuestas, explanation (RTF
+// documents) and up to two media files.
+
+#include "Registro_Pregunta.h"
+#include "Resultado.h"
+
+#include <array>
+#include <functional>
+
+inline constexpr qint32 kPosicionPrimeraParte = 20000; // 1-based position of the first part
+
+namespace parte_pregunta {
+inline constexpr int kTexto = 0;
+inline constexpr int kPrimeraRespuesta = 1;
+inline constexpr int kExplicacion = 11;
+inline constexpr int kMultimediaPregunta = 12;
+inline constexpr int kMultimediaExplicacion = 13;
+inline constexpr int kUsadas = 14; // entries 0..13
+} // namespace parte_pregunta
+
+// What a question file holds besides its record.
+struct Contenido_Pregunta
+{
+    // 0 question, 1..10 answers, 11 explanation: complete RTF documents.
+    std::array<QByteArray, 12> rtf;
+    // Media of the question and explanation screens: a file path, "log" for the
+    // test's logo, or empty for none. The part kind stays as the record holds it.
+    QString multimedia_pregunta;
+    QString multimedia_explicacion;
+};
+
+// Title of a question taken from the plain text of its question text: line breaks
+// become spaces, trimmed; empty gives "Sin título."; longer than 128 characters gives
+// its first 125, trimmed, followed by "...".
+QString Titulo_Desde_Texto(const QString& textoPlano);
+
+// Writes the question file: Fecha and Version are set, the part table computed and
+// the parts copied, all through a temporary file that replaces `ruta` only when
+// complete (a failed save leaves the old file whole). When the title is empty or
+// "Sin título." it is taken from the question text. `progreso` receives the
+// percentages the editor shows (5, 7 x answer, 75, 95, 100).
+[[nodiscard]] Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& registro,
+                                         const Contenido_Pregunta& contenido,
+                                         const std::function<void(int)>& progreso = {});
+
+// A question file read back: the record and the bytes of every present part.
+struct Pregunta_Leida
+{
+    Registro_Pregunta registro;
+    std::array<QByteArray, parte_pregunta::kUsadas> partes; // empty where the entry is absent
+};
+
+// Reads the record and the parts 0..11 (1..Num_Respuestas for answers) and the
+// media parts whose kind is neither blank nor "log". A part that lies outside the
+// file is an error, never a read beyond its end.
+[[nodiscard]] Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida);
+
+// Reads just the record (missing bytes of a short file read as zero).
+[[nodiscard]] Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro);
+
+// Whether a part at 1-based `posicion` with `longitud` bytes lies wholly inside a file of `tamano` bytes.
+bool Parte_Dentro(qint64 posicion, qint64 longitud, qint64 tamano);

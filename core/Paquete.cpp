@@ -1,0 +1,242 @@
+#include "Paquete.h"
+
+#include "Copiar_Bloque.h"
+#include "Fecha.h"
+#include "Numeros.h"
+#include "Rutinas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+
+using namespace parte_paquete;
+
+namespace {
+
+constexpr int kPosicionPartes = 20000; // 1-based position of the first part; entry 0's length
+
+const char* const kNombresTema[kPicturasTema][2] = {
+    // {editor, player}
+    {"on.gif", "on.gif"}, {"off.gif", "off.gif"},
+    {"boton1.gif", "boton1.gif"}, {"boton2.gif", "boton2.gif"}, {"boton3.gif", "boton3.gif"},
+    {"boton4.gif", "boton4.gif"}, {"boton5.gif", "boton5.gif"},
+    {"boton1c.gif", "boton1c.gif"}, {"boton2c.gif", "boton2c.gif"}, {"boton3c.gif", "boton3c.gif"},
+    {"boton4c.gif", "boton4c.gif"}, {"boton5c.gif", "boton5c.gif"},
+    {"logotipo.jpg", "logotipo.jpg"}, {"granfondo.jpg", "granfondo.jpg"}, {"fondo.jpg", "fondo.jpg"},
+    {"error.gif", "error.gif"}, {"bien.jpg", "bien.jpg"}, {"mal.jpg", "mal.jpg"},
+    {"marca.jpg", "marca.jpg"}, {"confirmar.jpg", "confirmar.bmp"}, {"superado.gif", "superado.gif"},
+    {"nosuperado.gif", "nosuperado.gif"}, {"evalfondo.jpg", "evalfondo.jpg"},
+    {"confirmar_sal.gif", "monsal.gif"}, {"confirmar_ret.gif", "monret.gif"},
+    {"continuar.gif", ""}, // the player extracts the start button under the stem alone
+};
+
+Tabla_Partes nombres(int columna)
+{
+    Tabla_Partes t;
+    for (int s = 0; s < kPreguntas; ++s)
+        t[s] = QStringLiteral("%1.prk").arg(s + 1, 3, 10, QLatin1Char('0'));
+    for (int k = 0; k < kPicturasTema; ++k) t[kPrimerTema + k] = QString::fromLatin1(kNombresTema[k][columna]);
+    t[kIntroduccion] = QStringLiteral("intro.rtf");
+    return t;
+}
+
+} // namespace
+
+Tabla_Partes Nombres_Partes_Editor() { return nombres(0); }
+Tabla_Partes Nombres_Partes_Player() { return nombres(1); }
+
+double Valor_Control(const Cabecera_Test& c)
+{
+    double v = kSemillaControl;
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) v += c.Parte_Posicion[i];
+    v += c.Reservado_5;
+    v += c.Reservado_6;
+    return std::isfinite(v) ? v : double(kSemillaControl);
+}
+
+Resultado Guardar_Paquete(const QString& ruta, Cabecera_Test& c, Tabla_Partes& archivos,
+                          const std::function<void(int)>& progreso)
+{
+    c.Fecha = fecha::ahora();
+    c.Version = kVersionEscritor;
+    for (int s = c.Num_Preguntas; s < kPreguntas; ++s) archivos[s].clear();
+
+    // The whole table is known before anything is written: a missing part or a
+    // package too large for its check value fails with the old file untouched.
+    c.Parte_Posicion[0] = 0;
+    c.Parte_Longitud[0] = kPosicionPartes;
+    qint64 pos = kPosicionPartes;
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
+        qint64 lon = 0;
+        const QString nombre = archivos[i - 1].trimmed();
+        if (!nombre.isEmpty()) {
+            const QFileInfo fi(nombre);
+            if (!fi.isFile())
+                return Resultado::error(errores::kNoEncontrado, QStringLiteral("No se encontró el archivo '%1'").arg(nombre));
+            lon = fi.size();
+        }
+        if (pos > std::numeric_limits<qint32>::max() || lon > std::numeric_limits<qint32>::max())
+            return Resultado::error(errores::kDesbordamiento, QStringLiteral("Desbordamiento"));
+        c.Parte_Posicion[i] = qint32(pos);
+        c.Parte_Longitud[i] = qint32(lon);
+        pos += lon;
+    }
+    const auto control = numeros::aLong(Valor_Control(c));
+    if (!control) return Resultado::error(errores::kDesbordamiento, QStringLiteral("Desbordamiento"));
+    c.Control = *control;
+
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) return Resultado::deArchivo(f, true);
+    if (progreso) progreso(0);
+    QByteArray inicio = c.aBytes();
+    inicio.append(QByteArray(kPosicionPartes - 1 - inicio.size(), '\0'));
+    if (f.write(inicio) != inicio.size()) return Resultado::deArchivo(f, true);
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
+        if (c.Parte_Longitud[i] > 0) {
+            qint64 copiados = 0;
+            if (!Copiar_Archivo_En(archivos[i - 1].trimmed(), f, c.Parte_Posicion[i], &copiados)
+                || copiados != c.Parte_Longitud[i]) {
+                if (f.error() != QFileDevice::NoError) return Resultado::deArchivo(f, true);
+                return Resultado::error(errores::kAccesoRuta,
+                                        QStringLiteral("No se pudo copiar '%1'").arg(archivos[i - 1].trimmed()));
+            }
+        }
+        if (progreso) progreso(int(i * 0.71));
+    }
+    if (!f.commit()) return Resultado::deArchivo(f, true);
+    return Resultado::bien();
+}
+
+QString Mensaje_Error_Guardar(const Resultado& r)
+{
+    QStringList l{QStringLiteral("Error producido al 'GUARDAR UN TEST'."), QString(),
+                  QStringLiteral("Descripción del error:"), r.descripcion};
+    if (r.numero == errores::kAccesoRuta || r.numero == errores::kPermiso) {
+        l << QString() << QStringLiteral("Posible solución:")
+          << QStringLiteral("El medio en el que quiere guardar o el fichero están protegidos contra escritura.")
+          << QStringLiteral("Revise que no se trate de un CD-ROM o no tenga derechos de escritura para esa carpeta.")
+          << QStringLiteral("Revise que el atributo de solo lectura del archivo no esté marcado.");
+        if (r.numero == errores::kPermiso)
+            l << QStringLiteral("Elimine el dispositivo de protección contra escritura del 'DISKETTE'.");
+    } else if (r.numero == errores::kDiscoLleno) {
+        l << QString() << QStringLiteral("Posible solución:")
+          << QStringLiteral("El medio en el que quiere guardar no hay suficiente espacio en el disco para completar la escritura del fichero.")
+          << QStringLiteral("Traslade algunos archivos a otro disco o elimine alguno de ellos.");
+    }
+    return l.join(u'\n');
+}
+
+QString Titulo_Error_Guardar(const Resultado& r) { return QStringLiteral("Error número: %1").arg(r.numero); }
+
+Resultado Leer_Cabecera(const QString& ruta, Cabecera_Test& c)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    return Resultado::bien();
+}
+
+bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error)
+{
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
+        const qint64 lon = c.Parte_Longitud[i];
+        if (lon < 1) continue;
+        const qint64 pos = c.Parte_Posicion[i];
+        if (pos < 1 || pos - 1 > tamano || lon > tamano - (pos - 1)) {
+            if (error)
+                *error = QStringLiteral("La parte %1 (posición %2, longitud %3) queda fuera del archivo de %4 bytes")
+                             .arg(i).arg(pos).arg(lon).arg(tamano);
+            return false;
+        }
+    }
+    return true;
+}
+
+Resultado Extraer_Partes(const QString& ruta, const Cabecera_Test& c, const QString& carpeta, const QString& raiz,
+                         const Tabla_Partes& nombres, Tabla_Partes& rutas, const std::function<void(int)>& progreso)
+{
+    for (auto& r : rutas) r.clear();
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    QString error;
+    if (!Partes_Dentro(c, f.size(), &error)) return Resultado::error(errores::kFinDeArchivo, error);
+    QDir().mkpath(carpeta);
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
+        if (c.Parte_Longitud[i] >= 1) {
+            const QString destino = QDir(carpeta).filePath(raiz + nombres[i - 1]);
+            QFile d(destino);
+            if (!d.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Resultado::deArchivo(d, true);
+            if (!Copiar_Bloque(f, c.Parte_Posicion[i], d, 1, c.Parte_Longitud[i])) {
+                if (d.error() != QFileDevice::NoError) return Resultado::deArchivo(d, true);
+                return Resultado::deArchivo(f, false);
+            }
+            rutas[i - 1] = destino;
+        }
+        if (progreso) progreso(int(i * 0.71));
+    }
+    return Resultado::bien();
+}
+
+Resultado Abrir_Paquete(const QString& ruta, const QString& carpeta_tmp, Paquete_Abierto& p, bool vaciar,
+                        const std::function<void(int)>& progreso)
+{
+    if (vaciar) {
+        QDir d(carpeta_tmp);
+        for (const QString& n : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) d.remove(n);
+    }
+    p = {};
+    if (auto r = Leer_Cabecera(ruta, p.cabecera); !r) return r;
+    if (auto r = Extraer_Partes(ruta, p.cabecera, carpeta_tmp, Nombre_Aleatorio(), Nombres_Partes_Editor(),
+                                p.archivos, progreso);
+        !r)
+        return r;
+    for (int s = 0; s < kPreguntas; ++s)
+        if (!p.archivos[s].isEmpty()) p.resumenes.push_back(Resumen_Pregunta::De_Archivo(p.archivos[s]));
+    return Resultado::bien();
+}
+
+Comprobacion Comprobar_Paquete(const Cabecera_Test& c, Modo_Comprobacion modo, const QString& web)
+{
+    if (Valor_Control(c) != double(c.Control))
+        return {Comprobacion::Error_Control, QStringLiteral("Error de CRC en TEST/CURSO, Quizarion Quizpilot se cerrará"),
+                QStringLiteral("Error CRC")};
+    if (c.Version > kVersionEscritor) {
+        const bool aula = modo == Modo_Comprobacion::Aula;
+        const QString primera = aula
+            ? QStringLiteral("Esta versión de Quizarion Quizpilot es BETA y no permite versiones finales...")
+            : QStringLiteral("Esta versión de Quizarion Quizpilot es inferior y no permite versiones superiores");
+        return {Comprobacion::Version_Superior,
+                primera + QStringLiteral("\n\nPara actualizar la versión visite la web ") + web
+                    + QStringLiteral("\nen la cual podrá encontrar la ùltima versión actualizada."),
+                aula ? QStringLiteral("Versión BETA") : QStringLiteral("Versión inferior")};
+    }
+    if (c.Num_Preguntas == 0)
+        return {Comprobacion::Sin_Preguntas,
+                QStringLiteral("Este trabajo no dispone de ninguna pregunta / curso.\n\n"
+                               "Posiblemente se trate de un empaquetado gráfico..."),
+                QStringLiteral("Sin preguntas / curso")};
+    return {};
+}
+
+int Exportar_Preguntas(const QString& ruta, const QString& carpeta_editor)
+{
+    const QString destino = QDir(carpeta_editor).filePath(QStringLiteral("exportacion"));
+    QDir().mkpath(destino);
+    Cabecera_Test c;
+    if (!Leer_Cabecera(ruta, c)) return 0;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const Tabla_Partes nombres = Nombres_Partes_Editor();
+    int escritos = 0;
+    for (int i = 1; i <= kPreguntas; ++i) {
+        const qint64 lon = c.Parte_Longitud[i], pos = c.Parte_Posicion[i];
+        if (lon < 1 || pos < 1 || pos - 1 > f.size() || lon > f.size() - (pos - 1)) continue;
+        QSaveFile d(QDir(destino).filePath(nombres[i - 1]));
+        if (!d.open(QIODevice::WriteOnly)) continue;
+        if (Copiar_Bloque(f, pos, d, 1, lon) && d.commit()) ++escritos;
+    }
+    return escritos;
+}

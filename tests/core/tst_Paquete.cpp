@@ -1,0 +1,452 @@
+// Question files and test packages: byte layout, save rules, checks and bad input.
+#include "Archivo_Pregunta.h"
+#include "Diseno_Pregunta.h"
+#include "Paquete.h"
+#include "Rtf_Basico.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool escribir(const QString& ruta, const QByteArray& datos)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+Contenido_Pregunta contenido(int respuestas)
+{
+    Contenido_Pregunta c;
+    c.rtf[0] = rtf_basico::desdeTextoPlano(QStringLiteral("¿Capital de España?"));
+    for (int i = 1; i <= respuestas; ++i) c.rtf[i] = rtf_basico::desdeTextoPlano(QStringLiteral("Respuesta %1").arg(i));
+    c.rtf[11] = rtf_basico::desdeTextoPlano(QStringLiteral("Madrid es la capital."));
+    return c;
+}
+
+} // namespace
+
+class tst_Paquete : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+
+    // A question file with `respuestas` answers, written at `nombre`.
+    QString pregunta(const QString& nombre, int respuestas = 3)
+    {
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        r.Num_Respuestas = quint8(respuestas);
+        [&] { QVERIFY(Guardar_Pregunta(ruta(nombre), r, contenido(respuestas)).ok()); }();
+        return ruta(nombre);
+    }
+
+    // Theme slots filled with small distinct files.
+    void tema(Tabla_Partes& t)
+    {
+        for (int k = 0; k < parte_paquete::kPicturasTema; ++k) {
+            const QString n = ruta(QStringLiteral("tema%1.gif").arg(k));
+            escribir(n, QByteArray("GIF89a") + QByteArray::number(k));
+            t[parte_paquete::kPrimerTema + k] = n;
+        }
+    }
+
+    QString paquete(const QString& nombre, int preguntas, bool intro = false)
+    {
+        Cabecera_Test c = Cabecera_Test::Nueva();
+        c.Titulo = QStringLiteral("Prueba");
+        c.Num_Preguntas = quint8(preguntas);
+        Tabla_Partes t;
+        for (int i = 0; i < preguntas; ++i) t[i] = pregunta(QStringLiteral("q%1.prk").arg(i));
+        tema(t);
+        if (intro) {
+            escribir(ruta("intro.rtf"), rtf_basico::desdeTextoPlano(QStringLiteral("Bienvenida")));
+            t[parte_paquete::kIntroduccion] = ruta("intro.rtf");
+        }
+        [&] { QVERIFY(Guardar_Paquete(ruta(nombre), c, t).ok()); }();
+        return ruta(nombre);
+    }
+
+private slots:
+    void preguntaTresRespuestasSinMultimedia()
+    {
+        const QString p = pregunta(QStringLiteral("tres.prk"), 3);
+        const QByteArray bytes = leer(p);
+        const Registro_Pregunta r = Registro_Pregunta::desdeBytes(bytes);
+        const Contenido_Pregunta c = contenido(3);
+        QCOMPARE(r.Version, qint16(3003));
+        QCOMPARE(r.Parte_Posicion[0], 20000);
+        QCOMPARE(r.Parte_Longitud[0], c.rtf[0].size());
+        for (int i = 4; i <= 10; ++i) {
+            QCOMPARE(r.Parte_Longitud[i], 0);
+            QCOMPARE(r.Parte_Posicion[i], r.Parte_Posicion[3] + r.Parte_Longitud[3]);
+            QCOMPARE(r.Parte_Tipo[i], QString());
+        }
+        QCOMPARE(r.Parte_Tipo[3], QStringLiteral("RTF"));
+        QCOMPARE(r.Parte_Posicion[11], r.Parte_Posicion[3] + r.Parte_Longitud[3]);
+        QCOMPARE(r.Parte_Posicion[12], r.Parte_Posicion[11]);
+        QCOMPARE(r.Parte_Longitud[12], r.Parte_Longitud[11]);
+        QCOMPARE(r.Parte_Posicion[13], 0);
+        QCOMPARE(r.Parte_Longitud[13], 0);
+        QCOMPARE(bytes.size(), r.Parte_Posicion[11] - 1 + r.Parte_Longitud[11]);
+        QCOMPARE(bytes.mid(2291, 19999 - 2291), QByteArray(19999 - 2291, '\0'));
+        QCOMPARE(bytes.mid(19999, c.rtf[0].size()), c.rtf[0]);
+        QCOMPARE(r.Titulo, QStringLiteral("¿Capital de España?"));
+
+        Pregunta_Leida l;
+        QVERIFY(Leer_Pregunta(p, l).ok());
+        QCOMPARE(l.partes[2], c.rtf[2]);
+        QCOMPARE(l.partes[11], c.rtf[11]);
+        QVERIFY(l.partes[4].isEmpty());
+    }
+
+    void preguntaConMultimedia()
+    {
+        escribir(ruta("foto.gif"), QByteArray(5000, 'g'));
+        escribir(ruta("voz.mp3"), QByteArray(700, 'm'));
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        r.Parte_Tipo[12] = QStringLiteral("gif");
+        r.Parte_Tipo[13] = QStringLiteral("mp3");
+        Contenido_Pregunta c = contenido(2);
+        r.Num_Respuestas = 2;
+        c.multimedia_pregunta = ruta("foto.gif");
+        c.multimedia_explicacion = ruta("voz.mp3");
+        QVERIFY(Guardar_Pregunta(ruta("media.prk"), r, c).ok());
+        Pregunta_Leida l;
+        QVERIFY(Leer_Pregunta(ruta("media.prk"), l).ok());
+        QCOMPARE(l.registro.Parte_Posicion[12], l.registro.Parte_Posicion[11] + l.registro.Parte_Longitud[11]);
+        QCOMPARE(l.partes[12], QByteArray(5000, 'g'));
+        QCOMPARE(l.partes[13], QByteArray(700, 'm'));
+        QCOMPARE(QFileInfo(ruta("media.prk")).size(), qint64(l.registro.Parte_Posicion[13] - 1 + 700));
+    }
+
+    void preguntaConLogotipo()
+    {
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Contenido_Pregunta c = contenido(3);
+        c.multimedia_pregunta = QStringLiteral("LOG");
+        c.multimedia_explicacion = QStringLiteral("log");
+        QVERIFY(Guardar_Pregunta(ruta("logo.prk"), r, c).ok());
+        QCOMPARE(r.Parte_Tipo[12], QStringLiteral("log"));
+        QCOMPARE(r.Parte_Tipo[13], QStringLiteral("log"));
+        QCOMPARE(r.Parte_Longitud[12], r.Parte_Longitud[11]);
+        QCOMPARE(r.Parte_Longitud[13], 0);
+    }
+
+    void tituloDesdeTexto_data()
+    {
+        QTest::addColumn<QString>("plano");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("saltos") << "Uno\r\ndos " << "Uno  dos";
+        QTest::newRow("vacio") << "  \n" << "Sin título.";
+        QTest::newRow("largo") << QString(130, u'a') << QString(125, u'a') + "...";
+        QTest::newRow("justo 128") << QString(128, u'b') << QString(128, u'b');
+    }
+    void tituloDesdeTexto()
+    {
+        QFETCH(QString, plano);
+        QFETCH(QString, titulo);
+        QCOMPARE(Titulo_Desde_Texto(plano), titulo);
+    }
+
+    void preguntaConParteFueraDelArchivo()
+    {
+        const QString p = pregunta(QStringLiteral("mala.prk"));
+        QByteArray bytes = leer(p);
+        Registro_Pregunta r = Registro_Pregunta::desdeBytes(bytes);
+        r.Parte_Longitud[11] = 1 << 30;
+        bytes.replace(0, Registro_Pregunta::kTamano, r.aBytes());
+        escribir(p, bytes);
+        Pregunta_Leida l;
+        const Resultado res = Leer_Pregunta(p, l);
+        QVERIFY(!res.ok());
+        QVERIFY(res.descripcion.contains(QStringLiteral("fuera")));
+    }
+
+    void paqueteUnaPreguntaYTema()
+    {
+        const QString p = paquete(QStringLiteral("uno.trk"), 1);
+        Cabecera_Test c;
+        QVERIFY(Leer_Cabecera(p, c).ok());
+        QCOMPARE(c.Parte_Posicion[0], 0);
+        QCOMPARE(c.Parte_Longitud[0], 20000);
+        QCOMPARE(c.Parte_Posicion[1], 20000);
+        QVERIFY(c.Parte_Longitud[1] > 0);
+        for (int i = 2; i <= 100; ++i) {
+            QCOMPARE(c.Parte_Longitud[i], 0);
+            QCOMPARE(c.Parte_Posicion[i], c.Parte_Posicion[101]);
+        }
+        for (int i = 101; i <= 126; ++i) QVERIFY(c.Parte_Longitud[i] > 0);
+        for (int i = 127; i <= 140; ++i) QCOMPARE(c.Parte_Longitud[i], 0);
+        QCOMPARE(c.Parte_Posicion[140], c.Parte_Posicion[126] + c.Parte_Longitud[126]);
+        QCOMPARE(double(c.Control), Valor_Control(c));
+        QVERIFY(Comprobar_Paquete(c, Modo_Comprobacion::Individual, {}).ok());
+        QCOMPARE(QFileInfo(p).size(), qint64(c.Parte_Posicion[126] - 1 + c.Parte_Longitud[126]));
+    }
+
+    void paqueteConIntroduccion()
+    {
+        const QString p = paquete(QStringLiteral("intro.trk"), 2, true);
+        Cabecera_Test c;
+        QVERIFY(Leer_Cabecera(p, c).ok());
+        QVERIFY(c.Parte_Longitud[140] > 0);
+        QCOMPARE(leer(p).mid(c.Parte_Posicion[140] - 1), leer(ruta("intro.rtf")));
+    }
+
+    void preguntasMasAllaDeNumPreguntasSeVacian()
+    {
+        Cabecera_Test c = Cabecera_Test::Nueva();
+        c.Num_Preguntas = 1;
+        Tabla_Partes t;
+        t[0] = pregunta(QStringLiteral("a.prk"));
+        t[1] = pregunta(QStringLiteral("b.prk")); // removed from the test: must not be packed
+        QVERIFY(Guardar_Paquete(ruta("quitada.trk"), c, t).ok());
+        QVERIFY(t[1].isEmpty());
+        QCOMPARE(c.Parte_Longitud[2], 0);
+    }
+
+    void abrirPaqueteExtraeTodo()
+    {
+        const QString p = paquete(QStringLiteral("abrir.trk"), 3, true);
+        const QString tmp = ruta("tmp_test");
+        QDir().mkpath(tmp);
+        escribir(tmp + "/viejo.txt", "x");
+        Paquete_Abierto a;
+        QVERIFY(Abrir_Paquete(p, tmp, a).ok());
+        QVERIFY(!QFile::exists(tmp + "/viejo.txt"));
+        QCOMPARE(int(a.resumenes.size()), 3);
+        QCOMPARE(a.resumenes[0].Titulo, QStringLiteral("¿Capital de España?"));
+        QCOMPARE(int(a.resumenes[0].Num_Correctas), 1);
+        QVERIFY(a.archivos[0].endsWith(QStringLiteral("001.prk")));
+        QVERIFY(a.archivos[parte_paquete::kContinuar].endsWith(QStringLiteral("continuar.gif")));
+        QVERIFY(a.archivos[3].isEmpty());
+        QCOMPARE(leer(a.archivos[1]), leer(ruta("q1.prk")));
+        QCOMPARE(leer(a.archivos[parte_paquete::kIntroduccion]), leer(ruta("intro.rtf")));
+    }
+
+    void comprobaciones()
+    {
+        const QString p = paquete(QStringLiteral("chk.trk"), 1);
+        Cabecera_Test c;
+        QVERIFY(Leer_Cabecera(p, c).ok());
+
+        Cabecera_Test tocado = c;
+        tocado.Parte_Posicion[57] += 1; // one byte of one position
+        Comprobacion k = Comprobar_Paquete(tocado, Modo_Comprobacion::Individual, {});
+        QCOMPARE(k.estado, Comprobacion::Error_Control);
+        QCOMPARE(k.mensaje, QStringLiteral("Error de CRC en TEST/CURSO, Quizarion Quizpilot se cerrará"));
+        QCOMPARE(k.titulo, QStringLiteral("Error CRC"));
+
+        Cabecera_Test nueva = c;
+        nueva.Version = 3004;
+        k = Comprobar_Paquete(nueva, Modo_Comprobacion::CDROM, QStringLiteral("https://w"));
+        QCOMPARE(k.estado, Comprobacion::Version_Superior);
+        QCOMPARE(k.titulo, QStringLiteral("Versión inferior"));
+        QCOMPARE(k.mensaje, QStringLiteral("Esta versión de Quizarion Quizpilot es inferior y no permite versiones superiores\n\n"
+                                           "Para actualizar la versión visite la web https://w\n"
+                                           "en la cual podrá encontrar la ùltima versión actualizada."));
+        k = Comprobar_Paquete(nueva, Modo_Comprobacion::Aula, QStringLiteral("https://w"));
+        QCOMPARE(k.titulo, QStringLiteral("Versión BETA"));
+        QVERIFY(k.mensaje.startsWith(QStringLiteral("Esta versión de Quizarion Quizpilot es BETA y no permite versiones finales...\n\n")));
+
+        Cabecera_Test vieja = c;
+        vieja.Version = 3000;
+        QVERIFY(Comprobar_Paquete(vieja, Modo_Comprobacion::Individual, {}).ok());
+
+        Cabecera_Test vacia = c;
+        vacia.Num_Preguntas = 0;
+        k = Comprobar_Paquete(vacia, Modo_Comprobacion::Individual, {});
+        QCOMPARE(k.estado, Comprobacion::Sin_Preguntas);
+        QCOMPARE(k.titulo, QStringLiteral("Sin preguntas / curso"));
+        QCOMPARE(k.mensaje, QStringLiteral("Este trabajo no dispone de ninguna pregunta / curso.\n\nPosiblemente se trate de un empaquetado gráfico..."));
+
+        // An empty file reads as zeros: check value 0 against the seed.
+        QVERIFY(escribir(ruta("vacio.trk"), {}));
+        QVERIFY(Leer_Cabecera(ruta("vacio.trk"), c).ok());
+        QCOMPARE(Comprobar_Paquete(c, Modo_Comprobacion::Individual, {}).estado, Comprobacion::Error_Control);
+    }
+
+    void contenidoCambiadoNoAfectaAlControl()
+    {
+        const QString p = paquete(QStringLiteral("contenido.trk"), 1);
+        QByteArray b = leer(p);
+        b[25000] = char(b[25000] ^ 0x55);
+        escribir(p, b);
+        Cabecera_Test c;
+        QVERIFY(Leer_Cabecera(p, c).ok());
+        QVERIFY(Comprobar_Paquete(c, Modo_Comprobacion::Individual, {}).ok());
+    }
+
+    void parteMasAllaDelFinSeRechaza_data()
+    {
+        QTest::addColumn<int>("entrada");
+        QTest::addColumn<qint32>("posicion");
+        QTest::addColumn<qint32>("longitud");
+        QTest::newRow("longitud enorme") << 1 << 20000 << 0x7FFFFFFF;
+        QTest::newRow("posicion pasado el fin") << 101 << 0x7FFFFF00 << 10;
+        QTest::newRow("posicion negativa") << 5 << -100 << 10;
+        QTest::newRow("posicion cero") << 140 << 0 << 10;
+    }
+    void parteMasAllaDelFinSeRechaza()
+    {
+        QFETCH(int, entrada);
+        QFETCH(qint32, posicion);
+        QFETCH(qint32, longitud);
+        const QString p = paquete(QStringLiteral("fin.trk"), 1);
+        QByteArray b = leer(p);
+        Cabecera_Test c = Cabecera_Test::desdeBytes(b);
+        c.Parte_Posicion[entrada] = posicion;
+        c.Parte_Longitud[entrada] = longitud;
+        b.replace(0, Cabecera_Test::kTamano, c.aBytes());
+        escribir(p, b);
+        Tabla_Partes rutas;
+        const Resultado r = Extraer_Partes(p, c, ruta("extraer"), QStringLiteral("X"), Nombres_Partes_Player(), rutas);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.numero, errores::kFinDeArchivo);
+        Paquete_Abierto a;
+        QVERIFY(!Abrir_Paquete(p, ruta("extraer2"), a).ok());
+    }
+
+    void guardadoFallidoConservaElAnterior()
+    {
+        const QString p = paquete(QStringLiteral("seguro.trk"), 2);
+        const QByteArray antes = leer(p);
+        Cabecera_Test c = Cabecera_Test::desdeBytes(antes);
+        Tabla_Partes t;
+        t[0] = pregunta(QStringLiteral("s1.prk"));
+        t[1] = pregunta(QStringLiteral("s2.prk"));
+        tema(t);
+        const QString victima = t[parte_paquete::kPrimerTema + 5];
+        // A part vanishes while the package is being written.
+        const Resultado r = Guardar_Paquete(p, c, t, [&](int) { QFile::remove(victima); });
+        QVERIFY(!r.ok());
+        QCOMPARE(leer(p), antes);
+        QVERIFY(Mensaje_Error_Guardar(r).startsWith(QStringLiteral("Error producido al 'GUARDAR UN TEST'.\n\nDescripción del error:\n")));
+        QCOMPARE(Titulo_Error_Guardar(r), QStringLiteral("Error número: %1").arg(r.numero));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("seguro.trk*")}, QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void guardadoEnCarpetaInexistente()
+    {
+        Cabecera_Test c = Cabecera_Test::Nueva();
+        Tabla_Partes t;
+        const Resultado r = Guardar_Paquete(ruta("no/existe/x.trk"), c, t);
+        QVERIFY(!r.ok());
+        QVERIFY(!QFile::exists(ruta("no/existe/x.trk")));
+    }
+
+    void paqueteDemasiadoGrandeParaElControl()
+    {
+        // Parts whose positions add up beyond 32 bits cannot carry a check value.
+        QFile grande(ruta("grande.prk"));
+        QVERIFY(grande.open(QIODevice::WriteOnly) && grande.resize(16 * 1024 * 1024));
+        grande.close();
+        Cabecera_Test c = Cabecera_Test::Nueva();
+        c.Num_Preguntas = 1;
+        Tabla_Partes t;
+        t[0] = ruta("grande.prk");
+        tema(t);
+        const Resultado r = Guardar_Paquete(ruta("enorme.trk"), c, t);
+        QCOMPARE(r.numero, errores::kDesbordamiento);
+        QVERIFY(!QFile::exists(ruta("enorme.trk")));
+    }
+
+    void mensajesDeError_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("final");
+        QTest::newRow("75") << 75 << "Revise que el atributo de solo lectura del archivo no esté marcado.";
+        QTest::newRow("70") << 70 << "Elimine el dispositivo de protección contra escritura del 'DISKETTE'.";
+        QTest::newRow("61") << 61 << "Traslade algunos archivos a otro disco o elimine alguno de ellos.";
+        QTest::newRow("6") << 6 << "Desbordamiento";
+    }
+    void mensajesDeError()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, final);
+        const QString m = Mensaje_Error_Guardar(Resultado::error(numero, QStringLiteral("Desbordamiento")));
+        QCOMPARE(m.split(u'\n').last(), final);
+    }
+
+    void exportarPreguntas()
+    {
+        const QString p = paquete(QStringLiteral("exp.trk"), 2);
+        QCOMPARE(Exportar_Preguntas(p, ruta("editor")), 2);
+        QCOMPARE(leer(ruta("editor/exportacion/002.prk")), leer(ruta("q1.prk")));
+        QVERIFY(!QFile::exists(ruta("editor/exportacion/003.prk")));
+    }
+
+    void nombresDePartes()
+    {
+        const Tabla_Partes e = Nombres_Partes_Editor(), j = Nombres_Partes_Player();
+        QCOMPARE(e[0], QStringLiteral("001.prk"));
+        QCOMPARE(e[99], QStringLiteral("100.prk"));
+        QCOMPARE(e[119], QStringLiteral("confirmar.jpg"));
+        QCOMPARE(j[119], QStringLiteral("confirmar.bmp"));
+        QCOMPARE(j[123], QStringLiteral("monsal.gif"));
+        QCOMPARE(j[125], QString());
+        QCOMPARE(e[125], QStringLiteral("continuar.gif"));
+        QCOMPARE(e[126], QString());
+        QCOMPARE(e[139], QStringLiteral("intro.rtf"));
+    }
+
+    void panelDeRespuestas_data()
+    {
+        QTest::addColumn<int>("respuestas");
+        QTest::addColumn<int>("alto");
+        QTest::addColumn<int>("fila");
+        QTest::newRow("4 en 200") << 4 << 200 << 50;
+        QTest::newRow("3 en 200") << 3 << 200 << 66;
+        QTest::newRow("10 en 213") << 10 << 213 << 21;
+    }
+    void panelDeRespuestas()
+    {
+        QFETCH(int, respuestas);
+        QFETCH(int, alto);
+        QFETCH(int, fila);
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        r.Num_Respuestas = quint8(respuestas);
+        r.Diseno_Alto[7] = qint16(alto);
+        Disponer_Panel_Respuestas(r, QSize(50, 50));
+        QCOMPARE(int(r.Diseno_Opcion[7]), 1);
+        for (int i = 1; i <= respuestas; ++i) {
+            QCOMPARE(int(r.Diseno_X[7 + i]), 55);
+            QCOMPARE(int(r.Diseno_Y[7 + i]), 225 + fila * (i - 1));
+            QCOMPARE(int(r.Diseno_Ancho[7 + i]), 50);
+            QCOMPARE(int(r.Diseno_X[17 + i]), 55 + 51);
+            QCOMPARE(int(r.Diseno_Y[17 + i]), 225 + fila * (i - 1));
+            QCOMPARE(int(r.Diseno_Ancho[17 + i]), 654 - 50);
+            QCOMPARE(int(r.Diseno_Alto[17 + i]), fila);
+            QCOMPARE(int(r.Diseno_Opcion[17 + i]), 1);
+        }
+    }
+    void panelEstrechoYSinRespuestas()
+    {
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        r.Diseno_Ancho[7] = 60;
+        Disponer_Panel_Respuestas(r, QSize(50, 50));
+        QCOMPARE(int(r.Diseno_Ancho[18]), 50);
+        r.Num_Respuestas = 0;
+        Disponer_Panel_Respuestas(r, QSize(50, 50)); // no division by zero
+        QCOMPARE(int(r.Diseno_Opcion[7]), 1);
+    }
+
+    void botonesComoSusDibujos()
+    {
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Ajustar_Botones(r, {QSize(140, 35), QSize(140, 35), QSize(70, 70), QSize(1, 2), QSize(3, 4)});
+        QCOMPARE(int(r.Diseno_Ancho[0]), 140);
+        QCOMPARE(int(r.Diseno_Alto[45]), 4);
+        QCOMPARE(int(r.Diseno_X[0]), 55); // positions are left alone
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Paquete)
+#include "tst_Paquete.moc"

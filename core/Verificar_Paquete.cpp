@@ -1,0 +1,60 @@
+#include "Verificar_Paquete.h"
+
+#include "Archivo_Pregunta.h"
+
+#include <QFile>
+
+namespace {
+
+Verificacion errorDeRuta()
+{
+    return {Verificacion::Ilegible,
+            QStringLiteral("Error en la ruta de trabajo ...\r\nPosiblemente el trabajo no se encuentra en la ruta indicada."),
+            QStringLiteral("Error de ruta")};
+}
+
+Verificacion errorDePartes()
+{
+    return {Verificacion::Ilegible, QStringLiteral("Error en el procesado las partes...."), QStringLiteral("Error de partes")};
+}
+
+// The parts a question's extraction reads must lie inside the question's own part.
+bool preguntaLegible(QFile& f, qint64 posicion, qint64 longitud)
+{
+    if (!f.seek(posicion - 1)) return false;
+    const Registro_Pregunta r = Registro_Pregunta::desdeBytes(f.read(qMin<qint64>(longitud, Registro_Pregunta::kTamano)));
+    const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
+    for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
+        if (i >= parte_pregunta::kPrimeraRespuesta && i < parte_pregunta::kExplicacion && i > respuestas) continue;
+        if (i >= parte_pregunta::kMultimediaPregunta) {
+            const QString tipo = r.Parte_Tipo[i].trimmed();
+            if (tipo.isEmpty() || tipo == u"log") continue;
+        }
+        if (r.Parte_Longitud[i] > 0 && !Parte_Dentro(r.Parte_Posicion[i], r.Parte_Longitud[i], longitud)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, const QString& web)
+{
+    QFile f(ruta);
+    if (ruta.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) return errorDeRuta();
+    const Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    const Comprobacion k = Comprobar_Paquete(c, modo, web);
+    if (!Partes_Dentro(c, f.size()))
+        return k.estado == Comprobacion::Error_Control ? Verificacion{Verificacion::Error_Control, k.mensaje, k.titulo}
+                                                       : errorDeRuta();
+    switch (k.estado) {
+    case Comprobacion::Error_Control: return {Verificacion::Error_Control, k.mensaje, k.titulo};
+    case Comprobacion::Version_Superior: return {Verificacion::Version_Superior, k.mensaje, k.titulo};
+    case Comprobacion::Sin_Preguntas: return {Verificacion::Sin_Preguntas, k.mensaje, k.titulo};
+    case Comprobacion::Correcto: break;
+    }
+    for (int q = 1; q <= c.Num_Preguntas; ++q) {
+        if (c.Parte_Longitud[q] < 1 || !preguntaLegible(f, c.Parte_Posicion[q], c.Parte_Longitud[q]))
+            return errorDePartes();
+    }
+    return {};
+}

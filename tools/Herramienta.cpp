@@ -1,0 +1,182 @@
+#include "Herramienta.h"
+
+#include "Ajustes.h"
+#include "ClavesAjustes.h"
+#include "InfoJson.h"
+#include "Manifiesto.h"
+#include "Paquete.h"
+#include "Registros_Json.h"
+#include "Verificar_Paquete.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace salida_herramienta;
+
+namespace {
+
+const char* const kUso =
+    "uso: quizarion info ARCHIVO [--json]\n"
+    "     quizarion verify ARCHIVO.trk\n"
+    "     quizarion unpack ARCHIVO.trk CARPETA\n"
+    "     quizarion pack MANIFIESTO.json SALIDA.trk\n"
+    "     quizarion setting get|set|delete APLICACION SECCION [CLAVE [VALOR]]";
+
+int uso(QTextStream& err)
+{
+    err << kUso << Qt::endl;
+    return kError;
+}
+
+int fallo(QTextStream& err, const QString& mensaje, int codigo = kError)
+{
+    err << "quizarion: " << mensaje << Qt::endl;
+    return codigo;
+}
+
+QString extension(const QString& ruta) { return QFileInfo(ruta).suffix().toLower(); }
+
+// A short human reading of the same facts the JSON carries.
+void resumen(const QJsonObject& o, QTextStream& out)
+{
+    const QString kind = o.value(QStringLiteral("kind")).toString();
+    if (kind == u"package") {
+        const QJsonObject h = o.value(QStringLiteral("header")).toObject();
+        out << "Paquete: " << h.value(QStringLiteral("Titulo")).toString() << '\n'
+            << "  Autor: " << h.value(QStringLiteral("Autor")).toString() << '\n'
+            << "  Versión: " << h.value(QStringLiteral("Version")).toInt()
+            << "  Modo: " << h.value(QStringLiteral("Modo_Test")).toInt()
+            << "  Preguntas: " << h.value(QStringLiteral("Num_Preguntas")).toInt()
+            << "  Partes: " << o.value(QStringLiteral("parts")).toArray().size() << '\n';
+        for (const QJsonValue& q : o.value(QStringLiteral("questions")).toArray()) {
+            const QJsonObject p = q.toObject();
+            out << QStringLiteral("  %1. %2 (%3 respuestas)")
+                       .arg(p.value(QStringLiteral("slot")).toInt() + 1, 3)
+                       .arg(p.value(QStringLiteral("Titulo")).toString())
+                       .arg(p.value(QStringLiteral("Num_Respuestas")).toInt())
+                << '\n';
+        }
+    } else if (kind == u"question") {
+        const QJsonObject r = o.value(QStringLiteral("record")).toObject();
+        const QJsonObject t = o.value(QStringLiteral("texts")).toObject();
+        out << "Pregunta: " << r.value(QStringLiteral("Titulo")).toString() << '\n'
+            << "  " << t.value(QStringLiteral("question")).toString() << '\n';
+        const QJsonArray correcta = r.value(QStringLiteral("Correcta")).toArray();
+        const QJsonArray respuestas = t.value(QStringLiteral("answers")).toArray();
+        for (qsizetype i = 0; i < respuestas.size(); ++i)
+            out << "  " << (correcta.at(i).toInt() ? '*' : ' ') << ' ' << char('A' + i) << ") "
+                << respuestas[i].toString() << '\n';
+    } else {
+        const QJsonArray registros = o.value(QStringLiteral("records")).toArray();
+        out << "Archivo de registros (" << kind << "): " << registros.size() << " registros\n";
+    }
+    out.flush();
+}
+
+int info(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    if (a.isEmpty() || a.size() > 2 || (a.size() == 2 && a[1] != u"--json")) return uso(err);
+    const QString ruta = a[0];
+    if (!QFileInfo(ruta).isFile()) return fallo(err, QStringLiteral("no existe el archivo '%1'").arg(ruta), kIlegible);
+    QJsonObject o;
+    QString error;
+    const QString ext = extension(ruta);
+    bool ok;
+    if (ext == u"trk") ok = Info_Paquete(ruta, o, error);
+    else if (ext == u"prk") ok = Info_Pregunta(ruta, o, error);
+    else {
+        o = Registros_A_Json(ruta, &error);
+        ok = error.isEmpty();
+    }
+    if (!ok) return fallo(err, error, kIlegible);
+    if (a.size() == 2) out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+    else resumen(o, out);
+    return kBien;
+}
+
+int verify(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    if (a.size() != 1) return uso(err);
+    const Verificacion v = Verificar_Paquete(a[0], Modo_Comprobacion::Individual, ajustes::Web.leer());
+    if (v.ok()) {
+        out << "OK" << Qt::endl;
+        return kBien;
+    }
+    out << v.mensaje << Qt::endl;
+    return v.codigo;
+}
+
+int unpack(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    if (a.size() != 2) return uso(err);
+    Cabecera_Test c;
+    if (const Resultado r = Leer_Cabecera(a[0], c); !r) return fallo(err, r.descripcion, kIlegible);
+    if (!QDir().mkpath(a[1])) return fallo(err, QStringLiteral("no se puede crear la carpeta '%1'").arg(a[1]));
+    Tabla_Partes rutas;
+    if (const Resultado r = Extraer_Partes(a[0], c, a[1], QString(), Nombres_Partes_Editor(), rutas); !r)
+        return fallo(err, r.descripcion, kIlegible);
+    int n = 0;
+    for (const QString& r : rutas) n += r.isEmpty() ? 0 : 1;
+    out << n << " partes extraídas en " << a[1] << Qt::endl;
+    return kBien;
+}
+
+int pack(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    if (a.size() != 2) return uso(err);
+    QString error, resumen;
+    if (!Empaquetar(a[0], a[1], error, &resumen)) return fallo(err, error);
+    out << resumen << Qt::endl;
+    return kBien;
+}
+
+int setting(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    if (a.size() < 3) return uso(err);
+    const QString orden = a[0], app = a[1], seccion = a[2];
+    if (orden == u"get") {
+        if (a.size() == 3) {
+            for (const QString& k : Ajustes::Claves(app, seccion))
+                out << k << '=' << Ajustes::Leer_Ajuste(app, seccion, k) << '\n';
+            out.flush();
+            return kBien;
+        }
+        if (a.size() != 4) return uso(err);
+        out << Ajustes::Leer_Ajuste(app, seccion, a[3]) << Qt::endl;
+        return kBien;
+    }
+    if (orden == u"set") {
+        if (a.size() != 5) return uso(err);
+        if (!Ajustes::Guardar_Ajuste(app, seccion, a[3], a[4]))
+            return fallo(err, QStringLiteral("no se pudo guardar el ajuste en '%1'").arg(Ajustes::Archivo(app)));
+        return kBien;
+    }
+    if (orden == u"delete") {
+        if (a.size() == 3) Ajustes::Borrar_Seccion(app, seccion);
+        else if (a.size() == 4) Ajustes::Borrar_Ajuste(app, seccion, a[3]);
+        else return uso(err);
+        return kBien;
+    }
+    return uso(err);
+}
+
+} // namespace
+
+int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err)
+{
+    if (argumentos.isEmpty()) return uso(err);
+    const QString orden = argumentos[0];
+    const QStringList resto = argumentos.mid(1);
+    if (orden == u"info") return info(resto, out, err);
+    if (orden == u"verify") return verify(resto, out, err);
+    if (orden == u"unpack") return unpack(resto, out, err);
+    if (orden == u"pack") return pack(resto, out, err);
+    if (orden == u"setting") return setting(resto, out, err);
+    if (orden == u"--help" || orden == u"-h" || orden == u"help") {
+        out << kUso << Qt::endl;
+        return kBien;
+    }
+    return uso(err);
+}

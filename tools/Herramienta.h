@@ -1,0 +1,19 @@
+#pragma once
+// The `quizarion` command-line tool, callable in-process so tests drive it directly.
+//   quizarion info FILE [--json]
+//   quizarion verify FILE.trk
+//   quizarion unpack FILE.trk DIR
+//   quizarion pack MANIFEST.json OUT.trk
+//   quizarion setting get|set|delete APPLICATION SECTION [KEY [VALUE]]
+// Errors are one line on standard error and a non-zero exit status.
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace salida_herramienta {
+inline constexpr int kBien = 0;
+inline constexpr int kError = 1;     // usage or a failed operation
+inline constexpr int kIlegible = 2;  // the file cannot be read (verify: the player's path error)
+} // namespace salida_herramienta
+
+int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err);

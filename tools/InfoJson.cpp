@@ -1,0 +1,75 @@
+#include "InfoJson.h"
+
+#include "Archivo_Pregunta.h"
+#include "Paquete.h"
+#include "Rtf_Basico.h"
+
+#include <QFile>
+#include <QJsonArray>
+
+namespace {
+
+template <class R> QJsonObject aJson(const R& r)
+{
+    campos::AJson j;
+    R::visitar(r, j);
+    return j.o;
+}
+
+} // namespace
+
+bool Info_Paquete(const QString& ruta, QJsonObject& salida, QString& error)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("no se puede abrir '%1': %2").arg(ruta, f.errorString());
+        return false;
+    }
+    const Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    const Tabla_Partes nombres = Nombres_Partes_Editor();
+    QJsonArray partes, preguntas;
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
+        const qint64 pos = c.Parte_Posicion[i], lon = c.Parte_Longitud[i];
+        if (lon < 1) continue;
+        const int slot = i - 1;
+        partes.append(QJsonObject{{QStringLiteral("slot"), slot},
+                                  {QStringLiteral("name"), nombres[slot]},
+                                  {QStringLiteral("position"), pos},
+                                  {QStringLiteral("length"), lon}});
+        if (slot >= parte_paquete::kPreguntas) continue;
+        if (!Parte_Dentro(pos, lon, f.size())) {
+            error = QStringLiteral("la parte %1 (%2) queda fuera del archivo").arg(slot).arg(nombres[slot]);
+            return false;
+        }
+        f.seek(pos - 1);
+        const Registro_Pregunta r = Registro_Pregunta::desdeBytes(f.read(qMin<qint64>(lon, Registro_Pregunta::kTamano)));
+        QJsonObject q = aJson(Resumen_Pregunta::De(r));
+        q.insert(QStringLiteral("slot"), slot);
+        preguntas.append(q);
+    }
+    salida = QJsonObject{{QStringLiteral("kind"), QStringLiteral("package")},
+                         {QStringLiteral("header"), aJson(c)},
+                         {QStringLiteral("parts"), partes},
+                         {QStringLiteral("questions"), preguntas}};
+    return true;
+}
+
+bool Info_Pregunta(const QString& ruta, QJsonObject& salida, QString& error)
+{
+    Pregunta_Leida l;
+    if (const Resultado r = Leer_Pregunta(ruta, l); !r) {
+        error = r.descripcion;
+        return false;
+    }
+    auto plano = [](const QByteArray& rtf) { return rtf_basico::textoPlano(rtf).trimmed(); };
+    QJsonArray respuestas;
+    const int n = qBound(0, int(l.registro.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
+    for (int i = 1; i <= n; ++i) respuestas.append(plano(l.partes[i]));
+    salida = QJsonObject{
+        {QStringLiteral("kind"), QStringLiteral("question")},
+        {QStringLiteral("record"), aJson(l.registro)},
+        {QStringLiteral("texts"), QJsonObject{{QStringLiteral("question"), plano(l.partes[parte_pregunta::kTexto])},
+                                              {QStringLiteral("answers"), respuestas},
+                                              {QStringLiteral("explanation"), plano(l.partes[parte_pregunta::kExplicacion])}}}};
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A record file: equal slots of a fixed length, numbered from 1; slot n starts at
+// byte (n - 1) x length. The classroom server reads and writes the same files while
+// the player has them open, so every access goes straight to the file (no buffering)
+// and every write puts one whole slot in place; there is no temporary file here.
+
+#include "Resultado.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QFile;
+class QIODevice;
+
+namespace errores {
+inline constexpr int kNumeroRegistro = 63; // bad record number
+} // namespace errores
+
+class Archivo_Slots
+{
+public:
+    // The file at `ruta`; abrir() opens it, creating it empty when it is missing.
+    Archivo_Slots(const QString& ruta, int longitud);
+    // A device the caller has opened (random access; writable for escribir()). It is
+    // not owned and stays open.
+    Archivo_Slots(QIODevice& dispositivo, int longitud);
+    ~Archivo_Slots();
+    Archivo_Slots(const Archivo_Slots&) = delete;
+    Archivo_Slots& operator=(const Archivo_Slots&) = delete;
+
+    // Opens for reading and writing, creating a missing file (the folder must exist).
+    // A file that exists but cannot be written (a CD) is opened for reading only, so
+    // it can still be read; writing into it then fails.
+    [[nodiscard]] Resultado abrir();
+
+    // Slot n (n >= 1) into `destino`, always exactly longitud() bytes: a slot at or
+    // beyond the end reads as zero bytes, and so does the missing tail of a short
+    // last slot. Only one slot is ever allocated.
+    [[nodiscard]] Resultado leer(qint64 n, QByteArray& destino);
+    // Slot n, or zero bytes on any failure; for the routines that ignore errors.
+    QByteArray leerOCeros(qint64 n);
+
+    // Writes `registro`, cut or zero-filled to the slot length, into slot n in one
+    // write. A slot beyond the end extends the file; the slots in between are zero.
+    [[nodiscard]] Resultado escribir(qint64 n, const QByteArray& registro);
+
+    int longitud() const { return longitud_; }
+    // Slots the file holds now, a partial last slot counted; 0 when it is not open.
+    qint64 cuenta() const;
+
+private:
+    Resultado falloDispositivo(bool escribiendo) const;
+
+    QString ruta_;
+    std::unique_ptr<QFile> propio_;
+    QIODevice* dispositivo_ = nullptr;
+    int longitud_ = 0;
+};

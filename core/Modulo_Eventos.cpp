@@ -1,0 +1,49 @@
+#include "Modulo_Eventos.h"
+
+#include <QDir>
+
+namespace Modulo_Eventos {
+
+QString Ruta_Eventos(const QString& carpeta, qint64 numero)
+{
+    return QDir(carpeta).filePath(QStringLiteral("evn/") + Numero_Archivo(numero, 4) + QStringLiteral(".ele"));
+}
+
+bool Es_Del_Dia(const Registro_Evento& e, double hoy) { return e.Fecha_Desde <= hoy && e.Fecha_Hasta >= hoy; }
+
+namespace {
+bool pendiente(const Registro_Evento& e, double hoy) { return e.Estado == Registro_Evento::kNoLeido && Es_Del_Dia(e, hoy); }
+} // namespace
+
+int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)
+{
+    Archivo_Slots archivo(Ruta_Eventos(carpeta, numero), Registro_Evento::kTamano);
+    if (!archivo.abrir()) return 0;
+    const double hoy = Hoy_De(reloj);
+    int cuenta = 0;
+    (void)Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
+        if (pendiente(Registro_Evento::desdeBytes(b), hoy)) ++cuenta;
+        return true;
+    });
+    return cuenta;
+}
+
+QString Tomar_Siguiente(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)
+{
+    Archivo_Slots archivo(Ruta_Eventos(carpeta, numero), Registro_Evento::kTamano);
+    if (!archivo.abrir()) return {};
+    const double hoy = Hoy_De(reloj);
+    QString texto;
+    (void)Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64 n, const QByteArray& b) {
+        Registro_Evento e = Registro_Evento::desdeBytes(b);
+        if (!pendiente(e, hoy)) return true;
+        e.Fecha_Leido = reloj();
+        e.Estado = Registro_Evento::kLeido;
+        (void)archivo.escribir(n, e.aBytes()); // a lost write leaves the message unread
+        texto = e.Texto.trimmed();
+        return false;
+    });
+    return texto;
+}
+
+} // namespace Modulo_Eventos

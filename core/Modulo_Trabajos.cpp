@@ -1,0 +1,111 @@
+#include "Modulo_Trabajos.h"
+
+#include <QDir>
+
+namespace Modulo_Trabajos {
+
+QString Ruta_Lista(const QString& carpeta, qint64 numero)
+{
+    return QDir(carpeta).filePath(QStringLiteral("wrk/") + Numero_Archivo(numero, 5) + QStringLiteral(".wrk"));
+}
+
+std::optional<Aviso_Fallo> Crear_Lista(const QString& ruta, int cantidad)
+{
+    if (cantidad < 1 || cantidad > kLimiteLista) cantidad = int(kLimiteLista);
+    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
+    Resultado r = archivo.abrir();
+    const QByteArray vacio(Registro_Trabajo::kTamano, '\0');
+    for (int n = 1; r && n <= cantidad; ++n) r = archivo.escribir(n, vacio);
+    if (r) return std::nullopt;
+    return Aviso_Fallo{QStringLiteral("Error en modulo borrado de trabajos (iniciado)\n") + r.descripcion,
+                       QStringLiteral("Error nº: ") + QString::number(r.numero), r};
+}
+
+std::optional<Aviso_Fallo> Crear_Lista(const QString& carpeta, qint64 numero, int cantidad)
+{
+    return Crear_Lista(Ruta_Lista(carpeta, numero), cantidad);
+}
+
+bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
+{
+    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
+    (void)archivo.abrir(); // a list that cannot be opened scans as empty; the write then fails
+
+    qint64 destino = kLimiteLista;
+    for (qint64 n = 1; n <= kLimiteLista; ++n) {
+        const QByteArray slot = archivo.leerOCeros(n);
+        if (!Tiene_Marca(slot) || Registro_Trabajo::desdeBytes(slot).Id_Trabajo == entrada.Id_Trabajo) {
+            destino = n;
+            break;
+        }
+    }
+
+    Registro_Trabajo r = entrada;
+    r.Fecha_Realizado = reloj();
+    r.Marca = kMarca;
+    return bool(archivo.escribir(destino, r.aBytes()));
+}
+
+bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
+{
+    return Guardar_Trabajo(Ruta_Lista(carpeta, numero), entrada, reloj);
+}
+
+namespace {
+
+Resultado contarEstado(const QString& ruta, quint8 estado, int& cuenta)
+{
+    cuenta = 0;
+    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
+    if (auto e = archivo.abrir(); !e) return e;
+    int hallados = 0;
+    const Resultado r = Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
+        if (Registro_Trabajo::desdeBytes(b).Estado == estado) ++hallados;
+        return true;
+    });
+    if (r) cuenta = hallados;
+    return r;
+}
+
+} // namespace
+
+Resultado Contar_Pendientes(const QString& ruta, int& cuenta)
+{
+    return contarEstado(ruta, Registro_Trabajo::kPendiente, cuenta);
+}
+
+Resultado Contar_Pendientes(const QString& carpeta, qint64 numero, int& cuenta)
+{
+    return Contar_Pendientes(Ruta_Lista(carpeta, numero), cuenta);
+}
+
+Resultado Contar_No_Terminados(const QString& ruta, int& cuenta)
+{
+    return contarEstado(ruta, Registro_Trabajo::kNoTerminado, cuenta);
+}
+
+Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuenta)
+{
+    return Contar_No_Terminados(Ruta_Lista(carpeta, numero), cuenta);
+}
+
+Registro_Trabajo Primer_Pendiente(const QString& ruta)
+{
+    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
+    Registro_Trabajo hallado = Registro_Trabajo::desdeBytes({});
+    if (!archivo.abrir()) return hallado;
+    (void)Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
+        Registro_Trabajo r = Registro_Trabajo::desdeBytes(b);
+        if (r.Estado != Registro_Trabajo::kPendiente) return true;
+        hallado = r;
+        return false;
+    });
+    return hallado;
+}
+
+Registro_Trabajo Primer_Pendiente(const QString& carpeta, qint64 numero)
+{
+    return Primer_Pendiente(Ruta_Lista(carpeta, numero));
+}
+
+} // namespace Modulo_Trabajos

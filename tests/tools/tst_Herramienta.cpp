@@ -1,0 +1,290 @@
+// The quizarion tool's contract: info/verify/unpack/pack/setting, exit codes and errors.
+#include "Ajustes.h"
+#include "Cabecera_Test.h"
+#include "Herramienta.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Salida
+{
+    int codigo;
+    QString out, err;
+};
+
+Salida ejecutar(const QStringList& args)
+{
+    QString o, e;
+    QTextStream out(&o), err(&e);
+    const int c = Ejecutar_Herramienta(args, out, err);
+    out.flush();
+    err.flush();
+    return {c, o, e};
+}
+
+QJsonObject json(const QStringList& args)
+{
+    const Salida s = ejecutar(args);
+    if (s.codigo != 0) qWarning() << s.err;
+    return QJsonDocument::fromJson(s.out.toUtf8()).object();
+}
+
+bool escribir(const QString& ruta, const QByteArray& datos)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+} // namespace
+
+class tst_Herramienta : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString demo;
+
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+
+    // A package built from a manifest text; empty when packing failed.
+    QString empaquetar(const QString& nombre, const QByteArray& manifiesto)
+    {
+        escribir(ruta(nombre + ".json"), manifiesto);
+        const Salida s = ejecutar({"pack", ruta(nombre + ".json"), ruta(nombre + ".trk")});
+        return s.codigo == 0 ? ruta(nombre + ".trk") : QString();
+    }
+
+    // Rewrites the header of a package.
+    void tocarCabecera(const QString& p, const std::function<void(Cabecera_Test&)>& cambio)
+    {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+        cambio(c);
+        f.seek(0);
+        f.write(c.aBytes());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        demo = ruta("demo.trk");
+        const Salida s = ejecutar({"pack", QStringLiteral(QUIZ_EXAMPLES "/demo.json"), demo});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+    }
+
+    void infoPaquete()
+    {
+        const QJsonObject o = json({"info", demo, "--json"});
+        QCOMPARE(o.value("kind").toString(), QStringLiteral("package"));
+        const QJsonObject h = o.value("header").toObject();
+        QCOMPARE(h.value("Titulo").toString(), QStringLiteral("El Sistema Solar"));
+        QCOMPARE(h.value("Version").toInt(), 3003);
+        QCOMPARE(h.value("Num_Preguntas").toInt(), 8);
+        QCOMPARE(h.value("Mostrar_Evaluacion").toInt(), 1);
+        QCOMPARE(h.value("Con_Introduccion").toInt(), 1);
+        QCOMPARE(h.value("Diseno_X").toArray().size(), 141);
+        QCOMPARE(h.value("Parte_Posicion").toArray().size(), 141);
+        for (const char* campo : {"Reservado_9", "Intro_Color", "Control", "Max_Fallos_Oro", "Identidad"})
+            QVERIFY2(h.contains(campo), campo);
+        QCOMPARE(h.value("Diseno_Ancho").toArray()[101].toInt(), 50); // on.gif measured into element 101
+
+        const QJsonArray partes = o.value("parts").toArray();
+        QCOMPARE(partes.size(), 8 + 26 + 1);
+        QCOMPARE(partes[0].toObject().value("name").toString(), QStringLiteral("001.prk"));
+        QCOMPARE(partes[0].toObject().value("position").toInt(), 20000);
+        QCOMPARE(partes[8].toObject().value("slot").toInt(), 100);
+        QCOMPARE(partes[8].toObject().value("name").toString(), QStringLiteral("on.gif"));
+        QCOMPARE(partes.last().toObject().value("name").toString(), QStringLiteral("intro.rtf"));
+
+        const QJsonArray preguntas = o.value("questions").toArray();
+        QCOMPARE(preguntas.size(), 8);
+        const QJsonObject q2 = preguntas[2].toObject();
+        QCOMPARE(q2.value("slot").toInt(), 2);
+        QCOMPARE(q2.value("Num_Correctas").toInt(), 2);
+        QCOMPARE(preguntas[1].toObject().value("Parte_Tipo_12").toString(), QStringLiteral("gif"));
+        QCOMPARE(preguntas[6].toObject().value("Oro").toInt(), 1);
+    }
+
+    void unpackEInfoDePregunta()
+    {
+        const Salida s = ejecutar({"unpack", demo, ruta("partes")});
+        QCOMPARE(s.codigo, 0);
+        for (const char* n : {"001.prk", "008.prk", "on.gif", "boton5c.gif", "continuar.gif", "intro.rtf", "confirmar.jpg"})
+            QVERIFY2(QFile::exists(ruta("partes/") + n), n);
+        QVERIFY(!QFile::exists(ruta("partes/009.prk")));
+
+        const QJsonObject o = json({"info", ruta("partes/003.prk"), "--json"});
+        QCOMPARE(o.value("kind").toString(), QStringLiteral("question"));
+        const QJsonObject r = o.value("record").toObject();
+        QCOMPARE(r.value("Multiple").toInt(), 1);
+        QCOMPARE(r.value("Correcta").toArray(), (QJsonArray{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(r.value("Parte_Tipo").toArray().size(), 51);
+        QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 1); // the panel was laid out
+        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), 140); // buttons sized like boton1c.gif
+        const QJsonObject t = o.value("texts").toObject();
+        QCOMPARE(t.value("question").toString(), QStringLiteral("¿Cuáles de estos planetas son gigantes gaseosos? (varias respuestas)"));
+        QCOMPARE(t.value("answers").toArray().size(), 4);
+        QCOMPARE(t.value("answers").toArray()[0].toString(), QStringLiteral("Júpiter"));
+        QVERIFY(t.value("explanation").toString().startsWith(QStringLiteral("Júpiter y Saturno")));
+    }
+
+    void verify_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("correcto") << "ok" << 0 << "OK";
+        QTest::newRow("posicion tocada") << "control" << 3 << "Error de CRC en TEST/CURSO, Quizarion Quizpilot se cerrará";
+        QTest::newRow("version nueva") << "version" << 4 << "Esta versión de Quizarion Quizpilot es inferior";
+        QTest::newRow("sin preguntas") << "vacio" << 5 << "Este trabajo no dispone de ninguna pregunta / curso.";
+        QTest::newRow("no existe") << "falta" << 2 << "Error en la ruta de trabajo ...";
+        QTest::newRow("parte fuera") << "fuera" << 2 << "Error en la ruta de trabajo ...";
+        QTest::newRow("tabla fuera y control mal") << "fuera-control" << 3 << "Error de CRC";
+        QTest::newRow("pregunta rota") << "pregunta" << 2 << "Error en el procesado las partes....";
+    }
+    void verify()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, codigo);
+        QFETCH(QString, mensaje);
+        const QString p = ruta("v-" + caso + ".trk");
+        QFile::remove(p);
+        if (caso != "falta") QVERIFY(QFile::copy(demo, p));
+        if (caso == "control") tocarCabecera(p, [](Cabecera_Test& c) { c.Parte_Posicion[40] ^= 0x100; });
+        if (caso == "version") tocarCabecera(p, [](Cabecera_Test& c) { c.Version = 3004; });
+        if (caso == "vacio") tocarCabecera(p, [](Cabecera_Test& c) { c.Num_Preguntas = 0; });
+        if (caso == "fuera" || caso == "fuera-control") {
+            tocarCabecera(p, [&](Cabecera_Test& c) {
+                c.Parte_Longitud[140] = 0x7FFF0000; // Control does not cover lengths
+                if (caso == "fuera-control") c.Parte_Posicion[140] += 5;
+            });
+        }
+        if (caso == "pregunta") {
+            // The first question's own table points past the end of its part.
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(19999 + 653 + 4 * 11);
+            f.write(QByteArray::fromHex("00000010"));
+        }
+        const Salida s = ejecutar({"verify", p});
+        QCOMPARE(s.codigo, codigo);
+        QVERIFY2(s.out.startsWith(mensaje), qPrintable(s.out));
+    }
+
+    void packErrores_data()
+    {
+        QTest::addColumn<QByteArray>("manifiesto");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("json roto") << QByteArray("{\"header\":") << "no es JSON válido";
+        QTest::newRow("sin titulo") << QByteArray(R"({"questions":[]})") << "Titulo";
+        QTest::newRow("campo desconocido") << QByteArray(R"({"header":{"Titulo":"T","Tituloo":"x"}})") << "campo desconocido Tituloo";
+        QTest::newRow("tipo erroneo") << QByteArray(R"({"header":{"Titulo":"T","Edad":"doce"}})") << "Edad";
+        QTest::newRow("fuera de rango") << QByteArray(R"({"header":{"Titulo":"T","Edad":300}})") << "Edad";
+        QTest::newRow("sin respuestas") << QByteArray(R"({"header":{"Titulo":"T"},"questions":[{"text":"a","answers":[]}]})") << "answers";
+        QTest::newRow("multiple sin permiso") << QByteArray(R"({"header":{"Titulo":"T"},"questions":[{"text":"a","answers":["x","y"],"record":{"Correcta":[1,1]}}]})") << "Tiene una selección múltiple.";
+        QTest::newRow("media que falta") << QByteArray(R"({"header":{"Titulo":"T"},"questions":[{"text":"a","answers":["x"],"media":"nada.gif"}]})") << "nada.gif";
+        QTest::newRow("tema desconocido") << QByteArray(R"({"header":{"Titulo":"T"},"theme":{"x.gif":"a"}})") << "x.gif";
+        QTest::newRow("respuestas no cuadran") << QByteArray(R"({"header":{"Titulo":"T"},"questions":[{"text":"a","answers":["x"],"record":{"Num_Respuestas":3}}]})") << "Num_Respuestas";
+        QTest::newRow("lista demasiado larga") << QByteArray(R"({"header":{"Titulo":"T"},"questions":[{"text":"a","answers":["x"],"record":{"Correcta":[1,0,0,0,0,0,0,0,0,0,0]}}]})") << "Correcta";
+        QTest::newRow("no es objeto") << QByteArray("[1,2]") << "objeto";
+    }
+    void packErrores()
+    {
+        QFETCH(QByteArray, manifiesto);
+        QFETCH(QString, error);
+        escribir(ruta("malo.json"), manifiesto);
+        QFile::remove(ruta("malo.trk"));
+        const Salida s = ejecutar({"pack", ruta("malo.json"), ruta("malo.trk")});
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.err.contains(error), qPrintable(s.err));
+        QCOMPARE(s.err.trimmed().count(u'\n'), 0);
+        QVERIFY(!QFile::exists(ruta("malo.trk")));
+    }
+
+    void packValoresDados()
+    {
+        const QString p = empaquetar("dados", R"({"header":{"Titulo":"T","Con_Introduccion":0,"Control":5},
+            "intro":"{\\rtf1\\ansi hola}",
+            "questions":[{"text":"a","answers":["x","y"],"record":{"Diseno_X":[1,2,3],"Oro":1},"media":"log"}]})");
+        QVERIFY(!p.isEmpty());
+        const QJsonObject o = json({"info", p, "--json"});
+        const QJsonObject h = o.value("header").toObject();
+        QCOMPARE(h.value("Con_Introduccion").toInt(), 0); // the header wins over the intro
+        QVERIFY(h.value("Control").toInt() != 5);          // computed, never taken
+        QCOMPARE(ejecutar({"verify", p}).codigo, 0);
+        QCOMPARE(ejecutar({"unpack", p, ruta("dados")}).codigo, 0);
+        QFile intro(ruta("dados/intro.rtf"));
+        QVERIFY(intro.open(QIODevice::ReadOnly));
+        QCOMPARE(intro.readAll(), QByteArray("{\\rtf1\\ansi hola}"));
+        const QJsonObject r = json({"info", ruta("dados/001.prk"), "--json"}).value("record").toObject();
+        QCOMPARE(r.value("Diseno_X").toArray()[2].toInt(), 3);
+        QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 255); // layout given: not laid out
+        QCOMPARE(r.value("Parte_Tipo").toArray()[12].toString(), QStringLiteral("log"));
+        QCOMPARE(r.value("Num_Respuestas").toInt(), 2);
+    }
+
+    void infoErrores()
+    {
+        QCOMPARE(ejecutar({"info", ruta("no-existe.trk")}).codigo, 2);
+        escribir(ruta("raro.xyz"), "hola");
+        QVERIFY(ejecutar({"info", ruta("raro.xyz"), "--json"}).codigo != 0);
+        QCOMPARE(ejecutar({}).codigo, 1);
+        QCOMPARE(ejecutar({"info"}).codigo, 1);
+        QCOMPARE(ejecutar({"bogus"}).codigo, 1);
+        // A package whose question part lies outside the file is refused, not read past its end.
+        QVERIFY(QFile::copy(demo, ruta("corto.trk")));
+        QFile f(ruta("corto.trk"));
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(25000));
+        f.close();
+        QCOMPARE(ejecutar({"info", ruta("corto.trk"), "--json"}).codigo, 2);
+        QCOMPARE(ejecutar({"unpack", ruta("corto.trk"), ruta("corto")}).codigo, 2);
+    }
+
+    void infoArchivoDeRegistros()
+    {
+        QByteArray slot(293, '\0');
+        slot.replace(0, 4, QByteArray::fromHex("d0827600"));
+        slot.replace(12, 7, "001.trk");
+        escribir(ruta("lista.wrk"), slot + slot);
+        const QJsonObject o = json({"info", ruta("lista.wrk"), "--json"});
+        QCOMPARE(o.value("kind").toString(), QStringLiteral("worklist"));
+        QCOMPARE(o.value("records").toArray().size(), 2);
+        QCOMPARE(o.value("records").toArray()[1].toObject().value("slot").toInt(), 2);
+        QCOMPARE(o.value("records").toArray()[0].toObject().value("Archivo").toString(), QStringLiteral("001.trk"));
+    }
+
+    void setting()
+    {
+        QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot", "DelayInicio", "500"}).codigo, 0);
+        QCOMPARE(ejecutar({"setting", "get", "QUIZARION", "quizpilot", "delayinicio"}).out.trimmed(), QStringLiteral("500"));
+        QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot"}).out, QStringLiteral("DelayInicio=500\n"));
+        QCOMPARE(ejecutar({"setting", "delete", "Quizarion", "Quizpilot", "DelayInicio"}).codigo, 0);
+        QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot", "DelayInicio"}).out.trimmed(), QString());
+        QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot"}).codigo, 1);
+        QCOMPARE(ejecutar({"setting", "delete", "Quizarion", "Quizpilot"}).codigo, 0);
+    }
+
+    void programaReal()
+    {
+        // The installed program behaves as the in-process one: status and one-line errors.
+        QProcess p;
+        p.start(QStringLiteral(QUIZ_TOOL), {"verify", demo});
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("OK"));
+        p.start(QStringLiteral(QUIZ_TOOL), {"pack", ruta("no-existe.json"), ruta("x.trk")});
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardError().contains("quizarion: no se puede abrir"));
+    }
+};
+
+QTEST_MAIN(tst_Herramienta)
+#include "tst_Herramienta.moc"

@@ -1,0 +1,93 @@
+#include "Avisos.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+Avisos_Qt g_qt;
+Avisos* g_actual = nullptr;
+QPointer<QWidget> g_ventana;
+} // namespace
+
+Avisos& Avisos::actual() { return g_actual ? *g_actual : g_qt; }
+void Avisos::instalar(Avisos* a) { g_actual = a; }
+void Avisos::ponerVentana(QWidget* ventana) { g_ventana = ventana; }
+
+Avisos::Respuesta Avisos_Qt::mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
+                                     Respuesta defecto)
+{
+    QMessageBox m(g_ventana);
+    m.setWindowTitle(titulo);
+    m.setText(texto);
+    switch (icono) {
+    case Icono::Ninguno: m.setIcon(QMessageBox::NoIcon); break;
+    case Icono::Informacion: m.setIcon(QMessageBox::Information); break;
+    case Icono::Exclamacion: m.setIcon(QMessageBox::Warning); break;
+    case Icono::Critico: m.setIcon(QMessageBox::Critical); break;
+    case Icono::Pregunta: m.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons b;
+    switch (botones) {
+    case Botones::Aceptar: b = QMessageBox::Ok; break;
+    case Botones::SiNo: b = QMessageBox::Yes | QMessageBox::No; break;
+    case Botones::SiNoCancelar: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Botones::AceptarCancelar: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+    }
+    m.setStandardButtons(b);
+    const QMessageBox::StandardButton d = defecto == Respuesta::Si ? QMessageBox::Yes
+        : defecto == Respuesta::No                                   ? QMessageBox::No
+        : defecto == Respuesta::Cancelar                             ? QMessageBox::Cancel
+                                                                     : QMessageBox::Ok;
+    if (b.testFlag(d)) m.setDefaultButton(d);
+    switch (m.exec()) {
+    case QMessageBox::Yes: return Respuesta::Si;
+    case QMessageBox::No: return Respuesta::No;
+    case QMessageBox::Cancel: return Respuesta::Cancelar;
+    default: return botones == Botones::SiNo ? Respuesta::No : Respuesta::Aceptar;
+    }
+}
+
+std::optional<QString> Avisos_Qt::entrada(const QString& aviso, const QString& titulo)
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(g_ventana, titulo, aviso, QLineEdit::Normal, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return t;
+}
+
+QString Avisos_Qt::abrirArchivo(const QString& titulo, const QString& filtro)
+{
+    // "Description|pattern|..." as the programs write filters, in Qt's form.
+    const QStringList trozos = filtro.split(u'|', Qt::SkipEmptyParts);
+    QStringList filtros;
+    for (int i = 0; i + 1 < trozos.size(); i += 2)
+        filtros << QStringLiteral("%1 (%2)").arg(trozos[i], QString(trozos[i + 1]).replace(u';', u' '));
+    return QFileDialog::getOpenFileName(g_ventana, titulo, QString(), filtros.join(QStringLiteral(";;")), nullptr,
+                                        QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
+}
+
+void Avisos_Qt::pitido() { QApplication::beep(); }
+
+Avisos::Respuesta Avisos_Grabados::mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
+                                           Respuesta defecto)
+{
+    mostrados.append({texto, titulo, icono, botones});
+    if (respuestas.isEmpty()) return botones == Botones::Aceptar ? Respuesta::Aceptar : defecto;
+    return respuestas.takeFirst();
+}
+
+std::optional<QString> Avisos_Grabados::entrada(const QString& aviso, const QString& titulo)
+{
+    mostrados.append({aviso, titulo, Icono::Ninguno, Botones::AceptarCancelar});
+    if (entradas.isEmpty()) return std::nullopt;
+    return entradas.takeFirst();
+}
+
+QString Avisos_Grabados::abrirArchivo(const QString& titulo, const QString&)
+{
+    titulosArchivo << titulo;
+    return archivos.isEmpty() ? QString() : archivos.takeFirst();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Rich text of the suite: every question, answer, explanation and introduction is an
+// RTF document. These are the entry points the programs and the tool use.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QColor;
+class QTextCursor;
+class QTextDocument;
+
+namespace rtf {
+
+// Replaces the document's content with the RTF's. False, with a message in error, when
+// the bytes are not RTF (the document is then left empty); a damaged or truncated
+// document is read as far as it goes and counts as read.
+[[nodiscard]] bool leer(QByteArrayView rtf, QTextDocument& documento, QString* error = nullptr);
+
+// The document as RTF in the style of the Windows rich-text control.
+QByteArray escribir(const QTextDocument& documento);
+
+// The text of an RTF document without its formatting: paragraphs and line breaks end
+// in '\n' (the last paragraph has none), tabs stay, non-breaking spaces become spaces,
+// soft hyphens and pictures vanish. Empty when the bytes are not RTF. Needs no
+// QGuiApplication.
+QString textoPlano(QByteArrayView rtf);
+
+// Plain text as an RTF document: each line (LF, CRLF or CR) a paragraph, in the
+// document's default font (Arial 10 when it has none).
+QByteArray desdeTextoPlano(const QString& texto);
+
+// The rich-text editor's highlighter: paints the colour behind exactly the selected
+// text; black removes the highlight from it. Text outside the selection keeps its own.
+// False when nothing is selected. Written out, the highlight is a \highlightN index
+// into the colour table, which gains the colour when it lacks it.
+bool resaltar(QTextCursor& seleccion, const QColor& color);
+
+} // namespace rtf

@@ -61,14 +61,14 @@ inline QStringList describir(const QTextDocument& doc)
     return out;
 }
 
-// Runs of text with their highlight, adjacent runs of the same highlight joined:
-// "uno =-", "dos =#ffff00".
+// Runs of text with their highlight, adjacent runs of the same highlight joined and
+// paragraphs separated by a pilcrow: "\"uno \" -", "\"dos\" #ffff00".
 inline QStringList fondos(const QTextDocument& doc)
 {
     QStringList out;
     QString texto, fondo;
     auto cerrar = [&] {
-        if (!texto.isEmpty()) out << texto + QStringLiteral(" =") + fondo;
+        if (!texto.isEmpty()) out << QStringLiteral("\"%1\" %2").arg(texto, fondo);
         texto.clear();
     };
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -79,7 +79,7 @@ inline QStringList fondos(const QTextDocument& doc)
             fondo = f;
             texto += fr.text();
         }
-        if (b.next().isValid()) texto += QLatin1Char('|');
+        if (b.next().isValid()) texto += QChar(0x00B6);
     }
     cerrar();
     return out;

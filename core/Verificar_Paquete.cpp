@@ -9,7 +9,7 @@ namespace {
 Verificacion errorDeRuta()
 {
     return {Verificacion::Ilegible,
-            QStringLiteral("Error en la ruta de trabajo ...\r\nPosiblemente el trabajo no se encuentra en la ruta indicada."),
+            QStringLiteral("Error en la ruta de trabajo ...\nPosiblemente el trabajo no se encuentra en la ruta indicada."),
             QStringLiteral("Error de ruta")};
 }
 

@@ -1,9 +1,58 @@
 // Quizpilot: takes a test or course package from the command line (or a CD-ROM with
 // "#", a classroom with "@") and runs it.
+#include "Arranque.h"
+#include "Avisos.h"
+#include "Base_Alumno.h"
+#include "Pantallas_Player.h"
+#include "Ventana_Inicio.h"
+#include "media/Preparar_Multimedia.h"
+
 #include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    Preparar_Multimedia();
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Quizpilot"));
+    QApplication::setOrganizationName(QStringLiteral("Quizarion"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/iconos/quizpilot.png")));
+
+    // Qt's own buttons and dialogs in Spanish (Sí / No / Aceptar / Cancelar).
+    QTranslator qt;
+    if (qt.load(QLocale(QStringLiteral("es")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt);
+    // Texts name the Windows fonts their authors used; these have the same metrics.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    Avisos& avisos = Avisos::actual();
+    const auto unica = arranque::Tomar_Instancia_Unica();
+    if (!unica) {
+        avisos.mensaje(arranque::Mensaje_Segunda_Copia(), QStringLiteral("Error."), Avisos::Icono::Critico);
+        return 1;
+    }
+
+    Estado_Run estado;
+    Pantallas_Player pantallas(estado, avisos);
+    std::unique_ptr<Base_Alumno> run;
+    Ventana_Inicio inicio(estado, avisos, QApplication::applicationFilePath(),
+                          arranque::Linea_De_Comandos(QApplication::arguments()));
+    inicio.abrirRun = [&] {
+        run = std::make_unique<Base_Alumno>(estado, pantallas, avisos);
+        pantallas.ponerVentana(run.get());
+        Avisos::ponerVentana(run.get());
+        run->setAttribute(Qt::WA_QuitOnClose, true);
+        run->showMaximized();
+    };
+    if (!inicio.Iniciar()) return 1;
+    inicio.move(inicio.screen()->geometry().center() - inicio.rect().center());
+    inicio.show();
+    return app.exec();
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The player's start-up as logic: where it lives, what the command line asks for,
+// how long the splash waits, the file type registration and the single-copy rule.
+// The splash window calls these and shows what they return.
+
+#include "Estado_Run.h"
+#include "Resultado.h"
+
+#include <QLockFile>
+#include <functional>
+#include <memory>
+
+namespace arranque {
+
+inline constexpr const char* kVersion = QUIZPILOT_VERSION; // 1.2.325
+// The shortest start delay: a DelayInicio of 0 or less would never let the splash go.
+inline constexpr int kRetardoMinimo = 100;
+
+QString Texto_Version(); // "Quizarion Quizpilot V.:1.2.325"
+
+// Ruta_Aplicacion = $QUIZARION_HOME/Quizpilot/ (default ~/.local/share/Quizarion),
+// Ruta_Servidor = the same, Raiz_Temporal = $XDG_CACHE_HOME/Quizarion/; creates wrk/ and
+// add/ (failures ignored) and stores RutaAPP = the program's full path.
+void Preparar_Rutas(Estado_Run& e, const QString& programa);
+
+enum class Modo_Inicio { Trabajo, CDROM, Aula, Abrir };
+// The whole trimmed command line decides: "#" CD-ROM, "@" classroom, other text a
+// package path (spaces included), empty: classroom when SERVIDORTEST is "OK", else
+// the open dialog.
+Modo_Inicio Elegir_Modo(const QString& linea, const QString& servidorTest);
+// The command line as one text: the arguments after the program, joined by spaces.
+QString Linea_De_Comandos(const QStringList& argumentos);
+
+// Milliseconds the splash waits before the run: DelayInicio, at least kRetardoMinimo.
+int Retardo_Inicio();
+
+// Starts a program without waiting (a seam for tests).
+using Lanzador = std::function<void(const QString& programa, const QStringList& argumentos)>;
+Lanzador Lanzador_Sistema();
+
+// Binds .trk to the player (skipped when Reg_TRK is "True"): writes add/test.ico and
+// the three sounds, and the XDG mime package, desktop entry and icon under
+// $XDG_DATA_HOME; refreshes the desktop databases when their tools exist; stores
+// Reg_TRK = "True". Stops at the first error.
+[[nodiscard]] Resultado Registrar_Asociacion(const Estado_Run& e, const QString& programa,
+                                             const Lanzador& lanzar = Lanzador_Sistema());
+QString Mensaje_Error_Asociacion(const Resultado& r);
+QString Titulo_Error_Asociacion(const Resultado& r);
+
+// The single-copy rule: the lock is held while the returned object lives; nothing
+// when another copy of the player holds it.
+std::unique_ptr<QLockFile> Tomar_Instancia_Unica();
+
+// Messages of the start window.
+QString Mensaje_Segunda_Copia();
+QString Mensaje_Sin_Trabajo();
+QString Mensaje_Configuracion();
+QString Mensaje_Aula_No_Disponible();
+
+} // namespace arranque

@@ -1,0 +1,105 @@
+#include "Base_Alumno.h"
+
+#include "Progreso_Run.h"
+
+#include <QApplication>
+#include <QPainter>
+
+Base_Alumno::Base_Alumno(Estado_Run& estado, Pantallas_Run& pantallas, Avisos& avisos, QWidget* padre)
+    : QWidget(padre),
+      e_(estado),
+      avisos_(avisos),
+      carga_(estado),
+      conductor_(estado, carga_, pantallas, avisos, [this](bool v, int p, const QString& t) { progreso_->mostrar(v, p, t); })
+{
+    setObjectName(QStringLiteral("BASE_Alumno"));
+    setWindowTitle(QStringLiteral("Quizarion Quizpilot"));
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    progreso_ = new Progreso_Run(this);
+    e_.ponerActividad(actividad::kBaseAlumno);
+    ponerFondo(e_.Ruta_Aplicacion + QStringLiteral("add/granfondo.jpg"));
+    conductor_.alCambiarFondo = [this](const QString& r) {
+        ponerFondo(r);
+        cursorNormal();
+    };
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(500);
+    connect(&timer1_, &QTimer::timeout, this, [this] { alTimer1(); });
+    timer1_.start();
+    timer2_.setObjectName(QStringLiteral("Timer2"));
+    connect(&timer2_, &QTimer::timeout, this, [this] { alTimer2(); });
+}
+
+void Base_Alumno::ponerFondo(const QString& ruta)
+{
+    // A picture that cannot be loaded keeps the previous one.
+    QPixmap p;
+    if (!ruta.isEmpty() && p.load(ruta)) {
+        fondo_ = p;
+        update();
+    }
+}
+
+void Base_Alumno::cursorNormal()
+{
+    if (cursorOcupado_) QApplication::restoreOverrideCursor();
+    cursorOcupado_ = false;
+}
+
+void Base_Alumno::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (fondo_.isNull()) p.fillRect(rect(), QColor(0xdd, 0xe4, 0xee));
+    else p.drawPixmap(rect(), fondo_);
+}
+
+void Base_Alumno::alTimer1()
+{
+    if (!isVisible()) return;
+    timer1_.stop();
+    Empezar();
+}
+
+void Base_Alumno::Empezar()
+{
+    timer1_.stop();
+    if (e_.Ruta_Trabajo != u"#") {
+        modoCD_ = false;
+        abrirYEjecutar();
+    } else {
+        modoCD_ = true;
+        timer2_.start(1000);
+    }
+}
+
+void Base_Alumno::alTimer2()
+{
+    timer2_.stop();
+    if (!menuCD) {
+        avisos_.mensaje(QStringLiteral("El menú de trabajos del CD-ROM todavía no está disponible en esta versión de Quizpilot."),
+                        QStringLiteral("CD-ROM"), Avisos::Icono::Informacion);
+        close();
+        return;
+    }
+    e_.ponerActividad(actividad::kMenuCD);
+    const int r = menuCD();
+    repaint();
+    if (r == -1) close();
+    else if (r == 1) abrirYEjecutar();
+}
+
+void Base_Alumno::abrirYEjecutar()
+{
+    // Busy while the package is opened; the screens get the normal pointer back.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cursorOcupado_ = true;
+    const auto despues = conductor_.Abrir_Y_Ejecutar(modoCD_ ? Conductor_Run::Variante::CDROM : Conductor_Run::Variante::Archivo);
+    cursorNormal();
+    switch (despues) {
+    case Conductor_Run::Despues::Volver_Al_Menu: timer2_.start(1000); break;
+    case Conductor_Run::Despues::Seguir_En_Aula: break;
+    case Conductor_Run::Despues::Terminar_Programa:
+    case Conductor_Run::Despues::Cerrar_Ventana: close(); break;
+    }
+}

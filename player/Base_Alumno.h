@@ -1,0 +1,49 @@
+#pragma once
+// The run window for a work opened from a file or from the CD-ROM menu: a borderless,
+// maximised window with the package's background, the progress box, and the two
+// timers that start the run (or the CD menu) once the window is visible. Closing it
+// ends the player.
+
+#include "Conductor_Run.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class Progreso_Run;
+
+class Base_Alumno : public QWidget
+{
+public:
+    Base_Alumno(Estado_Run& estado, Pantallas_Run& pantallas, Avisos& avisos, QWidget* padre = nullptr);
+
+    // The CD-ROM work menu: -1 closed, 1 a work was chosen (Ruta_Trabajo and the work
+    // record set). Until the menu exists a CD start says so and closes.
+    std::function<int()> menuCD;
+
+    bool Modo_CD() const { return modoCD_; }
+    void Guarda_Trabajo_CDROM() { conductor_.Guarda_Trabajo_CDROM(); }
+    // Starts the work now (what the start timer does once the window is visible).
+    void Empezar();
+    Progreso_Run* progreso() const { return progreso_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void alTimer1();
+    void alTimer2();
+    void abrirYEjecutar();
+    void ponerFondo(const QString& ruta);
+    void cursorNormal();
+
+    Estado_Run& e_;
+    Avisos& avisos_;
+    Carga_Paquete carga_;
+    Conductor_Run conductor_;
+    Progreso_Run* progreso_;
+    QTimer timer1_, timer2_;
+    QPixmap fondo_;
+    bool modoCD_ = false;
+    bool cursorOcupado_ = false;
+};

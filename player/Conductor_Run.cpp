@@ -1,0 +1,117 @@
+#include "Conductor_Run.h"
+
+#include "ClavesAjustes.h"
+#include "Modulo_Trabajos.h"
+#include "Nombres_Seguros.h"
+#include "Numeros.h"
+
+Conductor_Run::Conductor_Run(Estado_Run& estado, Carga_Paquete& carga, Pantallas_Run& pantallas, Avisos& avisos,
+                             Progreso progreso)
+    : e_(estado), carga_(carga), pantallas_(pantallas), avisos_(avisos), progreso_(std::move(progreso))
+{
+}
+
+int Conductor_Run::Porcentaje(int q, int n)
+{
+    if (n <= 0) return 0;
+    return int(numeros::redondearPar(q * 100.0 / n));
+}
+
+Conductor_Run::Despues Conductor_Run::fallo(Variante v, const QString& texto, const QString& titulo, Avisos::Icono icono)
+{
+    if (progreso_) progreso_(false, 0, QString());
+    avisos_.mensaje(texto, titulo, icono);
+    return v == Variante::Aula ? Despues::Seguir_En_Aula : Despues::Terminar_Programa;
+}
+
+Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
+{
+    const bool aula = variante == Variante::Aula;
+    const Modo_Comprobacion modo = aula ? Modo_Comprobacion::Aula
+        : variante == Variante::CDROM   ? Modo_Comprobacion::CDROM
+                                        : Modo_Comprobacion::Individual;
+
+    if (!carga_.Cargar_Paquete(e_.Ruta_Trabajo)) {
+        // A table tampered so that it points outside the file is the check-value case:
+        // the check would have refused it right after reading.
+        if (carga_.tablaFueraDelArchivo() && Valor_Control(e_.cabecera) != double(e_.cabecera.Control)) {
+            const Comprobacion k = Comprobar_Paquete(e_.cabecera, modo, ajustes::Web.leer());
+            return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
+        }
+        if (aula) return Despues::Seguir_En_Aula;
+        return fallo(variante,
+                     QStringLiteral("Error en la ruta de trabajo ...\nPosiblemente el trabajo no se encuentra en la ruta indicada."),
+                     QStringLiteral("Error de ruta"), Avisos::Icono::Critico);
+    }
+
+    const Comprobacion k = Comprobar_Paquete(e_.cabecera, modo, ajustes::Web.leer());
+    switch (k.estado) {
+    case Comprobacion::Error_Control:
+        return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
+    case Comprobacion::Version_Superior:
+        if (!aula) carga_.Limpiar_Temporal();
+        return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
+    case Comprobacion::Sin_Preguntas:
+        carga_.Limpiar_Temporal();
+        return fallo(variante, k.mensaje, k.titulo,
+                     Avisos::Icono::Critico);
+    case Comprobacion::Correcto:
+        break;
+    }
+
+    const int n = e_.cabecera.Num_Preguntas;
+    for (int q = 1; q <= n; ++q) {
+        if (!carga_.Extraer_Pregunta(q)) {
+            if (aula) continue; // the classroom skips a question it cannot extract
+            return fallo(variante, QStringLiteral("Error en el procesado las partes...."), QStringLiteral("Error de partes"),
+                         Avisos::Icono::Critico);
+        }
+        if (progreso_) progreso_(true, Porcentaje(q, n), QStringLiteral("Partes."));
+    }
+    if (alCambiarFondo) alCambiarFondo(e_.partes[parte_paquete::kPrimerTema + 13]); // granfondo.jpg
+    if (progreso_) progreso_(false, 0, QString());
+    e_.limpiarRun();
+    return ejecutarModo(variante);
+}
+
+Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
+{
+    const int modo = e_.cabecera.Modo_Test;
+    const bool aula = variante == Variante::Aula;
+    if (modo > 4) {
+        if (aula) return Despues::Seguir_En_Aula;
+        avisos_.mensaje(QStringLiteral("Modo de trabajo desconocido modo(%1)\nActualice a la última versión de Quizpilot").arg(modo),
+                        QStringLiteral("Modo desconocido"), Avisos::Icono::Informacion);
+        return Despues::Cerrar_Ventana;
+    }
+    e_.Posicion = 1;
+    if (e_.cabecera.Con_Introduccion) pantallas_.Introduccion();
+    switch (modo) {
+    case 0: pantallas_.TEST_0(); break;
+    case 1: pantallas_.Respuesta1(); break;
+    case 2: pantallas_.TEST_2(); break;
+    case 3: pantallas_.TEST_4(); pantallas_.TEST_0(); break;
+    case 4: pantallas_.TEST_4(); break;
+    }
+    if (modo != 4) pantallas_.Evaluar(e_.cabecera.Mostrar_Evaluacion != 0);
+
+    switch (variante) {
+    case Variante::Aula:
+        if (guardarTrabajoAula) guardarTrabajoAula(e_.trabajo);
+        return Despues::Seguir_En_Aula;
+    case Variante::CDROM:
+        if (modo == 0 || modo == 2) Guarda_Trabajo_CDROM();
+        return Despues::Volver_Al_Menu;
+    case Variante::Archivo:
+        break;
+    }
+    return Despues::Cerrar_Ventana;
+}
+
+void Conductor_Run::Guarda_Trabajo_CDROM()
+{
+    // The list's name comes from the CD: it may only be a plain file name.
+    const auto ruta = Ruta_Dentro_De(e_.Ruta_Aplicacion + QStringLiteral("wrk"), e_.Lista_CD);
+    if (!ruta) return;
+    (void)Modulo_Trabajos::Guardar_Trabajo(*ruta, e_.trabajo);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The run state: one per process, shared by the run driver and every run screen
+// (and by the classroom window and the CD menu, which drive the same runs).
+
+#include "Cabecera_Test.h"
+#include "Paquete.h"
+#include "Registro_Pregunta.h"
+#include "Registro_Trabajo.h"
+
+#include <array>
+#include <functional>
+
+// What the student is doing now; the classroom connection reports each change.
+namespace actividad {
+inline constexpr qint32 kArranque = -1;
+inline constexpr qint32 kTeclado = 1;
+inline constexpr qint32 kMenuAlumno = 2;
+inline constexpr qint32 kMenuCD = 3;
+inline constexpr qint32 kIntroduccion = 4;
+inline constexpr qint32 kAvisoMarcada = 6;
+inline constexpr qint32 kAvisoFallo = 7;
+inline constexpr qint32 kAvisoAcierto = 8;
+inline constexpr qint32 kDialogoSiNo = 9;
+inline constexpr qint32 kTest0 = 10;
+inline constexpr qint32 kTest1 = 11;
+inline constexpr qint32 kTest2 = 12;
+inline constexpr qint32 kTest4 = 14;
+inline constexpr qint32 kBaseAlumno = 20;
+inline constexpr qint32 kBaseRed = 22;
+} // namespace actividad
+
+struct Estado_Run
+{
+    static constexpr int kPreguntas = 100;
+    static constexpr int kRespuestas = 10;
+
+    // Process-wide start-up state.
+    QString Ruta_Aplicacion; // the player's own folder, ending in a separator
+    QString Ruta_Trabajo;    // package to run; "#" = CD-ROM mode; empty = nothing chosen
+    QString Ruta_Servidor;   // shared classroom folder
+    QString Raiz_Temporal;   // root of the scratch folder TmpPlay/
+    bool Modo_Arranque = false;
+
+    // The open package.
+    Cabecera_Test cabecera;
+    Tabla_Partes partes;           // full path of each extracted part, empty where none
+    Registro_Pregunta pregunta;    // the last extracted question
+    std::array<quint8, kPreguntas + 1> Orden_Preguntas{};                          // [1..100]
+    std::array<std::array<quint8, kRespuestas + 1>, kPreguntas + 1> Orden_Respuestas{}; // [q 1..100][place 1..10]
+
+    // The run.
+    qint16 Posicion = 1;
+    std::array<std::array<quint8, kRespuestas + 1>, kPreguntas + 1> Respuestas_Alumno{}; // [q 0..100][answer 0..10]
+    std::array<quint8, kPreguntas + 1> Marcadas{};
+    std::array<qint32, kPreguntas + 2> Tiempos{}; // 0..101
+    qint16 Resultado_Dialogo = 0;
+    qint32 Codigo_Actividad = actividad::kArranque;
+    Registro_Trabajo trabajo; // result record of the current work
+    QString Lista_CD;         // file name of the CD's work list chosen in the CD menu
+
+    // Called whenever Codigo_Actividad changes (the classroom window reports it).
+    std::function<void(qint32)> alCambiarActividad;
+    void ponerActividad(qint32 codigo)
+    {
+        const bool cambia = codigo != Codigo_Actividad;
+        Codigo_Actividad = codigo;
+        if (cambia && alCambiarActividad) alCambiarActividad(codigo);
+    }
+
+    // The scratch folder of this user: Raiz_Temporal + "TmpPlay/".
+    QString carpetaTemporal() const;
+    // The folder of question n: TmpPlay/ + n as two digits at least.
+    QString carpetaPregunta(int n) const;
+
+    // The question shown at the current position.
+    int preguntaActual() const { return Orden_Preguntas[size_t(qBound(1, int(Posicion), kPreguntas))]; }
+    // Step to the next / previous position, wrapping around Num_Preguntas.
+    void siguiente();
+    void anterior();
+    // Clears answers, marks and the two summary slots of Tiempos before a run.
+    void limpiarRun();
+};

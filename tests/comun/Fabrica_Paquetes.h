@@ -1,0 +1,76 @@
+#pragma once
+// Builds small packages for tests through the core's own writers.
+
+#include "Archivo_Pregunta.h"
+#include "Paquete.h"
+#include "Rtf_Basico.h"
+#include "Tema_Predeterminado.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+namespace fabrica {
+
+inline bool escribir(const QString& ruta, const QByteArray& datos)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+inline QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A package of `preguntas` questions (answers "R<q>.<i>", answer 1 right) with the
+// default theme; `ajustar` may change the header and each question record.
+inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
+                    const std::function<void(Cabecera_Test&)>& cabecera = {},
+                    const std::function<void(int, Registro_Pregunta&, Contenido_Pregunta&)>& pregunta = {},
+                    const QString& intro = {})
+{
+    const QString tmp = ruta + QStringLiteral(".partes");
+    QDir().mkpath(tmp);
+    Cabecera_Test c = Cabecera_Test::Nueva();
+    c.Titulo = QStringLiteral("Prueba");
+    c.Num_Preguntas = quint8(preguntas);
+    Tabla_Partes t;
+    for (int q = 1; q <= preguntas; ++q) {
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        r.Num_Respuestas = quint8(respuestas);
+        r.Tiempo_Respuesta = qint16(10 * q);
+        Contenido_Pregunta cont;
+        cont.rtf[0] = rtf_basico::desdeTextoPlano(QStringLiteral("Pregunta %1").arg(q));
+        for (int i = 1; i <= respuestas; ++i) cont.rtf[i] = rtf_basico::desdeTextoPlano(QStringLiteral("R%1.%2").arg(q).arg(i));
+        cont.rtf[11] = rtf_basico::desdeTextoPlano(QStringLiteral("Explicación %1").arg(q));
+        if (pregunta) pregunta(q, r, cont);
+        t[size_t(q - 1)] = QStringLiteral("%1/%2.prk").arg(tmp).arg(q);
+        if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont)) return false;
+    }
+    for (int k = 1; k <= Tema_Predeterminado::kGraficos; ++k) {
+        const QString f = QStringLiteral("%1/tema%2").arg(tmp).arg(k);
+        if (!escribir(f, Tema_Predeterminado::Bytes(k))) return false;
+        t[size_t(Tema_Predeterminado::Ranura(k))] = f;
+    }
+    if (!intro.isEmpty()) {
+        t[parte_paquete::kIntroduccion] = tmp + QStringLiteral("/intro.rtf");
+        escribir(t[parte_paquete::kIntroduccion], rtf_basico::desdeTextoPlano(intro));
+        c.Con_Introduccion = 1;
+    }
+    if (cabecera) cabecera(c);
+    return Guardar_Paquete(ruta, c, t).ok();
+}
+
+// Rewrites the header of an existing package in place.
+inline bool tocarCabecera(const QString& ruta, const std::function<void(Cabecera_Test&)>& cambio)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    cambio(c);
+    return f.seek(0) && f.write(c.aBytes()) == Cabecera_Test::kTamano;
+}
+
+} // namespace fabrica

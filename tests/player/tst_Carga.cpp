@@ -1,0 +1,338 @@
+// Loading a package for a run, and the run driver's sequence, refusals and progress.
+#include "Conductor_Run.h"
+#include "Fabrica_Paquetes.h"
+#include "Modulo_Trabajos.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Records the screens the driver shows.
+struct Pantallas_Grabadas : Pantallas_Run
+{
+    QStringList vistas;
+    Estado_Run* e = nullptr;
+    void Introduccion() override { vistas << "intro"; }
+    void TEST_0() override { vistas << "TEST_0"; }
+    void Respuesta1() override { vistas << "Respuesta1"; }
+    void TEST_2() override { vistas << "TEST_2"; }
+    void TEST_4() override { vistas << "TEST_4"; }
+    void Evaluar(bool mostrar) override
+    {
+        vistas << (mostrar ? "hoja" : "silencio");
+        if (e) e->trabajo.Puntuacion = 7;
+    }
+};
+
+// A fixed sequence of draws, repeated.
+Carga_Paquete::Azar secuencia(QList<double> v)
+{
+    auto i = std::make_shared<int>(0);
+    return [v, i] { return v[(*i)++ % v.size()]; };
+}
+
+} // namespace
+
+class tst_Carga : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    Estado_Run e;
+    Avisos_Grabados avisos;
+    Pantallas_Grabadas pantallas;
+    QList<std::tuple<bool, int, QString>> progreso;
+
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+
+    Conductor_Run::Despues correr(const QString& paquete, Conductor_Run::Variante v = Conductor_Run::Variante::Archivo)
+    {
+        Carga_Paquete carga(e);
+        Conductor_Run c(e, carga, pantallas, avisos, [this](bool vis, int p, const QString& t) { progreso.append({vis, p, t}); });
+        e.Ruta_Trabajo = paquete;
+        return c.Abrir_Y_Ejecutar(v);
+    }
+
+private slots:
+    void init()
+    {
+        e = Estado_Run();
+        e.Ruta_Aplicacion = ruta("app/");
+        e.Raiz_Temporal = ruta("cache/");
+        avisos = Avisos_Grabados();
+        pantallas = Pantallas_Grabadas();
+        pantallas.e = &e;
+        progreso.clear();
+    }
+
+    void cargaYExtraccion()
+    {
+        QVERIFY(fabrica::paquete(ruta("tres.trk"), 3, 2, {}, [](int q, Registro_Pregunta& r, Contenido_Pregunta& c) {
+            if (q != 2) return;
+            fabrica::escribir(QDir::temp().filePath("quiz-foto.gif"), "GIF89a-foto");
+            c.multimedia_pregunta = QDir::temp().filePath("quiz-foto.gif");
+            r.Parte_Tipo[12] = "gif";
+            c.multimedia_explicacion = "log";
+        }));
+        Carga_Paquete carga(e);
+        QString r = "  " + ruta("tres.trk") + " ";
+        QVERIFY(carga.Cargar_Paquete(r));
+        QCOMPARE(r, ruta("tres.trk"));
+        QCOMPARE(int(e.cabecera.Num_Preguntas), 3);
+        QVERIFY(e.partes[0].startsWith(e.carpetaTemporal()));
+        QVERIFY(e.partes[0].endsWith("001.prk"));
+        QVERIFY(e.partes[3].isEmpty());
+        QVERIFY(e.partes[119].endsWith("confirmar.bmp"));
+        // The start button has no name of its own: the stem alone.
+        QVERIFY(!e.partes[125].isEmpty());
+        QVERIFY(!QFileInfo(e.partes[125]).fileName().contains('.'));
+        for (int q = 1; q <= 3; ++q) QVERIFY(carga.Extraer_Pregunta(q));
+        QVERIFY(!carga.Extraer_Pregunta(4));
+        QCOMPARE(e.Tiempos[2], 20);
+        const QString q2 = e.carpetaPregunta(2);
+        QVERIFY(q2.endsWith("TmpPlay/02/"));
+        for (const char* f : {"00.rtf", "01.rtf", "02.rtf", "11.rtf", "1.gif"}) QVERIFY2(QFile::exists(q2 + f), f);
+        QVERIFY(!QFile::exists(q2 + "03.rtf"));
+        QCOMPARE(fabrica::leer(q2 + "1.gif"), QByteArray("GIF89a-foto"));
+        QVERIFY(QDir(q2).entryList({"2.*"}).isEmpty()); // "log": nothing extracted
+
+        // A second load uses a fresh stem: nothing collides with the first.
+        const QString primero = e.partes[0];
+        QString otra = ruta("tres.trk");
+        QVERIFY(carga.Cargar_Paquete(otra));
+        QVERIFY(e.partes[0] != primero);
+        QVERIFY(QFile::exists(primero));
+
+        QString vacia = "   ";
+        QVERIFY(!carga.Cargar_Paquete(vacia));
+        carga.Limpiar_Temporal();
+        QVERIFY(QDir(e.carpetaTemporal()).isEmpty());
+    }
+
+    void soloLasRespuestasDeclaradas()
+    {
+        // Num_Respuestas 2 while the table still lists answer 3: only 01 and 02 come out.
+        QVERIFY(fabrica::paquete(ruta("dos.trk"), 1, 3, {}, [](int, Registro_Pregunta&, Contenido_Pregunta&) {}));
+        QFile f(ruta("dos.trk"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(19999 + 412);
+        f.write(QByteArray(1, 2));
+        f.close();
+        Carga_Paquete carga(e);
+        QString r = ruta("dos.trk");
+        QVERIFY(carga.Cargar_Paquete(r) && carga.Extraer_Pregunta(1));
+        QVERIFY(QFile::exists(e.carpetaPregunta(1) + "02.rtf"));
+        QVERIFY(!QFile::exists(e.carpetaPregunta(1) + "03.rtf"));
+    }
+
+    void ordenDePreguntas_data()
+    {
+        QTest::addColumn<int>("azar");
+        QTest::addColumn<int>("preguntas");
+        QTest::addColumn<bool>("cambia");
+        QTest::newRow("sin azar") << 0 << 8 << false;
+        QTest::newRow("solo respuestas") << 2 << 8 << false;
+        QTest::newRow("tres preguntas") << 1 << 3 << false;
+        QTest::newRow("ocho") << 1 << 8 << true;
+        QTest::newRow("todo") << 3 << 8 << true;
+    }
+    void ordenDePreguntas()
+    {
+        QFETCH(int, azar);
+        QFETCH(int, preguntas);
+        QFETCH(bool, cambia);
+        e.cabecera.Azar = quint8(azar);
+        e.cabecera.Num_Preguntas = quint8(preguntas);
+        Carga_Paquete carga(e, secuencia({0.3, 0.6, 0.45, 0.8, 0.2, 0.55, 0.7}));
+        carga.Preparar_Orden_Preguntas();
+        QCOMPARE(int(e.Orden_Preguntas[1]), 1);
+        QCOMPARE(int(e.Orden_Preguntas[size_t(preguntas)]), preguntas);
+        QList<int> vistos;
+        bool distinto = false;
+        for (int i = 1; i <= preguntas; ++i) {
+            vistos << e.Orden_Preguntas[size_t(i)];
+            distinto |= e.Orden_Preguntas[size_t(i)] != i;
+        }
+        std::sort(vistos.begin(), vistos.end());
+        for (int i = 1; i <= preguntas; ++i) QCOMPARE(vistos[i - 1], i);
+        QCOMPARE(distinto, cambia);
+        QCOMPARE(int(e.Orden_Preguntas[100]), 100);
+    }
+
+    void ordenDeRespuestasUnaVezPorRun()
+    {
+        e.cabecera.Azar = 3;
+        Carga_Paquete carga(e, [g = QRandomGenerator(7)]() mutable { return g.generateDouble(); });
+        carga.Preparar_Orden_Respuestas(0, 0);
+        carga.Preparar_Orden_Respuestas(4, 4);
+        const auto primera = e.Orden_Respuestas[4];
+        QVERIFY(primera[1] != 1 || primera[2] != 2 || primera[3] != 3 || primera[4] != 4);
+        carga.Preparar_Orden_Respuestas(4, 4);
+        QCOMPARE(e.Orden_Respuestas[4], primera); // kept for the rest of the run
+        QCOMPARE(int(e.Orden_Respuestas[4][5]), 5);
+        carga.Preparar_Orden_Respuestas(0, 0);
+        QCOMPARE(int(e.Orden_Respuestas[4][1]), 1);
+
+        e.cabecera.Azar = 1;
+        carga.Preparar_Orden_Respuestas(5, 4);
+        QCOMPARE(int(e.Orden_Respuestas[5][1]), 1);
+    }
+
+    void secuenciasPorModo_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("intro");
+        QTest::addColumn<int>("hoja");
+        QTest::addColumn<QStringList>("vistas");
+        QTest::newRow("0") << 0 << true << 1 << QStringList{"intro", "TEST_0", "hoja"};
+        QTest::newRow("1") << 1 << false << 0 << QStringList{"Respuesta1", "silencio"};
+        QTest::newRow("2") << 2 << false << 1 << QStringList{"TEST_2", "hoja"};
+        QTest::newRow("3") << 3 << true << 0 << QStringList{"intro", "TEST_4", "TEST_0", "silencio"};
+        QTest::newRow("4") << 4 << false << 1 << QStringList{"TEST_4"};
+    }
+    void secuenciasPorModo()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, intro);
+        QFETCH(int, hoja);
+        QFETCH(QStringList, vistas);
+        QVERIFY(fabrica::paquete(ruta("modo.trk"), 2, 3, [&](Cabecera_Test& c) {
+            c.Modo_Test = quint8(modo);
+            c.Mostrar_Evaluacion = quint8(hoja);
+        }, {}, intro ? QStringLiteral("Hola") : QString()));
+        e.Respuestas_Alumno[1][2] = 1;
+        e.Marcadas[1] = 1;
+        e.Tiempos[101] = 55;
+        QCOMPARE(correr(ruta("modo.trk")), Conductor_Run::Despues::Cerrar_Ventana);
+        QCOMPARE(pantallas.vistas, vistas);
+        QVERIFY(avisos.mostrados.isEmpty());
+        QCOMPARE(int(e.Respuestas_Alumno[1][2]), 0); // a run starts clean
+        QCOMPARE(int(e.Marcadas[1]), 0);
+        QCOMPARE(e.Tiempos[101], 0);
+    }
+
+    void progresoDeTresPreguntas()
+    {
+        QVERIFY(fabrica::paquete(ruta("p3.trk"), 3));
+        correr(ruta("p3.trk"));
+        QCOMPARE(progreso.size(), 4);
+        QCOMPARE(std::get<1>(progreso[0]), 33);
+        QCOMPARE(std::get<1>(progreso[1]), 67);
+        QCOMPARE(std::get<1>(progreso[2]), 100);
+        QCOMPARE(std::get<2>(progreso[2]), QStringLiteral("Partes."));
+        QCOMPARE(std::get<0>(progreso[3]), false);
+        QCOMPARE(Conductor_Run::Porcentaje(1, 8), 12); // 12.5 goes to the even neighbour
+        QCOMPARE(Conductor_Run::Porcentaje(3, 8), 38);
+    }
+
+    void rechazos_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<bool>("limpia");
+        QTest::newRow("ruta") << "falta" << "Error de ruta" << "Error en la ruta de trabajo ..." << false;
+        QTest::newRow("control") << "control" << "Error CRC" << "Error de CRC en TEST/CURSO" << false;
+        QTest::newRow("tabla fuera") << "fuera" << "Error CRC" << "Error de CRC en TEST/CURSO" << false;
+        QTest::newRow("version") << "version" << "Versión inferior" << "Esta versión de Quizarion Quizpilot es inferior" << true;
+        QTest::newRow("vacio") << "vacio" << "Sin preguntas / curso" << "Este trabajo no dispone de ninguna pregunta / curso." << true;
+        QTest::newRow("partes") << "partes" << "Error de partes" << "Error en el procesado las partes...." << false;
+    }
+    void rechazos()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, titulo);
+        QFETCH(QString, inicio);
+        QFETCH(bool, limpia);
+        const QString p = ruta("r-" + caso + ".trk");
+        if (caso != "falta") QVERIFY(fabrica::paquete(p, 2));
+        if (caso == "control") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Parte_Posicion[3] += 1; });
+        if (caso == "fuera") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Parte_Posicion[140] = 0x7FFFFFF0; c.Parte_Longitud[140] = 99; });
+        if (caso == "version") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Version = 3004; });
+        if (caso == "vacio") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Num_Preguntas = 0; });
+        if (caso == "partes") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Num_Preguntas = 3; });
+        QCOMPARE(correr(p), Conductor_Run::Despues::Terminar_Programa);
+        QCOMPARE(avisos.mostrados.size(), 1);
+        QCOMPARE(avisos.mostrados[0].titulo, titulo);
+        QVERIFY2(avisos.mostrados[0].texto.startsWith(inicio), qPrintable(avisos.mostrados[0].texto));
+        QCOMPARE(avisos.mostrados[0].icono, Avisos::Icono::Critico);
+        QVERIFY(pantallas.vistas.isEmpty());
+        if (limpia) QVERIFY(QDir(e.carpetaTemporal()).isEmpty());
+    }
+
+    void modoDesconocido()
+    {
+        QVERIFY(fabrica::paquete(ruta("m7.trk"), 1, 3, [](Cabecera_Test& c) { c.Modo_Test = 7; }));
+        QCOMPARE(correr(ruta("m7.trk")), Conductor_Run::Despues::Cerrar_Ventana);
+        QCOMPARE(avisos.mostrados[0].texto, QStringLiteral("Modo de trabajo desconocido modo(7)\nActualice a la última versión de Quizpilot"));
+        QCOMPARE(avisos.mostrados[0].titulo, QStringLiteral("Modo desconocido"));
+        QCOMPARE(avisos.mostrados[0].icono, Avisos::Icono::Informacion);
+    }
+
+    void modoCDGuardaElResultado_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("guarda");
+        QTest::newRow("test") << 0 << true;
+        QTest::newRow("correccion") << 2 << true;
+        QTest::newRow("curso calificado") << 1 << false;
+        QTest::newRow("curso") << 4 << false;
+    }
+    void modoCDGuardaElResultado()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, guarda);
+        QVERIFY(fabrica::paquete(ruta("cd.trk"), 1, 3, [&](Cabecera_Test& c) { c.Modo_Test = quint8(modo); }));
+        QDir().mkpath(e.Ruta_Aplicacion + "wrk");
+        e.Lista_CD = "GRUPO.wrk";
+        const QString lista = e.Ruta_Aplicacion + "wrk/GRUPO.wrk";
+        QFile::remove(lista);
+        e.trabajo = Registro_Trabajo();
+        e.trabajo.Id_Trabajo = 3;
+        QCOMPARE(correr(ruta("cd.trk"), Conductor_Run::Variante::CDROM), Conductor_Run::Despues::Volver_Al_Menu);
+        QCOMPARE(QFileInfo(lista).size() > 0, guarda);
+        if (guarda) {
+            // Run again: the same entry is replaced, not appended.
+            correr(ruta("cd.trk"), Conductor_Run::Variante::CDROM);
+            QCOMPARE(QFileInfo(lista).size(), qint64(Registro_Trabajo::kTamano));
+        }
+    }
+
+    void listaCDConNombrePeligroso()
+    {
+        e.Lista_CD = "../../fuera.wrk";
+        Estado_Run& est = e;
+        Carga_Paquete carga(est);
+        Conductor_Run c(est, carga, pantallas, avisos);
+        c.Guarda_Trabajo_CDROM();
+        QVERIFY(!QFile::exists(ruta("fuera.wrk")));
+    }
+
+    void aulaGuardaSiempreYNoCierra()
+    {
+        QVERIFY(fabrica::paquete(ruta("aula.trk"), 1, 3, [](Cabecera_Test& c) { c.Modo_Test = 4; }));
+        Carga_Paquete carga(e);
+        Conductor_Run c(e, carga, pantallas, avisos);
+        int guardados = 0;
+        c.guardarTrabajoAula = [&](const Registro_Trabajo&) { ++guardados; };
+        e.Ruta_Trabajo = ruta("aula.trk");
+        QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Seguir_En_Aula);
+        QCOMPARE(guardados, 1);
+        e.Ruta_Trabajo = ruta("no-existe.trk");
+        QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Seguir_En_Aula);
+        QVERIFY(avisos.mostrados.isEmpty());
+    }
+
+    void pasosConVuelta()
+    {
+        e.cabecera.Num_Preguntas = 3;
+        e.Posicion = 3;
+        e.siguiente();
+        QCOMPARE(int(e.Posicion), 1);
+        e.anterior();
+        QCOMPARE(int(e.Posicion), 3);
+    }
+};
+
+QTEST_MAIN(tst_Carga)
+#include "tst_Carga.moc"

@@ -1,0 +1,247 @@
+// The player's start-up: command line, settings, file type registration, the
+// splash window's timers, configuration entry and command box.
+#include "Arranque.h"
+#include "Avisos.h"
+#include "ClavesAjustes.h"
+#include "Ventana_Inicio.h"
+
+#include <QLabel>
+#include <QStandardPaths>
+#include <QtTest>
+
+class tst_Arranque : public QObject
+{
+    Q_OBJECT
+    Estado_Run e;
+    Avisos_Grabados avisos;
+    int terminado = 0;
+    int runs = 0;
+
+    std::unique_ptr<Ventana_Inicio> ventana(const QString& linea)
+    {
+        auto v = std::make_unique<Ventana_Inicio>(e, avisos, QStringLiteral("/opt/Quiz App/Quizpilot"), linea);
+        v->terminar = [this] { ++terminado; };
+        v->abrirRun = [this] { ++runs; };
+        return v;
+    }
+
+private slots:
+    void init()
+    {
+        QDir(Ajustes::Carpeta()).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).removeRecursively();
+        e = Estado_Run();
+        avisos = Avisos_Grabados();
+        terminado = runs = 0;
+    }
+
+    void modos_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("servidorTest");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("linea");
+        using M = arranque::Modo_Inicio;
+        QTest::newRow("ruta con espacios") << QStringList{"Quizpilot", "/home/ana/mis", "tests/demo", "1.trk"} << "" << int(M::Trabajo) << "/home/ana/mis tests/demo 1.trk";
+        QTest::newRow("cd con espacios") << QStringList{"Quizpilot", " # "} << "" << int(M::CDROM) << "#";
+        QTest::newRow("aula") << QStringList{"Quizpilot", "@"} << "" << int(M::Aula) << "@";
+        QTest::newRow("vacio") << QStringList{"Quizpilot"} << "" << int(M::Abrir) << "";
+        QTest::newRow("vacio con aula") << QStringList{"Quizpilot"} << "OK" << int(M::Aula) << "";
+        QTest::newRow("ruta con aula") << QStringList{"Quizpilot", "a.trk"} << "OK" << int(M::Trabajo) << "a.trk";
+    }
+    void modos()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, servidorTest);
+        QFETCH(int, modo);
+        QFETCH(QString, linea);
+        const QString l = arranque::Linea_De_Comandos(argumentos);
+        QCOMPARE(l, linea);
+        QCOMPARE(int(arranque::Elegir_Modo(l, servidorTest)), modo);
+    }
+
+    void retardo_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("ausente") << "" << 3000;
+        QTest::newRow("medio segundo") << "500" << 500;
+        QTest::newRow("cero") << "0" << arranque::kRetardoMinimo;
+        QTest::newRow("negativo") << "-20" << arranque::kRetardoMinimo;
+        QTest::newRow("texto") << "rapido" << arranque::kRetardoMinimo;
+    }
+    void retardo()
+    {
+        QFETCH(QString, valor);
+        QFETCH(int, ms);
+        if (!valor.isEmpty()) QVERIFY(ajustes::DelayInicio.guardar(valor));
+        QCOMPARE(arranque::Retardo_Inicio(), ms);
+    }
+
+    void registroUnaSolaVez()
+    {
+        auto v = ventana(QStringLiteral("x.trk"));
+        QVERIFY(v->Iniciar());
+        QCOMPARE(ajustes::RutaAPP_Player.leer(), QStringLiteral("/opt/Quiz App/Quizpilot"));
+        QCOMPARE(ajustes::Reg_TRK.leer(), QStringLiteral("True"));
+        const QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QFile escritorio(datos + "/applications/quizarion-quizpilot.desktop");
+        QVERIFY(escritorio.open(QIODevice::ReadOnly));
+        const QByteArray d = escritorio.readAll();
+        QVERIFY(d.contains("Exec=\"/opt/Quiz App/Quizpilot\" %f\n"));
+        QVERIFY(d.contains("MimeType=application/x-quizarion-trk;"));
+        QVERIFY(QFile::exists(datos + "/mime/packages/quizarion-trk.xml"));
+        for (const char* f : {"add/test.ico", "add/1.wav", "add/2.wav", "add/3.wav"})
+            QVERIFY2(QFile::exists(e.Ruta_Aplicacion + f), f);
+        QVERIFY(QDir(e.Ruta_Aplicacion + "wrk").exists());
+        QVERIFY(e.Ruta_Aplicacion.startsWith(qEnvironmentVariable("QUIZARION_HOME")));
+
+        // Registered: the next start writes nothing.
+        QFile::remove(e.Ruta_Aplicacion + "add/test.ico");
+        QVERIFY(ventana(QStringLiteral("x.trk"))->Iniciar());
+        QVERIFY(!QFile::exists(e.Ruta_Aplicacion + "add/test.ico"));
+    }
+
+    void registroFallido()
+    {
+        QVERIFY(ajustes::Reg_TRK.guardar("False"));
+        // add/ is a file: nothing can be written under it.
+        e.Ruta_Aplicacion = QDir::temp().filePath("quiz-reg-fallo/");
+        QDir().mkpath(e.Ruta_Aplicacion);
+        QFile f(e.Ruta_Aplicacion + "add");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const Resultado r = arranque::Registrar_Asociacion(e, "/x/Quizpilot", [](const QString&, const QStringList&) {});
+        QVERIFY(!r.ok());
+        QVERIFY(arranque::Mensaje_Error_Asociacion(r).contains("Error producido al crear y asociar el ''ICONO'' Quizpilot,\n"));
+        QVERIFY(arranque::Titulo_Error_Asociacion(r).startsWith("Error nº: "));
+        QCOMPARE(ajustes::Reg_TRK.leer(), QStringLiteral("False"));
+        QDir(e.Ruta_Aplicacion).removeRecursively();
+    }
+
+    void trabajoArrancaElTimer()
+    {
+        QVERIFY(ajustes::DelayInicio.guardar("500"));
+        auto v = ventana(QStringLiteral(" /a b/c.trk "));
+        QVERIFY(v->Iniciar());
+        QCOMPARE(e.Ruta_Trabajo, QStringLiteral("/a b/c.trk"));
+        QVERIFY(e.Modo_Arranque);
+        QVERIFY(v->timerRun().isActive());
+        QCOMPARE(v->timerRun().interval(), 500);
+        v->alTimerRun();
+        QCOMPARE(runs, 1);
+        QVERIFY(!v->timerRun().isActive());
+        QCOMPARE(v->findChild<QLabel*>("Version")->text(), QStringLiteral("Quizarion Quizpilot V.:1.2.325"));
+    }
+
+    void aulaSinArgumentos()
+    {
+        QVERIFY(ajustes::SERVIDORTEST.guardar("OK"));
+        QVERIFY(ajustes::SERVIDOR.guardar("/srv/aula/"));
+        auto v = ventana(QString());
+        QVERIFY(v->Iniciar());
+        QVERIFY(v->timerAula().isActive());
+        QVERIFY(!v->timerAbrir().isActive());
+        QCOMPARE(e.Ruta_Servidor, QStringLiteral("/srv/aula/"));
+        QVERIFY(!e.Modo_Arranque);
+    }
+
+    void dialogoCanceladoYNo()
+    {
+        auto v = ventana(QString());
+        QVERIFY(v->Iniciar());
+        QVERIFY(v->timerAbrir().isActive());
+        QCOMPARE(v->timerAbrir().interval(), 1500);
+        v->alTimerAbrir(); // not visible yet: keeps waiting
+        QVERIFY(avisos.titulosArchivo.isEmpty());
+        v->show();
+        avisos.respuestas = {Avisos::Respuesta::No};
+        v->alTimerAbrir();
+        QCOMPARE(avisos.titulosArchivo, QStringList{"Abre Test / Trabajo."});
+        QCOMPARE(avisos.mostrados.size(), 1);
+        QCOMPARE(avisos.mostrados[0].titulo, QStringLiteral("Sin trabajo / configuración"));
+        QVERIFY(avisos.mostrados[0].texto.endsWith("¿Desea configurarlo para trabajos en modo ''NET AULA''?"));
+        QCOMPARE(terminado, 1);
+        QCOMPARE(runs, 0);
+    }
+
+    void dialogoEligeArchivo()
+    {
+        auto v = ventana(QString());
+        QVERIFY(v->Iniciar());
+        v->show();
+        avisos.archivos = {"/tmp/elegido.trk"};
+        v->alTimerAbrir();
+        QCOMPARE(e.Ruta_Trabajo, QStringLiteral("/tmp/elegido.trk"));
+        QVERIFY(v->timerRun().isActive());
+    }
+
+    void teclaRYComandoBorrar()
+    {
+        QVERIFY(ajustes::CDROM.guardar("/media/cd/"));
+        auto v = ventana(QStringLiteral("x.trk"));
+        QVERIFY(v->Iniciar());
+        QTest::keyClick(v.get(), Qt::Key_R, Qt::ShiftModifier);
+        avisos.entradas = {"delallreg"};
+        v->Entrada_Configuracion();
+        QVERIFY(!v->timerRun().isActive());
+        QCOMPARE(avisos.mostrados[0].titulo, QStringLiteral("Comandos"));
+        QCOMPARE(avisos.mostrados[0].texto, QStringLiteral("Manipular con precaución"));
+        QCOMPARE(avisos.mostrados[1].texto, QStringLiteral("Registro de Quizarion Quizpilot BORRADO"));
+        QCOMPARE(terminado, 1);
+        QCOMPARE(ajustes::CDROM.leer(), QString());
+        QCOMPARE(ajustes::Reg_TRK.leer(), QStringLiteral("False")); // registered again at the next start
+    }
+
+    void otraPalabraSigueALaPregunta()
+    {
+        auto v = ventana(QStringLiteral("x.trk"));
+        QVERIFY(v->Iniciar());
+        QTest::keyClick(v.get(), Qt::Key_R);
+        avisos.entradas = {"hola"};
+        avisos.respuestas = {Avisos::Respuesta::No};
+        v->Entrada_Configuracion();
+        QCOMPARE(avisos.mostrados[1].titulo, QStringLiteral("Configuración"));
+        QCOMPARE(avisos.mostrados[2].texto, QStringLiteral("Quizarion Quizpilot se cerrará..."));
+        QCOMPARE(avisos.mostrados[2].titulo, QStringLiteral("Reinicio"));
+        QCOMPARE(terminado, 1);
+        QCOMPARE(ajustes::Reg_TRK.leer(), QStringLiteral("False"));
+    }
+
+    void sinTeclaRNoHayCaja()
+    {
+        auto v = ventana(QStringLiteral("x.trk"));
+        QVERIFY(v->Iniciar());
+        QTest::keyClick(v.get(), Qt::Key_A);
+        avisos.respuestas = {Avisos::Respuesta::Si};
+        v->Entrada_Configuracion();
+        QCOMPARE(avisos.mostrados[0].titulo, QStringLiteral("Configuración"));
+        QVERIFY(avisos.mostrados[0].texto.startsWith("Se dispone a entrar en el modo de configuración de ''RED AULA''\n"));
+        QCOMPARE(terminado, 1);
+    }
+
+    void instanciaUnica()
+    {
+        auto primera = arranque::Tomar_Instancia_Unica();
+        QVERIFY(primera);
+        // A second copy (another process) finds the lock taken.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUIZ_SEGUNDA", "1");
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {"instanciaOcupada"});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        primera.reset();
+        QVERIFY(arranque::Tomar_Instancia_Unica()); // free again once the first copy ends
+    }
+    void instanciaOcupada()
+    {
+        // Run as its own process by instanciaUnica; alone it proves nothing.
+        if (!qEnvironmentVariableIsSet("QUIZ_SEGUNDA")) QSKIP("only as the second copy");
+        QVERIFY(!arranque::Tomar_Instancia_Unica());
+    }
+};
+
+QTEST_MAIN(tst_Arranque)
+#include "tst_Arranque.moc"

@@ -2,7 +2,7 @@
 
 #include "Copiar_Bloque.h"
 #include "Fecha.h"
-#include "Rtf_Basico.h"
+#include "rtf/Rtf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
     auto avisar = [&](int p) { if (progreso) progreso(p); };
     const QString titulo = r.Titulo.trimmed();
     if (titulo.isEmpty() || titulo == u"Sin título.")
-        r.Titulo = Titulo_Desde_Texto(rtf_basico::textoPlano(c.rtf[kTexto]));
+        r.Titulo = Titulo_Desde_Texto(rtf::textoPlano(c.rtf[kTexto]));
 
     r.Fecha = fecha::ahora();
     r.Version = kVersionEscritor;

@@ -2,7 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Paquete.h"
-#include "Rtf_Basico.h"
+#include "rtf/Rtf.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -61,7 +61,7 @@ bool Info_Pregunta(const QString& ruta, QJsonObject& salida, QString& error)
         error = r.descripcion;
         return false;
     }
-    auto plano = [](const QByteArray& rtf) { return rtf_basico::textoPlano(rtf).trimmed(); };
+    auto plano = [](const QByteArray& rtf) { return rtf::textoPlano(rtf).trimmed(); };
     QJsonArray respuestas;
     const int n = qBound(0, int(l.registro.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
     for (int i = 1; i <= n; ++i) respuestas.append(plano(l.partes[i]));

@@ -4,7 +4,7 @@
 #include "Diseno_Pregunta.h"
 #include "Multimedia.h"
 #include "Paquete.h"
-#include "Rtf_Basico.h"
+#include "rtf/Rtf.h"
 #include "Texto1252.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ struct Fallo
 QByteArray aRtf(const QString& texto)
 {
     if (texto.startsWith(QStringLiteral("{\\rtf"))) return texto1252::codificar(texto);
-    return rtf_basico::desdeTextoPlano(texto);
+    return rtf::desdeTextoPlano(texto);
 }
 
 template <class R> void aplicar(const QJsonValue& v, R& r, const QString& donde, const QStringList& calculados = {})

@@ -3,7 +3,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Paquete.h"
-#include "Rtf_Basico.h"
+#include "rtf/Rtf.h"
 #include "Tema_Predeterminado.h"
 
 #include <QDir>
@@ -42,9 +42,9 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
         r.Num_Respuestas = quint8(respuestas);
         r.Tiempo_Respuesta = qint16(10 * q);
         Contenido_Pregunta cont;
-        cont.rtf[0] = rtf_basico::desdeTextoPlano(QStringLiteral("Pregunta %1").arg(q));
-        for (int i = 1; i <= respuestas; ++i) cont.rtf[i] = rtf_basico::desdeTextoPlano(QStringLiteral("R%1.%2").arg(q).arg(i));
-        cont.rtf[11] = rtf_basico::desdeTextoPlano(QStringLiteral("Explicación %1").arg(q));
+        cont.rtf[0] = rtf::desdeTextoPlano(QStringLiteral("Pregunta %1").arg(q));
+        for (int i = 1; i <= respuestas; ++i) cont.rtf[i] = rtf::desdeTextoPlano(QStringLiteral("R%1.%2").arg(q).arg(i));
+        cont.rtf[11] = rtf::desdeTextoPlano(QStringLiteral("Explicación %1").arg(q));
         if (pregunta) pregunta(q, r, cont);
         t[size_t(q - 1)] = QStringLiteral("%1/%2.prk").arg(tmp).arg(q);
         if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont)) return false;
@@ -56,7 +56,7 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
     }
     if (!intro.isEmpty()) {
         t[parte_paquete::kIntroduccion] = tmp + QStringLiteral("/intro.rtf");
-        escribir(t[parte_paquete::kIntroduccion], rtf_basico::desdeTextoPlano(intro));
+        escribir(t[parte_paquete::kIntroduccion], rtf::desdeTextoPlano(intro));
         c.Con_Introduccion = 1;
     }
     if (cabecera) cabecera(c);

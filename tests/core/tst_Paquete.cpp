@@ -2,7 +2,7 @@
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
 #include "Paquete.h"
-#include "Rtf_Basico.h"
+#include "rtf/Rtf.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,9 +24,9 @@ bool escribir(const QString& ruta, const QByteArray& datos)
 Contenido_Pregunta contenido(int respuestas)
 {
     Contenido_Pregunta c;
-    c.rtf[0] = rtf_basico::desdeTextoPlano(QStringLiteral("¿Capital de España?"));
-    for (int i = 1; i <= respuestas; ++i) c.rtf[i] = rtf_basico::desdeTextoPlano(QStringLiteral("Respuesta %1").arg(i));
-    c.rtf[11] = rtf_basico::desdeTextoPlano(QStringLiteral("Madrid es la capital."));
+    c.rtf[0] = rtf::desdeTextoPlano(QStringLiteral("¿Capital de España?"));
+    for (int i = 1; i <= respuestas; ++i) c.rtf[i] = rtf::desdeTextoPlano(QStringLiteral("Respuesta %1").arg(i));
+    c.rtf[11] = rtf::desdeTextoPlano(QStringLiteral("Madrid es la capital."));
     return c;
 }
 
@@ -67,7 +67,7 @@ class tst_Paquete : public QObject
         for (int i = 0; i < preguntas; ++i) t[i] = pregunta(QStringLiteral("q%1.prk").arg(i));
         tema(t);
         if (intro) {
-            escribir(ruta("intro.rtf"), rtf_basico::desdeTextoPlano(QStringLiteral("Bienvenida")));
+            escribir(ruta("intro.rtf"), rtf::desdeTextoPlano(QStringLiteral("Bienvenida")));
             t[parte_paquete::kIntroduccion] = ruta("intro.rtf");
         }
         [&] { QVERIFY(Guardar_Paquete(ruta(nombre), c, t).ok()); }();

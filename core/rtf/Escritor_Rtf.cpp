@@ -61,7 +61,8 @@ std::optional<QRgb> colorDe(const QTextCharFormat& f, QTextFormat::Property p)
 QString familiaDe(const QTextCharFormat& f)
 {
     const QStringList familias = f.fontFamilies().toStringList();
-    return familias.isEmpty() ? QString() : familias.first();
+    // Formats made with the older single-family property still name their font there.
+    return familias.isEmpty() ? f.stringProperty(QTextFormat::FontFamily) : familias.first();
 }
 
 // The picture's bytes as PNG or JPEG, and which of the two they are.

@@ -1,0 +1,62 @@
+#include "pantallas/Area_Multimedia.h"
+
+Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c)
+{
+    WMP = new Reproductor_Multimedia(ventana, c.fabricaMedia);
+    WMP->setObjectName(QStringLiteral("WMP"));
+    Flash1 = new Reproductor_Multimedia(ventana, c.fabricaMedia);
+    Flash1->setObjectName(QStringLiteral("Flash1"));
+    Image1 = new QLabel(ventana);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    QObject::connect(WMP, &Reproductor_Multimedia::finReproduccion, ventana, [this] {
+        if (alTerminar) alTerminar();
+    });
+    detener();
+}
+
+void Area_Multimedia::detener()
+{
+    WMP->detener();
+    Flash1->detener();
+    WMP->hide();
+    Flash1->hide();
+    Image1->hide();
+}
+
+void Area_Multimedia::repetir() { WMP->reproducir(); }
+
+void Area_Multimedia::iniciar(int clase, const QString& archivo, const QRect& elemento, const QPixmap& logo)
+{
+    detener();
+    switch (clase) {
+    case 1:
+        WMP->setGeometry(elemento);
+        WMP->show();
+        WMP->ponerArchivo(archivo);
+        WMP->reproducir();
+        break;
+    case 2:
+        WMP->ponerArchivo(archivo);
+        WMP->reproducir();
+        break;
+    case 3:
+        Flash1->setGeometry(elemento);
+        Flash1->show();
+        Flash1->ponerArchivo(archivo);
+        Flash1->reproducir();
+        break;
+    case 4:
+        Image1->setGeometry(elemento);
+        Image1->setPixmap(QPixmap(archivo));
+        Image1->show();
+        break;
+    case 5:
+        Image1->setGeometry(elemento);
+        Image1->setPixmap(logo);
+        Image1->show();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The media of a question or explanation screen: the movie player `WMP` (video,
+// and sound played hidden), the Flash player `Flash1` and the picture `Image1`,
+// started by the media class of the screen's part and placed at its layout element.
+
+#include "pantallas/Contexto_Pantalla.h"
+
+#include <QLabel>
+#include <functional>
+
+class Area_Multimedia
+{
+public:
+    Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c);
+
+    // Stops the video, sound and animation and hides all three controls.
+    void detener();
+    // Starts the media of class `clase` (1 video, 2 sound, 3 Flash, 4 picture, 5 logo,
+    // 0 nothing) from `archivo`, placed at `elemento`; `logo` is the theme's logo.
+    void iniciar(int clase, const QString& archivo, const QRect& elemento, const QPixmap& logo);
+    // Plays the current video or sound again from its start.
+    void repetir();
+
+    // End of playback of the video or sound.
+    std::function<void()> alTerminar;
+
+    Reproductor_Multimedia* WMP;
+    Reproductor_Multimedia* Flash1;
+    QLabel* Image1;
+};

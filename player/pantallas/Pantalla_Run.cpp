@@ -1,0 +1,104 @@
+#include "pantallas/Pantalla_Run.h"
+
+#include "rtf/Rtf.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+QColor Color_VB(qint32 valor)
+{
+    const quint32 v = quint32(valor);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+Imagen_Pulsable::Imagen_Pulsable(QWidget* padre, const QString& nombre) : QLabel(padre)
+{
+    setObjectName(nombre);
+    setScaledContents(true);
+    setCursor(Qt::PointingHandCursor);
+    hide();
+}
+
+void Imagen_Pulsable::ponerImagen(const QPixmap& p) { setPixmap(p); }
+
+void Imagen_Pulsable::mouseReleaseEvent(QMouseEvent* ev)
+{
+    if (ev->button() == Qt::LeftButton && activo && rect().contains(ev->position().toPoint()) && alPulsar) alPulsar();
+}
+
+Caja_Rtf::Caja_Rtf(QWidget* padre, const QString& nombre) : QTextEdit(padre)
+{
+    setObjectName(nombre);
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hide();
+}
+
+void Caja_Rtf::cargar(const QString& ruta)
+{
+    QFile f(ruta);
+    document()->clear();
+    if (!f.open(QIODevice::ReadOnly)) return;
+    (void)rtf::leer(f.readAll(), *document());
+}
+
+void Caja_Rtf::ponerFondo(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, c);
+    setPalette(p);
+    viewport()->setAutoFillBackground(true);
+}
+
+Pantalla_Run::Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, int slotFondo)
+    : QDialog(c.padre, Qt::FramelessWindowHint | Qt::Dialog), c_(c), e_(c.e)
+{
+    setObjectName(nombre);
+    setWindowTitle(QStringLiteral("Quizarion Quizpilot"));
+    setFixedSize(kAncho, kAlto);
+    setModal(true);
+    if (slotFondo >= 0) fondo_ = tema(slotFondo);
+}
+
+QPixmap Pantalla_Run::tema(int slot) const
+{
+    QPixmap p;
+    if (slot >= 0 && slot < parte_paquete::kSlots && !e_.partes[size_t(slot)].isEmpty()) p.load(e_.partes[size_t(slot)]);
+    return p;
+}
+
+void Pantalla_Run::ponerFondo(const QPixmap& p)
+{
+    fondo_ = p;
+    color_ = QColor();
+    update();
+}
+
+void Pantalla_Run::ponerColorFondo(const QColor& c)
+{
+    color_ = c;
+    update();
+}
+
+void Pantalla_Run::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (color_.isValid()) p.fillRect(rect(), color_);
+    else if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_); // drawn at its own size, as a form picture is
+    else p.fillRect(rect(), palette().color(QPalette::Button));
+}
+
+void Pantalla_Run::showEvent(QShowEvent* ev)
+{
+    if (parentWidget()) {
+        const QRect r = parentWidget()->window()->geometry();
+        move(r.center() - rect().center());
+    }
+    QDialog::showEvent(ev);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The modal windows of a run. Each shows its window over the context's window and
+// returns when it closes; what it decides goes into the run state.
+
+#include "pantallas/Contexto_Pantalla.h"
+
+// Question screens: TEST_0 (modes 0 and 3), TEST_2 (correction, mode 2) and TEST_1
+// (mode 1, one question opened from the explanation screen).
+enum class Variante_Test { TEST_0, TEST_1, TEST_2 };
+void Mostrar_Test(Contexto_Pantalla& c, Variante_Test variante);
+
+// Explanation of the current question, opened from a question screen.
+void Mostrar_Respuesta0(Contexto_Pantalla& c);
+// Mode 1: each explanation, then its question, until the student leaves.
+void Mostrar_Respuesta1(Contexto_Pantalla& c);
+// The course screen of modes 3 and 4.
+void Mostrar_TEST_4(Contexto_Pantalla& c);
+// The introduction screen.
+void Mostrar_Intro(Contexto_Pantalla& c);
+
+// The feedback notice: reads Resultado_Dialogo (0 right, 1 wrong, 2 marked).
+void Mostrar_BienMal(Contexto_Pantalla& c);
+// The yes/no dialog: sets Resultado_Dialogo (1 leave, 0 go back).
+void Mostrar_SINO(Contexto_Pantalla& c);
+// The result sheet, which scores the work itself.
+void Mostrar_Puntuador(Contexto_Pantalla& c);
+// Scores the work silently (fills the work record, clears the answers).
+void Puntuar_Trabajo(Contexto_Pantalla& c);

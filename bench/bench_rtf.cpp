@@ -3,6 +3,7 @@
 // highlights, bold/italic/underline runs, aligned and indented paragraphs) under its
 // header. Aim: reading and building the QTextDocument takes at most what unrtf takes.
 
+#include "Mediana.h"
 #include "rtf/Rtf.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr qsizetype kTamano = 1 << 20;
-constexpr int kVueltas = 7;
 
 QByteArray documentoGrande()
 {
@@ -36,20 +36,6 @@ QByteArray documentoGrande()
     while (r.size() < kTamano) r += cuerpo;
     r += "}\r\n";
     return r;
-}
-
-// Median wall time in milliseconds of kVueltas runs.
-double mediana(const std::function<void()>& f)
-{
-    std::vector<double> t;
-    for (int i = 0; i < kVueltas; ++i) {
-        QElapsedTimer reloj;
-        reloj.start();
-        f();
-        t.push_back(reloj.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 } // namespace

@@ -10,8 +10,10 @@ inline constexpr qint64 kTrozoCopia = 64000; // bytes moved per chunk
 
 // Copies `longitud` bytes from 1-based position `desde` of `origen` to 1-based
 // position `hacia` of `destino` (both open, random access), in chunks of 64000 bytes
-// and then the remainder. A length of 0 copies nothing. Fails, without writing
-// anything, when the source range is not wholly inside the source.
+// and then the remainder; between two files on Linux the kernel moves the bytes
+// (same result, one copy less). A length of 0 copies nothing. Fails, without
+// writing anything, when the source range is not wholly inside the source. Both
+// devices end up positioned behind the bytes copied.
 [[nodiscard]] bool Copiar_Bloque(QIODevice& origen, qint64 desde, QIODevice& destino, qint64 hacia,
                                  qint64 longitud);
 

@@ -193,8 +193,18 @@ Resultado Abrir_Paquete(const QString& ruta, const QString& carpeta_tmp, Paquete
                                 p.archivos, progreso);
         !r)
         return r;
-    for (int s = 0; s < kPreguntas; ++s)
-        if (!p.archivos[s].isEmpty()) p.resumenes.push_back(Resumen_Pregunta::De_Archivo(p.archivos[s]));
+    // The summaries come from the package itself, already checked to hold every part:
+    // the same bytes as the extracted files' records, without opening each of them again.
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    for (int s = 0; s < kPreguntas; ++s) {
+        if (p.archivos[s].isEmpty()) continue;
+        const qint64 lon = qMin<qint64>(p.cabecera.Parte_Longitud[s + 1], Registro_Pregunta::kTamano);
+        if (!f.seek(p.cabecera.Parte_Posicion[s + 1] - 1)) return Resultado::deArchivo(f, false);
+        const QByteArray registro = f.read(lon);
+        if (registro.size() != lon) return Resultado::deArchivo(f, false);
+        p.resumenes.push_back(Resumen_Pregunta::De(Registro_Pregunta::desdeBytes(registro)));
+    }
     return Resultado::bien();
 }
 

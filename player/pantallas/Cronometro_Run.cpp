@@ -1,0 +1,15 @@
+#include "pantallas/Cronometro_Run.h"
+
+#include "controles/cRONOMETRO.h"
+
+void Preparar_Cronometro(cRONOMETRO& barra, const Estado_Run& e)
+{
+    const int n = e.cabecera.Num_Preguntas;
+    barra.Timer_Max(n);
+    barra.PuT_Timer(0, e.cabecera.Tiempo_Total);
+    for (int q = 1; q <= qMin(n, Estado_Run::kPreguntas); ++q) barra.PuT_Timer(q, e.Tiempos[size_t(q)]);
+    const int barras = e.cabecera.Barras_Tiempo;
+    barra.setVisible(barras != 0);
+    barra.Visible_Total(barras & 1);
+    barra.Visible_Parcial(barras & 2);
+}

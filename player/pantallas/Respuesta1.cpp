@@ -1,0 +1,45 @@
+#include "pantallas/Respuesta1.h"
+
+#include "pantallas/Tema_Run.h"
+#include "pantallas/Ventanas_Run.h"
+
+Respuesta1::Respuesta1(Contexto_Pantalla& c)
+    : Pantalla_Run(c, QStringLiteral("Respuesta1"), tema_run::kFondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta1)
+{
+    v_.boton[0]->alPulsar = [this] {
+        Mostrar_SINO(c_);
+        e_.ponerActividad(actividad::kTest0);
+        update();
+        if (e_.Resultado_Dialogo == 1) {
+            v_.media.detener();
+            accept();
+        }
+    };
+    v_.boton[1]->alPulsar = [this] { v_.marcar(); };
+    v_.boton[2]->alPulsar = [this] {
+        e_.anterior();
+        mostrar();
+    };
+    v_.boton[3]->alPulsar = [this] {
+        // The question window's next button steps Posicion; its other buttons leave it,
+        // so the same explanation comes back.
+        v_.media.detener();
+        Mostrar_Test(c_, Variante_Test::TEST_1);
+        mostrar();
+    };
+    e_.Posicion = 1;
+    mostrar();
+}
+
+void Respuesta1::mostrar()
+{
+    // The counter shows the question's own number, not the position.
+    const int q = e_.preguntaActual();
+    v_.mostrar(q, QStringLiteral("%1/%2").arg(q).arg(e_.cabecera.Num_Preguntas));
+}
+
+void Mostrar_Respuesta1(Contexto_Pantalla& c)
+{
+    Respuesta1 ventana(c);
+    c.ejecutar(ventana);
+}

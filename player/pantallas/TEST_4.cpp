@@ -1,0 +1,97 @@
+#include "pantallas/TEST_4.h"
+
+#include "controles/cRONOMETRO.h"
+#include "pantallas/Cronometro_Run.h"
+#include "pantallas/Tema_Run.h"
+#include "pantallas/Ventanas_Run.h"
+
+TEST_4::TEST_4(Contexto_Pantalla& c)
+    : Pantalla_Run(c, QStringLiteral("TEST_4"), tema_run::kFondo), v_(*this, c, Vista_Explicacion::Ventana::TEST_4)
+{
+    e_.ponerActividad(actividad::kTest4);
+    cRONo_ = new cRONOMETRO(this);
+    cRONo_->setObjectName(QStringLiteral("cRONo"));
+    Preparar_Cronometro(*cRONo_, e_);
+    connect(cRONo_, &cRONOMETRO::Ring, this, [this](int) { alAgotarPregunta(); });
+    // The total time running out changes nothing: the bar counts the overtime.
+
+    v_.boton[0]->alPulsar = [this] {
+        parar();
+        Mostrar_SINO(c_);
+        e_.ponerActividad(actividad::kTest4);
+        update();
+        if (e_.Resultado_Dialogo == 1) cerrar();
+        else reanudar();
+    };
+    v_.boton[1]->alPulsar = [this] {
+        // The bar waits while the notice is up, as around every modal window, so the
+        // course cannot move on underneath it.
+        parar();
+        v_.marcar();
+        reanudar();
+    };
+    v_.boton[2]->alPulsar = [this] {
+        e_.anterior();
+        mostrar();
+    };
+    v_.boton[3]->alPulsar = [this] {
+        e_.siguiente();
+        mostrar();
+    };
+
+    e_.Posicion = 1;
+    mostrar();
+}
+
+void TEST_4::parar()
+{
+    cRONo_->Timer_STOP(0);
+    if (v_.pregunta() > 0) cRONo_->Timer_STOP(v_.pregunta());
+}
+
+// The total line always runs; the explanation's line only while it has time left, so
+// an explanation without time neither counts nor rings.
+void TEST_4::reanudar()
+{
+    const int q = v_.pregunta();
+    cRONo_->Timer_Start(0);
+    if (cRONo_->Get_Timer(q) <= 0) {
+        cRONo_->Timer_STOP(q);
+        cRONo_->Refresca();
+    } else {
+        cRONo_->Timer_Start(q);
+    }
+}
+
+void TEST_4::mostrar()
+{
+    parar();
+    v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.Posicion).arg(e_.cabecera.Num_Preguntas));
+    update();
+    reanudar();
+}
+
+void TEST_4::cerrar()
+{
+    parar();
+    v_.media.detener();
+    accept();
+}
+
+void TEST_4::alAgotarPregunta()
+{
+    // Whatever the next button's state: the author asked for the course to go on by time.
+    if (!e_.cabecera.Paso_Por_Tiempo) return;
+    if (e_.Posicion >= e_.cabecera.Num_Preguntas) {
+        cerrar();
+        return;
+    }
+    e_.siguiente();
+    mostrar();
+}
+
+void Mostrar_TEST_4(Contexto_Pantalla& c)
+{
+    TEST_4 ventana(c);
+    c.ejecutar(ventana);
+}

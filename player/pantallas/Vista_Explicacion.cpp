@@ -1,0 +1,140 @@
+#include "pantallas/Vista_Explicacion.h"
+
+#include "Archivo_Pregunta.h"
+#include "Multimedia.h"
+#include "pantallas/Tema_Run.h"
+#include "pantallas/Ventanas_Run.h"
+
+namespace {
+
+constexpr QPoint kContador{10, 10};
+constexpr QPoint kSombra{11, 11};
+
+QLabel* Contador(QWidget* padre, const char* nombre, const QColor& color)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QLatin1String(nombre));
+    // Bold and large enough to read over any background picture.
+    QFont f(QStringLiteral("Arial"), 15);
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+} // namespace
+
+std::array<Vista_Explicacion::Boton, Vista_Explicacion::kBotones>
+Vista_Explicacion::Botones(Ventana ventana, const Registro_Pregunta& r)
+{
+    std::array<Boton, kBotones> b{};
+    const auto opcion = [&r](int k) { return int(r.Diseno_Opcion[size_t(elemento::kBotonesExplicacion + k)]); };
+    if (ventana == Ventana::Respuesta0) {
+        // Reached from a question screen: leaving must always be possible.
+        b[0] = Boton::Activo;
+        b[1] = opcion(1) == 1 ? Boton::Activo : opcion(1) == 2 ? Boton::Inactivo : Boton::Oculto;
+        for (int k = 2; k < kBotones; ++k) b[size_t(k)] = opcion(k) == 2 ? Boton::Inactivo : Boton::Oculto;
+        return b;
+    }
+    for (int k = 0; k < 4; ++k)
+        b[size_t(k)] = opcion(k) == 1 ? Boton::Activo : opcion(k) == 2 ? Boton::Inactivo : Boton::Oculto;
+    // The fifth button never works here; it only keeps the screen's look.
+    b[4] = opcion(4) == 0 ? Boton::Oculto
+           : ventana == Ventana::TEST_4 ? Boton::Inactivo_Imagen_Activa
+                                        : Boton::Inactivo;
+    return b;
+}
+
+Vista_Explicacion::Vista_Explicacion(Pantalla_Run& pantalla, Contexto_Pantalla& c, Ventana ventana)
+    : media(&pantalla, c), pantalla_(pantalla), c_(c), ventana_(ventana)
+{
+    // The shadow first, so the counter is drawn over it.
+    if (ventana == Ventana::TEST_4) {
+        Label2 = Contador(&pantalla, "Label2", QColor(128, 128, 128));
+        Label2->move(kSombra);
+    }
+    Label1 = Contador(&pantalla, "Label1", QColor(0, 0, 128));
+    Label1->move(kContador);
+
+    RTL = new Caja_Rtf(&pantalla, QStringLiteral("RTL"));
+    for (int k = 0; k < kBotones; ++k) {
+        boton[size_t(k)] = new Imagen_Pulsable(&pantalla, QStringLiteral("boton_%1").arg(k));
+        activa_[size_t(k)] = pantalla.tema(tema_run::kBotonActivo + k);
+        inactiva_[size_t(k)] = pantalla.tema(tema_run::kBotonInactivo + k);
+    }
+    logo_ = pantalla.tema(parte_paquete::kLogotipo);
+    media.alTerminar = [this] { alTerminarMedia(); };
+}
+
+void Vista_Explicacion::mostrar(int q, const QString& contador)
+{
+    Estado_Run& e = c_.e;
+    q_ = q;
+    for (QLabel* l : {Label1, Label2}) {
+        if (!l) continue;
+        l->setText(contador);
+        l->adjustSize();
+    }
+
+    RTL->hide();
+    const QString archivo = q >= 1 && q <= Estado_Run::kPreguntas ? e.partes[size_t(q - 1)] : QString();
+    if (archivo.isEmpty() || !Leer_Registro_Pregunta(archivo, r_)) {
+        // Every question was read when the run began; should its file vanish, the
+        // screen keeps a layout the student can still leave.
+        r_ = Registro_Pregunta::Nueva();
+        r_.Parte_Tipo.fill(QString());
+    }
+    const QString carpeta = e.carpetaPregunta(q);
+    RTL->setGeometry(Rect_Elemento(r_, elemento::kTextoExplicacion));
+    RTL->cargar(carpeta + QStringLiteral("11.rtf"));
+    RTL->ponerFondo(Color_VB(r_.Color_Explicacion));
+    RTL->show();
+
+    const QString tipo = r_.Parte_Tipo[parte_pregunta::kMultimediaExplicacion].trimmed();
+    media.iniciar(Clase_Multimedia(tipo, Variante_Multimedia::Player), carpeta + QStringLiteral("2.") + tipo,
+                  Rect_Elemento(r_, elemento::kMultimediaExplicacion), logo_);
+
+    const auto estados = Botones(ventana_, r_);
+    for (int k = 0; k < kBotones; ++k) {
+        Imagen_Pulsable* b = boton[size_t(k)];
+        const Boton estado = estados[size_t(k)];
+        if (estado == Boton::Oculto) {
+            b->hide();
+            continue;
+        }
+        b->setGeometry(Rect_Elemento(r_, elemento::kBotonesExplicacion + k));
+        b->ponerImagen(estado == Boton::Inactivo ? inactiva_[size_t(k)] : activa_[size_t(k)]);
+        b->activo = estado == Boton::Activo;
+        b->setCursor(b->activo ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        b->show();
+        b->raise();
+    }
+}
+
+void Vista_Explicacion::marcar()
+{
+    c_.e.Resultado_Dialogo = 2;
+    Mostrar_BienMal(c_);
+    c_.e.Marcadas[size_t(qBound(0, q_, Estado_Run::kPreguntas))] = 1;
+}
+
+bool Vista_Explicacion::disponible(int k) const
+{
+    const Imagen_Pulsable* b = boton[size_t(k)];
+    return !b->isHidden() && b->activo;
+}
+
+void Vista_Explicacion::alTerminarMedia()
+{
+    switch (r_.Diseno_Opcion[elemento::kMultimediaExplicacion]) {
+    case 0: media.repetir(); break;
+    case 2:
+        // Goes on as the next button does, and only when the student could press it.
+        if (disponible(3) && boton[3]->alPulsar) boton[3]->alPulsar();
+        break;
+    default: break;
+    }
+}

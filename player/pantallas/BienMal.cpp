@@ -1,0 +1,58 @@
+#include "pantallas/BienMal.h"
+
+#include "pantallas/Ventanas_Run.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+constexpr int kImagenBien = parte_paquete::kPrimerTema + 16;   // bien.jpg
+constexpr int kImagenMal = parte_paquete::kPrimerTema + 17;    // mal.jpg
+constexpr int kImagenMarca = parte_paquete::kPrimerTema + 18;  // marca.jpg
+static_assert(kImagenBien == 116 && kImagenMal == 117 && kImagenMarca == 118);
+} // namespace
+
+BienMal::BienMal(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("BienMal"), -1)
+{
+    switch (e_.Resultado_Dialogo) {
+    case 0: slot_ = kImagenBien; e_.ponerActividad(actividad::kAvisoAcierto); break;
+    case 1: slot_ = kImagenMal; e_.ponerActividad(actividad::kAvisoFallo); break;
+    case 2: slot_ = kImagenMarca; e_.ponerActividad(actividad::kAvisoMarcada); break;
+    default: break;
+    }
+
+    auto* fondo = new QLabel(this);
+    fondo->setObjectName(QStringLiteral("Fondo"));
+    const QPixmap imagen = tema(slot_);
+    fondo->setPixmap(imagen);
+    fondo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fondo->move(0, 0);
+    fondo->resize(imagen.size());
+    // The window is the picture; without one it is only the smallest window there is,
+    // gone after its three seconds like any other notice.
+    setFixedSize(imagen.isNull() ? QSize(1, 1) : imagen.size());
+
+    reloj_ = new QTimer(this);
+    reloj_->setObjectName(QStringLiteral("reloj_cierre"));
+    reloj_->setSingleShot(true);
+    connect(reloj_, &QTimer::timeout, this, [this] { Tiempo_Cumplido(); });
+    reloj_->start(kEsperaMs);
+}
+
+void BienMal::Tiempo_Cumplido() { cerrar(); }
+
+void BienMal::cerrar()
+{
+    reloj_->stop();
+    accept();
+}
+
+void BienMal::keyPressEvent(QKeyEvent*) { cerrar(); }
+
+void BienMal::mouseReleaseEvent(QMouseEvent*) { cerrar(); }
+
+void Mostrar_BienMal(Contexto_Pantalla& c)
+{
+    BienMal aviso(c);
+    c.ejecutar(aviso);
+}

@@ -1,0 +1,74 @@
+#include "pantallas/SINO.h"
+
+#include "pantallas/Ventanas_Run.h"
+
+namespace {
+constexpr int kImagenConfirmar = parte_paquete::kPrimerTema + 19; // confirmar.bmp
+constexpr int kImagenSalir = parte_paquete::kPrimerTema + 23;     // monsal.gif
+constexpr int kImagenRegresar = parte_paquete::kPrimerTema + 24;  // monret.gif
+static_assert(kImagenConfirmar == 119 && kImagenSalir == 123 && kImagenRegresar == 124);
+constexpr int kElementoSalir = 1; // header layout elements of the two buttons
+constexpr int kElementoRegresar = 2;
+constexpr QSize kTamanoSustituto(140, 35);
+} // namespace
+
+void Poner_Boton_Tema(Imagen_Pulsable& boton, const QPixmap& imagen, const QString& sustituto)
+{
+    if (!imagen.isNull()) {
+        boton.ponerImagen(imagen);
+        boton.resize(imagen.size());
+        return;
+    }
+    boton.setText(sustituto);
+    boton.setAlignment(Qt::AlignCenter);
+    boton.setFrameShape(QFrame::Box);
+    boton.resize(kTamanoSustituto);
+}
+
+SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), -1)
+{
+    e_.ponerActividad(actividad::kDialogoSiNo);
+
+    auto* fondo = new QLabel(this);
+    fondo->setObjectName(QStringLiteral("Fondo"));
+    const QPixmap imagen = tema(kImagenConfirmar);
+    fondo->setPixmap(imagen);
+    fondo->move(0, 0);
+    fondo->resize(imagen.size());
+
+    auto* salir = new Imagen_Pulsable(this, QStringLiteral("Boton1"));
+    auto* regresar = new Imagen_Pulsable(this, QStringLiteral("Boton2"));
+    Poner_Boton_Tema(*salir, tema(kImagenSalir), QStringLiteral("Salir"));
+    Poner_Boton_Tema(*regresar, tema(kImagenRegresar), QStringLiteral("Regresar"));
+    const Cabecera_Test& cab = e_.cabecera;
+    salir->move(Rect_Elemento(cab, kElementoSalir).topLeft());
+    regresar->move(Rect_Elemento(cab, kElementoRegresar).topLeft());
+
+    // The window takes the picture's size (without one, just enough for the buttons),
+    // and a button placed off it is brought back inside so it can always be clicked.
+    QSize tamano = imagen.size();
+    if (imagen.isNull())
+        for (const QWidget* b : {salir, regresar})
+            tamano = tamano.expandedTo(QSize(qMax(0, b->x()) + b->width(), qMax(0, b->y()) + b->height()));
+    setFixedSize(tamano);
+    for (QWidget* b : {salir, regresar})
+        b->move(qBound(0, b->x(), qMax(0, tamano.width() - b->width())),
+                qBound(0, b->y(), qMax(0, tamano.height() - b->height())));
+
+    salir->alPulsar = [this] { elegir(kSalir); };
+    regresar->alPulsar = [this] { elegir(kRegresar); };
+    salir->show();
+    regresar->show();
+}
+
+void SINO::elegir(qint16 respuesta)
+{
+    e_.Resultado_Dialogo = respuesta;
+    accept();
+}
+
+void Mostrar_SINO(Contexto_Pantalla& c)
+{
+    SINO dialogo(c);
+    c.ejecutar(dialogo);
+}

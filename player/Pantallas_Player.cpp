@@ -1,9 +1,20 @@
 #include "Pantallas_Player.h"
 
-// The screens themselves come next; until then each one closes at once.
-void Pantallas_Player::Introduccion() {}
-void Pantallas_Player::TEST_0() {}
-void Pantallas_Player::Respuesta1() {}
-void Pantallas_Player::TEST_2() {}
-void Pantallas_Player::TEST_4() {}
-void Pantallas_Player::Evaluar(bool) {}
+#include "pantallas/Ventanas_Run.h"
+
+Pantallas_Player::Pantallas_Player(Estado_Run& estado, Avisos& avisos)
+    : carga_(estado), contexto_{estado, carga_, avisos}
+{
+}
+
+void Pantallas_Player::Introduccion() { Mostrar_Intro(contexto_); }
+void Pantallas_Player::TEST_0() { Mostrar_Test(contexto_, Variante_Test::TEST_0); }
+void Pantallas_Player::Respuesta1() { Mostrar_Respuesta1(contexto_); }
+void Pantallas_Player::TEST_2() { Mostrar_Test(contexto_, Variante_Test::TEST_2); }
+void Pantallas_Player::TEST_4() { Mostrar_TEST_4(contexto_); }
+
+void Pantallas_Player::Evaluar(bool mostrar)
+{
+    if (mostrar) Mostrar_Puntuador(contexto_);
+    else Puntuar_Trabajo(contexto_);
+}

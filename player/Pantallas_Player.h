@@ -1,17 +1,21 @@
 #pragma once
-// The player's run screens, shown modally over the run window.
+// The player's run screens, shown modally over the run window in the order the run
+// driver asks for.
 
 #include "Avisos.h"
+#include "Carga_Paquete.h"
 #include "Estado_Run.h"
 #include "Pantallas_Run.h"
+#include "pantallas/Contexto_Pantalla.h"
 
 class QWidget;
 
 class Pantallas_Player : public Pantallas_Run
 {
 public:
-    Pantallas_Player(Estado_Run& estado, Avisos& avisos) : e_(estado), avisos_(avisos) {}
-    void ponerVentana(QWidget* ventana) { ventana_ = ventana; }
+    Pantallas_Player(Estado_Run& estado, Avisos& avisos);
+    void ponerVentana(QWidget* ventana) { contexto_.padre = ventana; }
+    Contexto_Pantalla& contexto() { return contexto_; }
 
     void Introduccion() override;
     void TEST_0() override;
@@ -21,7 +25,6 @@ public:
     void Evaluar(bool mostrar) override;
 
 private:
-    Estado_Run& e_;
-    Avisos& avisos_;
-    QWidget* ventana_ = nullptr;
+    Carga_Paquete carga_;
+    Contexto_Pantalla contexto_;
 };

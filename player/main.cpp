@@ -3,6 +3,7 @@
 #include "Arranque.h"
 #include "Avisos.h"
 #include "Base_Alumno.h"
+#include "Captura_Pantalla.h"
 #include "Pantallas_Player.h"
 #include "Ventana_Inicio.h"
 #include "media/Preparar_Multimedia.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    Captura_Pantalla::Instalar();
 
     Avisos& avisos = Avisos::actual();
     const auto unica = arranque::Tomar_Instancia_Unica();

@@ -55,6 +55,9 @@ public:
     void ponerColorFondo(const QColor& c);
     const QPixmap& fondo() const { return fondo_; }
 
+    // Esc and the window manager's close do nothing: every screen has its own way out.
+    void reject() override {}
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;

@@ -3,15 +3,17 @@
 #include "Archivo_Pregunta.h"
 #include "Multimedia.h"
 #include "controles/cRONOMETRO.h"
+#include "pantallas/Cronometro_Run.h"
+#include "pantallas/Tema_Run.h"
 
 #include <QFont>
 
 namespace {
 constexpr int kSlotOn = parte_paquete::kOn;        // on.gif
 constexpr int kSlotOff = parte_paquete::kOn + 1;   // off.gif
-constexpr int kSlotBotonNeutro = 102;              // boton1.gif .. boton5.gif
-constexpr int kSlotBotonActivo = 107;              // boton1c.gif .. boton5c.gif
-constexpr int kSlotFondo = 114;                    // fondo.jpg
+constexpr int kSlotBotonNeutro = tema_run::kBotonInactivo;
+constexpr int kSlotBotonActivo = tema_run::kBotonActivo;
+constexpr int kSlotFondo = tema_run::kFondo;
 constexpr int kSlotError = 115;                    // error.gif
 constexpr int kElementoBoton5Explicacion = 45;
 
@@ -77,17 +79,10 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
     timer1_.setInterval(250);
     connect(&timer1_, &QTimer::timeout, this, [this] { Parpadeo(); });
 
-    const int n = e_.cabecera.Num_Preguntas;
     if (variante_ != Variante_Test::TEST_1) {
         cRONo_ = new cRONOMETRO(this);
         cRONo_->setObjectName(QStringLiteral("cRONo"));
-        cRONo_->Timer_Max(n);
-        cRONo_->PuT_Timer(0, e_.cabecera.Tiempo_Total);
-        for (int s = 1; s <= n; ++s) cRONo_->PuT_Timer(s, e_.Tiempos[size_t(s)]);
-        const int barras = e_.cabecera.Barras_Tiempo;
-        cRONo_->setVisible(barras != 0);
-        cRONo_->Visible_Total(barras & 1);
-        cRONo_->Visible_Parcial(barras & 2);
+        Preparar_Cronometro(*cRONo_, e_);
         connect(cRONo_, &cRONOMETRO::Ring, this, [this](int s) { Ring(s); });
         connect(cRONo_, &cRONOMETRO::RingTOTAL, this, [this] { RingTOTAL(); });
         e_.Posicion = 1;
@@ -350,7 +345,7 @@ void Pantalla_Test::RingTOTAL()
     if (!e_.cabecera.Fin_Por_Tiempo) return;
     pararCuentas();
     media_.detener();
-    const int n = e_.cabecera.Num_Preguntas;
+    const int n = qMin(int(e_.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
     for (int s = 0; s <= n; ++s) e_.Tiempos[size_t(s)] = cRONo_->Get_Timer(s);
     timer1_.stop();
     accept();
@@ -360,7 +355,7 @@ void Pantalla_Test::terminar()
 {
     pararCuentas();
     media_.detener();
-    const int n = e_.cabecera.Num_Preguntas;
+    const int n = qMin(int(e_.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
     if (cRONo_) {
         for (int s = 0; s <= n; ++s) e_.Tiempos[size_t(s)] = cRONo_->Get_Timer(s);
         if (variante_ == Variante_Test::TEST_2) logica_.Forzar_Fallos();

@@ -2,6 +2,7 @@
 // Builds small packages for tests through the core's own writers.
 
 #include "Archivo_Pregunta.h"
+#include "Diseno_Pregunta.h"
 #include "Paquete.h"
 #include "rtf/Rtf.h"
 #include "Tema_Predeterminado.h"
@@ -45,6 +46,10 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
         cont.rtf[0] = rtf::desdeTextoPlano(QStringLiteral("Pregunta %1").arg(q));
         for (int i = 1; i <= respuestas; ++i) cont.rtf[i] = rtf::desdeTextoPlano(QStringLiteral("R%1.%2").arg(q).arg(i));
         cont.rtf[11] = rtf::desdeTextoPlano(QStringLiteral("Explicación %1").arg(q));
+        // Laid out as the editor's designer leaves every question it saves.
+        Disponer_Panel_Respuestas(r, Tema_Predeterminado::Tamano(1));
+        Ajustar_Botones(r, {Tema_Predeterminado::Tamano(8), Tema_Predeterminado::Tamano(9), Tema_Predeterminado::Tamano(10),
+                            Tema_Predeterminado::Tamano(11), Tema_Predeterminado::Tamano(12)});
         if (pregunta) pregunta(q, r, cont);
         t[size_t(q - 1)] = QStringLiteral("%1/%2.prk").arg(tmp).arg(q);
         if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont)) return false;

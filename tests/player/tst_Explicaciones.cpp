@@ -173,7 +173,7 @@ private slots:
             QCOMPARE(b->isVisible(), v != u'-');
             if (v == u'-') continue;
             QCOMPARE(b->activo, v == u'A');
-            QCOMPARE(b->geometry(), QRect(55 + 145 * k, 490, 70, 70)); // the default layout of 41 + k
+            QCOMPARE(b->geometry(), QRect(55 + 145 * k, 490, 140, 35)); // the default layout of 41 + k
             const int slot = v == u'I' ? tema_run::kBotonInactivo + k : tema_run::kBotonActivo + k;
             QCOMPARE(b->pixmap().toImage(), tema(slot).convertToFormat(b->pixmap().toImage().format()));
         }

@@ -1,0 +1,319 @@
+// The question screens TEST_0, TEST_2 and TEST_1, driven through their controls and
+// the countdown's tick, with the notices and dialogs answered through the modal seam.
+#include "Fabrica_Paquetes.h"
+#include "controles/cRONOMETRO.h"
+#include "pantallas/Pantalla_Test.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_PantallaTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<Estado_Run> e;
+    std::unique_ptr<Carga_Paquete> carga;
+    Avisos_Grabados avisos;
+    std::unique_ptr<Contexto_Pantalla> c;
+    QStringList modales;           // names of the modal windows shown
+    QList<int> respuestasSINO;     // 1 leave, 0 go back
+
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+
+    // Loads a package of n questions with the given header and question changes.
+    void cargar(int n, const std::function<void(Cabecera_Test&)>& cab = {},
+                const std::function<void(int, Registro_Pregunta&, Contenido_Pregunta&)>& preg = {})
+    {
+        static int cuenta = 0;
+        const QString p = ruta(QStringLiteral("p%1.trk").arg(++cuenta));
+        QVERIFY(fabrica::paquete(p, n, 3, cab, preg));
+        QString r = p;
+        QVERIFY(carga->Cargar_Paquete(r));
+        for (int q = 1; q <= n; ++q) QVERIFY(carga->Extraer_Pregunta(q));
+        e->limpiarRun();
+    }
+
+    static void clic(QWidget* w)
+    {
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    template <class T = QWidget> static T* hijo(QWidget* v, const QString& n) { return v->findChild<T*>(n); }
+
+private slots:
+    void init()
+    {
+        e = std::make_unique<Estado_Run>();
+        e->Ruta_Aplicacion = ruta("app/");
+        e->Raiz_Temporal = ruta("cache/");
+        carga = std::make_unique<Carga_Paquete>(*e);
+        avisos = Avisos_Grabados();
+        c = std::make_unique<Contexto_Pantalla>(Contexto_Pantalla{*e, *carga, avisos});
+        modales.clear();
+        respuestasSINO.clear();
+        c->ejecutar = [this](QDialog& d) {
+            modales << d.objectName();
+            if (d.objectName() == "SINO") {
+                const int r = respuestasSINO.isEmpty() ? 0 : respuestasSINO.takeFirst();
+                clic(hijo(&d, r == 1 ? "Boton1" : "Boton2"));
+            } else if (d.objectName() == "Respuesta0") {
+                clic(hijo(&d, "boton_0"));
+            }
+            d.close();
+        };
+    }
+
+    void eleccionSimpleYMultiple()
+    {
+        cargar(2, {}, [](int q, Registro_Pregunta& r, Contenido_Pregunta&) { r.Multiple = q == 2; });
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        QCOMPARE(t.pregunta(), 1);
+        clic(hijo(&t, "OPCI_1"));
+        clic(hijo(&t, "OPCI_2"));
+        QCOMPARE(int(e->Respuestas_Alumno[1][1]), 0);
+        QCOMPARE(int(e->Respuestas_Alumno[1][2]), 1);
+        clic(hijo(&t, "OPCI_2"));
+        QCOMPARE(int(e->Respuestas_Alumno[1][2]), 0); // a second click takes it back
+        clic(hijo(&t, "boton_3"));
+        QCOMPARE(t.pregunta(), 2);
+        clic(hijo(&t, "OPCI_1"));
+        clic(hijo(&t, "OPCI_3"));
+        QCOMPARE(int(e->Respuestas_Alumno[2][1]), 1);
+        QCOMPARE(int(e->Respuestas_Alumno[2][3]), 1);
+        QVERIFY(hijo<QLabel>(&t, "OPCI_1")->pixmap().cacheKey() != hijo<QLabel>(&t, "OPCI_2")->pixmap().cacheKey());
+    }
+
+    void pasosConVueltaYContador()
+    {
+        cargar(3);
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        QCOMPARE(hijo<QLabel>(&t, "Label1")->text(), QStringLiteral("1/3"));
+        clic(hijo(&t, "boton_2"));
+        QCOMPARE(int(e->Posicion), 3);
+        QCOMPARE(hijo<QLabel>(&t, "Label2")->text(), QStringLiteral("3/3"));
+        clic(hijo(&t, "boton_3"));
+        QCOMPARE(int(e->Posicion), 1);
+    }
+
+    void letras_data()
+    {
+        QTest::addColumn<int>("azar");
+        QTest::addColumn<int>("numerica");
+        QTest::addColumn<QString>("primera");
+        QTest::newRow("letras") << 0 << 0 << "A";
+        QTest::newRow("numeros") << 0 << 1 << "1";
+        QTest::newRow("sin marcas") << 0 << 2 << "";
+        QTest::newRow("respuestas al azar") << 2 << 0 << "";
+    }
+    void letras()
+    {
+        QFETCH(int, azar);
+        QFETCH(int, numerica);
+        QFETCH(QString, primera);
+        cargar(1, [&](Cabecera_Test& h) { h.Azar = quint8(azar); },
+               [&](int, Registro_Pregunta& r, Contenido_Pregunta&) { r.Numerica = quint8(numerica); });
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        QLabel* l = hijo<QLabel>(&t, "LETRA_1");
+        QCOMPARE(l->isVisibleTo(&t), !primera.isEmpty());
+        if (!primera.isEmpty()) {
+            QCOMPARE(l->text(), primera);
+            QCOMPARE(hijo<QLabel>(&t, "LETRA_3")->text(), numerica ? QStringLiteral("3") : QStringLiteral("C"));
+            // Right edge on the marker's left edge, centred on it.
+            const QRect m = hijo(&t, "OPCI_1")->geometry();
+            QCOMPARE(l->geometry().right() + 1, m.left());
+            QVERIFY(qAbs(l->geometry().center().y() - m.center().y()) <= 1);
+        }
+    }
+
+    void tiempoAgotadoRechazaYDestella()
+    {
+        cargar(2, [](Cabecera_Test& h) { h.Paso_Por_Tiempo = 1; },
+               [](int q, Registro_Pregunta& r, Contenido_Pregunta&) { if (q == 1) r.Tiempo_Respuesta = 0; });
+        e->Tiempos[1] = 0;
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        clic(hijo(&t, "OPCI_1"));
+        QCOMPARE(int(e->Respuestas_Alumno[1][1]), 0);
+        QVERIFY(t.destello());
+        QCOMPARE(avisos.pitidos, 1);
+        for (int i = 0; i < 5; ++i) t.cronometro()->estado().tick();
+        QCOMPARE(t.pregunta(), 1); // never moves on by itself
+        QTRY_VERIFY(!t.destello());
+    }
+
+    void salirConSiYConNo()
+    {
+        cargar(2, [](Cabecera_Test& h) { h.Tiempo_Total = 100; });
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        t.cronometro()->estado().tick();
+        respuestasSINO = {0};
+        clic(hijo(&t, "boton_0"));
+        QCOMPARE(modales, QStringList{"SINO"});
+        QVERIFY(t.result() != QDialog::Accepted);
+        QCOMPARE(e->Codigo_Actividad, actividad::kTest0);
+        respuestasSINO = {1};
+        clic(hijo(&t, "boton_0"));
+        QCOMPARE(t.result(), int(QDialog::Accepted));
+        QCOMPARE(e->Tiempos[0], 99);
+        QCOMPARE(e->Tiempos[1], 9);
+        QCOMPARE(e->Tiempos[2], 20);
+        QCOMPARE(e->Tiempos[101], 0);
+    }
+
+    void marcar()
+    {
+        cargar(2);
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        clic(hijo(&t, "boton_3"));
+        clic(hijo(&t, "boton_1"));
+        QCOMPARE(modales, QStringList{"BienMal"});
+        QCOMPARE(int(e->Marcadas[2]), 1);
+        QCOMPARE(int(e->Resultado_Dialogo), 2);
+        QCOMPARE(e->Codigo_Actividad, actividad::kTest0);
+    }
+
+    void explicacion()
+    {
+        cargar(2);
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        clic(hijo(&t, "boton_4"));
+        QCOMPARE(modales, QStringList{"Respuesta0"});
+        QCOMPARE(t.pregunta(), 1);
+        QVERIFY(hijo(&t, "RTL")->isVisibleTo(&t));
+    }
+
+    void ultimaPreguntaPorTiempo_data()
+    {
+        QTest::addColumn<int>("variante");
+        QTest::newRow("TEST_0 termina") << int(Variante_Test::TEST_0);
+        QTest::newRow("TEST_2 comprueba y vuelve") << int(Variante_Test::TEST_2);
+    }
+    void ultimaPreguntaPorTiempo()
+    {
+        QFETCH(int, variante);
+        cargar(2, [](Cabecera_Test& h) { h.Paso_Por_Tiempo = 1; h.Tiempo_Total = 1000; },
+               [](int, Registro_Pregunta& r, Contenido_Pregunta&) { r.Tiempo_Respuesta = 2; });
+        Pantalla_Test t(*c, Variante_Test(variante));
+        clic(hijo(&t, "OPCI_1")); // answer 1 is the right one
+        for (int i = 0; i < 2; ++i) t.cronometro()->estado().tick();
+        QCOMPARE(int(e->Posicion), 2);
+        clic(hijo(&t, "OPCI_1"));
+        for (int i = 0; i < 2; ++i) t.cronometro()->estado().tick();
+        if (Variante_Test(variante) == Variante_Test::TEST_0) {
+            QCOMPARE(t.result(), int(QDialog::Accepted));
+            QVERIFY(!modales.contains("SINO"));
+            QCOMPARE(e->Tiempos[0], 996);
+        } else {
+            QVERIFY(t.result() != QDialog::Accepted);
+            QCOMPARE(int(e->Posicion), 1);
+            QCOMPARE(modales, (QStringList{"BienMal", "BienMal"}));
+        }
+    }
+
+    void tiempoTotalCero_data()
+    {
+        QTest::addColumn<int>("fin");
+        QTest::newRow("termina") << 1;
+        QTest::newRow("sigue con exceso") << 0;
+    }
+    void tiempoTotalCero()
+    {
+        QFETCH(int, fin);
+        cargar(2, [&](Cabecera_Test& h) { h.Tiempo_Total = 0; h.Fin_Por_Tiempo = quint8(fin); });
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        t.cronometro()->estado().tick();
+        QCOMPARE(t.result() == QDialog::Accepted, fin == 1);
+        if (!fin) {
+            for (int i = 0; i < 4; ++i) t.cronometro()->estado().tick();
+            respuestasSINO = {1};
+            clic(hijo(&t, "boton_0"));
+            QVERIFY(e->Tiempos[101] >= 4);
+        } else {
+            QCOMPARE(e->Tiempos[101], 0);
+        }
+    }
+
+    void correccion()
+    {
+        cargar(2);
+        Pantalla_Test t(*c, Variante_Test::TEST_2);
+        QCOMPARE(e->Codigo_Actividad, actividad::kTest2);
+        // Explanation inactive until an answer is chosen.
+        auto* expl = hijo<Imagen_Pulsable>(&t, "boton_4");
+        QVERIFY(!expl->activo);
+        clic(hijo(&t, "OPCI_2"));
+        QVERIFY(expl->activo);
+        clic(hijo(&t, "boton_3"));
+        QCOMPARE(t.pregunta(), 1);              // wrong: stays
+        QCOMPARE(int(e->Resultado_Dialogo), 1);
+        QVERIFY(t.timerParpadeo().isActive());
+        QCOMPARE(t.logica().fallos(1), 1);
+        // The blink: the right answer shows chosen, the wrong choice the error picture.
+        const QPixmap antes = hijo<QLabel>(&t, "OPCI_2")->pixmap();
+        t.Parpadeo();
+        QVERIFY(hijo<QLabel>(&t, "OPCI_2")->pixmap().cacheKey() != antes.cacheKey());
+        clic(hijo(&t, "boton_3"));
+        QCOMPARE(t.logica().fallos(1), 2);
+        clic(hijo(&t, "OPCI_1"));
+        clic(hijo(&t, "boton_3"));
+        QCOMPARE(t.pregunta(), 2);              // right: goes on
+        QVERIFY(!t.timerParpadeo().isActive());
+        respuestasSINO = {1};
+        clic(hijo(&t, "boton_0"));
+        QCOMPARE(int(e->Respuestas_Alumno[1][1]), 10); // wrong at least once: scored as wrong
+        QCOMPARE(int(e->Respuestas_Alumno[2][1]), 0);
+    }
+
+    void multipleEnCorreccion()
+    {
+        cargar(1, {}, [](int, Registro_Pregunta& r, Contenido_Pregunta&) {
+            r.Multiple = 1;
+            r.Correcta = {1, 0, 1};
+        });
+        Pantalla_Test t(*c, Variante_Test::TEST_2);
+        clic(hijo(&t, "OPCI_1"));
+        QVERIFY(!Logica_Pregunta::Es_Correcta(*e, 1, t.registro()));
+        clic(hijo(&t, "OPCI_3"));
+        QVERIFY(Logica_Pregunta::Es_Correcta(*e, 1, t.registro()));
+        clic(hijo(&t, "OPCI_2"));
+        QVERIFY(!Logica_Pregunta::Es_Correcta(*e, 1, t.registro()));
+    }
+
+    void test1()
+    {
+        cargar(3);
+        e->Posicion = 2;
+        {
+            Pantalla_Test t(*c, Variante_Test::TEST_1);
+            QCOMPARE(e->Codigo_Actividad, actividad::kTest1);
+            QVERIFY(!t.cronometro());
+            QCOMPARE(hijo<QLabel>(&t, "Label1")->text(), QStringLiteral("2/3"));
+            clic(hijo(&t, "boton_2"));
+            QCOMPARE(t.result(), int(QDialog::Accepted));
+            QCOMPARE(int(e->Posicion), 2); // previous closes without stepping
+        }
+        Pantalla_Test t(*c, Variante_Test::TEST_1);
+        clic(hijo(&t, "OPCI_3"));
+        QCOMPARE(int(e->Respuestas_Alumno[2][3]), 1); // never refused: no question time
+        clic(hijo(&t, "boton_3"));
+        QCOMPARE(int(e->Posicion), 3);
+        QCOMPARE(t.result(), int(QDialog::Accepted));
+    }
+
+    void botonesDelDiseno()
+    {
+        cargar(1, {}, [](int, Registro_Pregunta& r, Contenido_Pregunta&) {
+            r.Diseno_Opcion[1] = 0; // mark hidden
+            r.Diseno_Opcion[2] = 2; // previous inactive
+        });
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        QVERIFY(!hijo(&t, "boton_1")->isVisibleTo(&t));
+        auto* previo = hijo<Imagen_Pulsable>(&t, "boton_2");
+        QVERIFY(previo->isVisibleTo(&t) && !previo->activo);
+        clic(previo);
+        QCOMPARE(int(e->Posicion), 1);
+        QCOMPARE(hijo(&t, "boton_0")->geometry(), QRect(55, 490, 140, 35));
+    }
+};
+
+QTEST_MAIN(tst_PantallaTest)
+#include "tst_PantallaTest.moc"

@@ -48,6 +48,20 @@ struct Con_Falso
                              }};
 };
 
+// The real player in a shown window, where a screen would put it.
+struct En_Ventana
+{
+    QWidget ventana;
+    Reproductor_Multimedia r{&ventana};
+    explicit En_Ventana(const QRect& caja)
+    {
+        ventana.resize(300, 200);
+        r.setGeometry(caja);
+        ventana.show();
+    }
+    QWidget* vista() const { return r.findChild<QWidget*>(QStringLiteral("Vista_Pelicula")); }
+};
+
 void Anadir16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
 void Anadir32(QByteArray& b, quint32 v) { Anadir16(b, quint16(v & 0xFFFF)); Anadir16(b, quint16(v >> 16)); }
 
@@ -371,11 +385,8 @@ void tst_Multimedia::formatosLleganAlFinal()
     QFETCH(QString, archivo);
     QFETCH(QSize, tamano);
     QVERIFY(!archivo.isEmpty());
-    QWidget ventana;
-    ventana.resize(300, 200);
-    Reproductor_Multimedia r(&ventana);
-    r.setGeometry(10, 10, 160, 120);
-    ventana.show();
+    En_Ventana v(QRect(10, 10, 160, 120));
+    Reproductor_Multimedia& r = v.r;
     QSignalSpy fin(&r, &Reproductor_Multimedia::finReproduccion);
     QSignalSpy conocido(&r, &Reproductor_Multimedia::tamanoNativoConocido);
     r.ponerArchivo(archivo);
@@ -384,11 +395,10 @@ void tst_Multimedia::formatosLleganAlFinal()
     QCOMPARE(r.estado(), Reproductor_Multimedia::Estado::Terminado);
     QCOMPARE(r.tamanoNativo(), tamano);
     QCOMPARE(conocido.size(), tamano.isValid() ? 1 : 0);
-    QWidget* vista = r.findChild<QWidget*>(QStringLiteral("Vista_Pelicula"));
-    QVERIFY(vista);
     // A video is drawn in the box the screen gave; a sound shows nothing.
-    QCOMPARE(vista->isVisible(), tamano.isValid());
-    if (tamano.isValid()) QCOMPARE(vista->geometry(), QRect(0, 0, 160, 120));
+    QVERIFY(v.vista());
+    QCOMPARE(v.vista()->isVisible(), tamano.isValid());
+    if (tamano.isValid()) QCOMPARE(v.vista()->geometry(), QRect(0, 0, 160, 120));
 }
 
 // A control the screen keeps hidden still plays, and the size still comes from the frames.
@@ -419,11 +429,8 @@ void tst_Multimedia::bucleVuelveAEmpezar()
 // After a stop no end arrives: playing again gives exactly one end, not a stale one first.
 void tst_Multimedia::detenerNoDaFin()
 {
-    QWidget ventana;
-    ventana.resize(200, 200);
-    Reproductor_Multimedia r(&ventana);
-    r.resize(96, 64);
-    ventana.show();
+    En_Ventana v(QRect(0, 0, 96, 64));
+    Reproductor_Multimedia& r = v.r;
     QSignalSpy fin(&r, &Reproductor_Multimedia::finReproduccion);
     r.ponerArchivo(copia(QStringLiteral("mpeg1.mpg"), QStringLiteral("parar.mpg")));
     r.reproducir();
@@ -431,7 +438,7 @@ void tst_Multimedia::detenerNoDaFin()
     r.detener();
     QCOMPARE(r.estado(), Reproductor_Multimedia::Estado::Detenido);
     QVERIFY(r.tamanoNativo().isEmpty());
-    QVERIFY(!r.findChild<QWidget*>(QStringLiteral("Vista_Pelicula"))->isVisible());
+    QVERIFY(!v.vista()->isVisible());
     r.reproducir();
     QTRY_VERIFY_WITH_TIMEOUT(r.estado() == Reproductor_Multimedia::Estado::Terminado, Espera);
     QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, Espera);
@@ -456,11 +463,8 @@ void tst_Multimedia::noReproducibleQuedaVacio()
 {
     QFETCH(QString, archivo);
     QVERIFY(!archivo.isEmpty());
-    QWidget ventana;
-    ventana.resize(300, 200);
-    Reproductor_Multimedia r(&ventana);
-    r.setGeometry(0, 0, 160, 120);
-    ventana.show();
+    En_Ventana v(QRect(0, 0, 160, 120));
+    Reproductor_Multimedia& r = v.r;
     QSignalSpy fin(&r, &Reproductor_Multimedia::finReproduccion);
     r.ponerArchivo(archivo);
     r.reproducir();
@@ -490,22 +494,18 @@ void tst_Multimedia::ratonDaElNumeroDeBoton()
 {
     QFETCH(Qt::MouseButton, boton);
     QFETCH(int, numero);
-    QWidget ventana;
-    ventana.resize(300, 200);
-    Reproductor_Multimedia r(&ventana);
-    r.setGeometry(20, 20, 192, 128);
-    ventana.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    En_Ventana v(QRect(20, 20, 192, 128));
+    Reproductor_Multimedia& r = v.r;
+    QVERIFY(QTest::qWaitForWindowExposed(&v.ventana));
     QSignalSpy raton(&r, &Reproductor_Multimedia::ratonPulsado);
     r.ponerArchivo(copia(QStringLiteral("mpeg1.mpg"), QStringLiteral("raton.mpg")));
     r.reproducir();
-    QWidget* vista = r.findChild<QWidget*>(QStringLiteral("Vista_Pelicula"));
-    QTRY_VERIFY_WITH_TIMEOUT(vista->isVisible(), Espera);
-    QTest::mousePress(ventana.windowHandle(), boton, {}, QPoint(70, 50));
+    QTRY_VERIFY_WITH_TIMEOUT(v.vista()->isVisible(), Espera);
+    QTest::mousePress(v.ventana.windowHandle(), boton, {}, QPoint(70, 50));
     QCOMPARE(raton.size(), 1);
     QCOMPARE(raton.at(0).at(0).toInt(), numero);
     QCOMPARE(raton.at(0).at(1).toPoint(), QPoint(50, 30));
-    QTest::mouseRelease(ventana.windowHandle(), boton, {}, QPoint(70, 50));
+    QTest::mouseRelease(v.ventana.windowHandle(), boton, {}, QPoint(70, 50));
     // Left playing on purpose: the widget is destroyed with its file still open.
 }
 

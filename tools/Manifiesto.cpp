@@ -196,10 +196,17 @@ private:
         c.multimedia_pregunta = medio(q, "media", donde, r, parte_pregunta::kMultimediaPregunta);
         c.multimedia_explicacion = medio(q, "explanation_media", donde, r, parte_pregunta::kMultimediaExplicacion);
 
-        bool conDiseno = false;
-        for (const QString& k : registro.keys()) conDiseno |= k.startsWith(QStringLiteral("Diseno_"));
-        if (!conDiseno) {
-            Disponer_Panel_Respuestas(r, tamanos_[parte_paquete::kOn]);
+        // The designer's rules apply to what the record leaves alone: the panel unless
+        // the record reaches the marks and texts (elements 8 on), the button sizes unless
+        // it gives widths or heights.
+        bool panelDado = false, tamanosDados = false;
+        for (const QString& k : registro.keys()) {
+            if (!k.startsWith(QStringLiteral("Diseno_"))) continue;
+            panelDado |= registro.value(k).toArray().size() > elemento::kPrimeraMarca;
+            tamanosDados |= k == u"Diseno_Ancho" || k == u"Diseno_Alto";
+        }
+        if (!panelDado) Disponer_Panel_Respuestas(r, tamanos_[parte_paquete::kOn]);
+        if (!tamanosDados) {
             std::array<QSize, 5> botones;
             for (int b = 0; b < 5; ++b) botones[size_t(b)] = tamanos_[107 + b]; // boton1c.gif .. boton5c.gif
             Ajustar_Botones(r, botones);

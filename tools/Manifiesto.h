@@ -7,9 +7,11 @@
 // Fields given override the initial values of a new test / question; counts, part
 // tables, Version, Fecha and Control are computed. A TEXT that begins with "{\rtf" is
 // stored as it stands, any other text becomes an RTF document. PATHs are relative to
-// the manifest. Theme pictures not named come from the carried defaults. Unless a
-// question's record sets layout fields (Diseno_*), its answer panel is laid out and
-// its buttons sized like the theme's pictures, so the work plays as it is.
+// the manifest. Theme pictures not named come from the carried defaults. A question's
+// answer panel is laid out like the designer does (marks the size of "on.gif") unless
+// its record's layout arrays reach the marks and texts (elements 8 on), and its buttons
+// take the size of their theme pictures unless the record gives Diseno_Ancho or
+// Diseno_Alto, so a packed work plays as it is.
 
 #include <QString>
 

@@ -212,7 +212,8 @@ private slots:
     {
         const QString p = empaquetar("dados", R"({"header":{"Titulo":"T","Con_Introduccion":0,"Control":5},
             "intro":"{\\rtf1\\ansi hola}",
-            "questions":[{"text":"a","answers":["x","y"],"record":{"Diseno_X":[1,2,3],"Oro":1},"media":"log"}]})");
+            "questions":[{"text":"a","answers":["x","y"],"record":{"Diseno_X":[1,2,3],"Oro":1},"media":"log"},
+                         {"text":"b","answers":["x"],"record":{"Diseno_Opcion":[1,1,1,1,1,1,1,255,1]}}]})");
         QVERIFY(!p.isEmpty());
         const QJsonObject o = json({"info", p, "--json"});
         const QJsonObject h = o.value("header").toObject();
@@ -225,7 +226,10 @@ private slots:
         QCOMPARE(intro.readAll(), QByteArray("{\\rtf1\\ansi hola}"));
         const QJsonObject r = json({"info", ruta("dados/001.prk"), "--json"}).value("record").toObject();
         QCOMPARE(r.value("Diseno_X").toArray()[2].toInt(), 3);
-        QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 255); // layout given: not laid out
+        QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 1); // only the first elements given: laid out
+        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), 140);
+        const QJsonObject r2 = json({"info", ruta("dados/002.prk"), "--json"}).value("record").toObject();
+        QCOMPARE(r2.value("Diseno_Opcion").toArray()[7].toInt(), 255); // the record reaches the marks: left alone
         QCOMPARE(r.value("Parte_Tipo").toArray()[12].toString(), QStringLiteral("log"));
         QCOMPARE(r.value("Num_Respuestas").toInt(), 2);
     }

@@ -86,9 +86,9 @@ class tst_Puntuacion : public QObject
         return true;
     }
 
-    static std::pair<QString, QString> partes(const QString& spec)
+    static std::pair<QString, QString> partes(const QString& caso)
     {
-        const QStringList p = spec.section(u' ', 0, 0).split(u'/');
+        const QStringList p = caso.section(u' ', 0, 0).split(u'/');
         return {p.value(0), p.value(1)};
     }
 
@@ -108,26 +108,26 @@ class tst_Puntuacion : public QObject
                 c.Tiempo_Total = k.tiempoTotal;
             },
             [&](int q, Registro_Pregunta& r) {
-                const QString spec = k.preguntas[q - 1];
-                const QString correcta = partes(spec).first;
+                const QString caso = k.preguntas[q - 1];
+                const QString correcta = partes(caso).first;
                 r.Num_Respuestas = quint8(correcta.size());
                 r.Correcta.fill(0);
                 for (int a = 0; a < correcta.size(); ++a) r.Correcta[size_t(a)] = quint8(correcta[a].digitValue());
-                r.Oro = spec.contains(QStringLiteral(" oro"));
+                r.Oro = caso.contains(QStringLiteral(" oro"));
                 r.Punt_Acierto = k.acierto;
                 r.Punt_Fallo = k.fallo;
                 r.Punt_NC = k.nc;
             });
         if (!ok) return false;
         for (int q = 1; q <= k.preguntas.size(); ++q) {
-            const QString spec = k.preguntas[q - 1];
-            const QString elegidas = partes(spec).second;
+            const QString caso = k.preguntas[q - 1];
+            const QString elegidas = partes(caso).second;
             auto& fila = e.Respuestas_Alumno[size_t(q)];
             if (elegidas == u"X") fila[1] = 10;
             else
                 for (int a = 0; a < elegidas.size(); ++a) fila[size_t(a + 1)] = quint8(elegidas[a].digitValue());
-            e.Marcadas[size_t(q)] = spec.contains(QStringLiteral(" m"));
-            if (spec.contains(QStringLiteral(" perdida"))) QFile::remove(e.partes[size_t(q - 1)]);
+            e.Marcadas[size_t(q)] = caso.contains(QStringLiteral(" m"));
+            if (caso.contains(QStringLiteral(" perdida"))) QFile::remove(e.partes[size_t(q - 1)]);
         }
         e.Tiempos[0] = k.restante;
         e.Tiempos[101] = k.pasados;

@@ -32,15 +32,17 @@ double Val(const QString& text)
         const QChar base = s[1].toUpper();
         const int radix = base == u'H' ? 16 : base == u'O' ? 8 : 0;
         if (radix) {
-            qint64 v = 0;
+            // Sixteen hexadecimal digits fill 64 bits: accumulate without a sign and
+            // read the bits as a signed number, so no text can overflow.
+            quint64 v = 0;
             int i = 2;
             for (; i < s.size() && i < 2 + 16; ++i) {
                 bool ok = false;
                 const int d = QString(s[i]).toInt(&ok, radix);
                 if (!ok) break;
-                v = v * radix + d;
+                v = v * radix + quint64(d);
             }
-            return double(v);
+            return double(qint64(v));
         }
     }
 

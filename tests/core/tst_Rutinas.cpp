@@ -90,6 +90,10 @@ private slots:
         QTest::newRow("texto") << "abc" << 0.0;
         QTest::newRow("exponente") << "1.5E2" << 150.0;
         QTest::newRow("hexadecimal") << "&HFF" << 255.0;
+        // Sixteen hexadecimal digits are the bits of a signed 64-bit number.
+        QTest::newRow("hexadecimal de 64 bits") << "&HFFFFFFFFFFFFFFFF" << -1.0;
+        QTest::newRow("hexadecimal de 64 bits, minimo") << "&H8000000000000000" << -9223372036854775808.0;
+        QTest::newRow("hexadecimal de 64 bits, maximo") << "&H7FFFFFFFFFFFFFFF" << 9223372036854775807.0;
         QTest::newRow("signo solo") << "-" << 0.0;
     }
     void val()

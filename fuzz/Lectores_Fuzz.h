@@ -1,0 +1,129 @@
+#pragma once
+// What the fuzzers run on each input, shared with the regression test that feeds
+// every input a fuzzer once broke on (tests/fixtures/fuzz/) to the same readers.
+// Each routine returns false when a property that must hold does not; the fuzzers
+// abort on it and the test fails. A crash is a crash either way.
+
+#include "Fuzz_Comun.h"
+
+#include "Archivo_Pregunta.h"
+#include "Archivos_Texto.h"
+#include "Cabecera_Test.h"
+#include "Codec.h"
+#include "Modulo_Asistencias.h"
+#include "Modulo_Eventos.h"
+#include "Modulo_Trabajos.h"
+#include "Paquete.h"
+#include "Registro_Asistencia.h"
+#include "Registro_Evento.h"
+#include "Registro_Pregunta.h"
+#include "Registro_Texto.h"
+#include "Registro_Trabajo.h"
+#include "Registros_Json.h"
+#include "Resumen_Pregunta.h"
+#include "Verificar_Paquete.h"
+
+namespace fuzz {
+
+// A record decoded and encoded again gives back the bytes it was read from, cut or
+// zero-filled to its size.
+template <class R> bool idaYVuelta(const QByteArray& entrada)
+{
+    return R::desdeBytes(entrada).aBytes() == codec::registroDeTamano(entrada, R::kTamano);
+}
+
+// A package read the way the programs read one: the header, the part bounds, the
+// player's checks and verification, the player's extraction, the editor's opening
+// with its question summaries and its export of the question parts.
+inline bool Leer_Como_Paquete(const QByteArray& entrada)
+{
+    const QString paquete = ruta(QStringLiteral("p.trk"));
+    const QString partes = ruta(QStringLiteral("partes"));
+    const QString editor = ruta(QStringLiteral("editor"));
+    const QString tmpTest = ruta(QStringLiteral("editor/tmp_test"));
+    escribir(paquete, entrada);
+
+    Cabecera_Test c;
+    if (!Leer_Cabecera(paquete, c)) return false; // the file was just written
+    QString error;
+    (void)Partes_Dentro(c, entrada.size(), &error);
+    (void)Comprobar_Paquete(c, Modo_Comprobacion::Individual, QStringLiteral("web"));
+    (void)Comprobar_Paquete(c, Modo_Comprobacion::Aula, QStringLiteral("web"));
+    (void)Verificar_Paquete(paquete, Modo_Comprobacion::CDROM, QStringLiteral("web"));
+
+    Tabla_Partes rutas;
+    (void)Extraer_Partes(paquete, c, partes, QStringLiteral("R"), Nombres_Partes_Player(), rutas);
+    vaciar(partes);
+
+    QDir().mkpath(tmpTest);
+    Paquete_Abierto p;
+    const bool abierto = Abrir_Paquete(paquete, tmpTest, p, true).ok();
+    vaciar(tmpTest);
+
+    (void)Exportar_Preguntas(paquete, editor);
+    vaciar(editor + QStringLiteral("/exportacion"));
+    // The editor opens exactly what the player's bounds check accepts.
+    return abierto == Partes_Dentro(c, entrada.size());
+}
+
+// A question file: the full reader, the record reader and the summary, and the
+// round trip of the two fixed records.
+inline bool Leer_Como_Pregunta(const QByteArray& entrada)
+{
+    const QString archivo = ruta(QStringLiteral("q.prk"));
+    escribir(archivo, entrada);
+
+    Pregunta_Leida leida;
+    if (Leer_Pregunta(archivo, leida)) {
+        for (const QByteArray& parte : leida.partes)
+            if (parte.size() > entrada.size()) return false; // a part never outgrows its file
+    }
+    Registro_Pregunta r;
+    if (!Leer_Registro_Pregunta(archivo, r)) return false;
+    (void)Resumen_Pregunta::De_Archivo(archivo);
+    return idaYVuelta<Registro_Pregunta>(entrada) && idaYVuelta<Cabecera_Test>(entrada);
+}
+
+// A record file from a shared classroom folder or a CD: the JSON listing under each
+// of the five extensions, the text files' readers, the work-list, event and
+// attendance routines on copies laid out as the classroom folder is, and the round
+// trip of every slot record.
+inline bool Leer_Como_Registros(const QByteArray& entrada)
+{
+    // A fixed clock: the same input always takes the same path.
+    const Reloj_Fecha reloj = [] { return 45500.5; };
+
+    for (const char* ext : {"wrk", "ele", "dat", "dxt", "grk"}) {
+        const QString archivo = ruta(QStringLiteral("r.") + QLatin1String(ext));
+        escribir(archivo, entrada);
+        QString error;
+        (void)Registros_A_Json(archivo, &error);
+    }
+    Archivos_Texto::Descripcion_CD cd;
+    (void)Archivos_Texto::Leer_Descripcion_CD(ruta(QStringLiteral("r.dxt")), cd);
+    Archivos_Texto::Grupo_Trabajos grupo;
+    bool marca = false;
+    (void)Archivos_Texto::Leer_Grupo(ruta(QStringLiteral("r.grk")), grupo, marca);
+
+    const QString aula = ruta(QStringLiteral("aula"));
+    for (const char* sub : {"wrk", "evn", "asistencias"}) QDir(aula).mkpath(QLatin1String(sub));
+    const QString lista = Modulo_Trabajos::Ruta_Lista(aula, 1);
+    escribir(lista, entrada);
+    int cuenta = 0;
+    (void)Modulo_Trabajos::Contar_Pendientes(lista, cuenta);
+    (void)Modulo_Trabajos::Contar_No_Terminados(lista, cuenta);
+    const Registro_Trabajo pendiente = Modulo_Trabajos::Primer_Pendiente(lista);
+    if (pendiente.Marca == kMarca) (void)Modulo_Trabajos::Guardar_Trabajo(lista, pendiente, reloj);
+
+    escribir(Modulo_Eventos::Ruta_Eventos(aula, 1), entrada);
+    (void)Modulo_Eventos::Contar_No_Leidos(aula, 1, reloj);
+    (void)Modulo_Eventos::Tomar_Siguiente(aula, 1, reloj);
+
+    escribir(Modulo_Asistencias::Ruta_Asistencias(aula, 1), entrada);
+    (void)Modulo_Asistencias::Registrar_Estancia(aula, 1, 60, reloj);
+
+    return idaYVuelta<Registro_Trabajo>(entrada) && idaYVuelta<Registro_Evento>(entrada)
+        && idaYVuelta<Registro_Asistencia>(entrada) && idaYVuelta<Registro_Texto>(entrada);
+}
+
+} // namespace fuzz

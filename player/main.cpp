@@ -4,15 +4,13 @@
 #include "Avisos.h"
 #include "Base_Alumno.h"
 #include "Captura_Pantalla.h"
+#include "Idioma.h"
 #include "Pantallas_Player.h"
 #include "Ventana_Inicio.h"
 #include "media/Preparar_Multimedia.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -22,17 +20,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quizarion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/iconos/quizpilot.png")));
 
-    // Qt's own buttons and dialogs in Spanish (Sí / No / Aceptar / Cancelar).
-    QTranslator qt;
-    if (qt.load(QLocale(QStringLiteral("es")), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qt);
-    // Texts name the Windows fonts their authors used; these have the same metrics.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-
+    Cargar_Traduccion_Qt(app);
+    Sustituir_Fuentes();
     Captura_Pantalla::Instalar();
 
     Avisos& avisos = Avisos::actual();

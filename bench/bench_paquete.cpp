@@ -1,108 +1,32 @@
-// Saving and opening the largest package the check value allows, beside a plain
-// file copy of the same bytes in the same run. The check value (seed plus the 140
-// part positions) must fit a signed 32-bit Long; with 100 questions of S bytes and
-// nothing behind them the positions add up to 140 x 20000 + 8950 x S, which sets
-// the largest S. Each question file is a real one: a short question, three answers,
-// an explanation and a media part of random bytes that fills it to S.
+// Saving and opening the largest package the check value allows (see
+// Paquete_Grande.h), beside a plain file copy of the same bytes in the same run.
 // Aims: Guardar_Paquete within 1.3x of the copy, Abrir_Paquete within 1.3x.
 // Also shows that a package just past the cap is refused with the overflow error
 // and writes nothing.
 
-#include "Archivo_Pregunta.h"
 #include "Mediana.h"
-#include "Paquete.h"
+#include "Paquete_Grande.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <vector>
 
 #include <unistd.h>
 
+using namespace paquete_grande;
+
 namespace {
 
-constexpr int kPreguntas = 100;
-constexpr qint64 kInicioPartes = 20000;
-
-// Sum over entries 1..140 of how many questions lie before each entry's position.
-constexpr qint64 kPesoPreguntas = [] {
-    qint64 s = 0;
-    for (int i = 1; i <= 140; ++i) s += std::min(i - 1, kPreguntas);
-    return s;
-}();
-// The largest question size whose package still has a check value that fits.
-constexpr qint64 kTamanoPregunta =
-    (std::numeric_limits<qint32>::max() - qint64(kSemillaControl) - 140 * kInicioPartes) / kPesoPreguntas;
-
-bool escribir(const QString& ruta, const QByteArray& datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
-
-QByteArray rtf(const char* texto)
-{
-    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ") + texto + "\\par\r\n}\r\n";
-}
-
-// A question file of exactly `tamano` bytes: its media part takes what the record,
-// the gap up to position 20000 and the texts leave.
-QString pregunta(const QDir& carpeta, int n, qint64 tamano)
-{
-    Contenido_Pregunta c;
-    c.rtf[0] = rtf("Pregunta de prueba");
-    for (int i = 1; i <= 3; ++i) c.rtf[i] = rtf("Respuesta");
-    c.rtf[11] = rtf("Explicaci\\'f3n");
-    qint64 textos = 0;
-    for (const QByteArray& b : c.rtf) textos += b.size();
-    QByteArray medio(tamano - (kInicioPartes - 1) - textos, Qt::Uninitialized);
-    QRandomGenerator64 azar(n);
-    azar.fillRange(reinterpret_cast<quint32*>(medio.data()), medio.size() / 4);
-    const QString rutaMedio = carpeta.filePath(QStringLiteral("medio%1.avi").arg(n));
-    if (!escribir(rutaMedio, medio)) return {};
-    c.multimedia_pregunta = rutaMedio;
-
-    Registro_Pregunta r = Registro_Pregunta::desdeBytes({});
-    r.Titulo = QStringLiteral("Pregunta %1").arg(n);
-    r.Num_Respuestas = 3;
-    r.Correcta[0] = 1;
-    r.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = QStringLiteral("avi");
-    const QString ruta = carpeta.filePath(QStringLiteral("q%1.prk").arg(n, 3, 10, QLatin1Char('0')));
-    if (!Guardar_Pregunta(ruta, r, c) || QFileInfo(ruta).size() != tamano) return {};
-    QFile::remove(rutaMedio);
-    return ruta;
-}
-
-Cabecera_Test cabecera()
-{
-    Cabecera_Test c = Cabecera_Test::desdeBytes({});
-    c.Titulo = QStringLiteral("Paquete de prueba");
-    c.Num_Preguntas = kPreguntas;
-    return c;
-}
-
 void quitar(const QString& ruta) { QFile::remove(ruta); }
-
-void copiar(const QString& de, const QString& a)
-{
-    std::filesystem::copy_file(de.toStdString(), a.toStdString(), std::filesystem::copy_options::overwrite_existing);
-}
-
-int fallo(const char* que)
-{
-    std::fprintf(stderr, "bench_paquete: %s\n", que);
-    return 2;
-}
 
 } // namespace
 
@@ -114,15 +38,10 @@ int main(int argc, char** argv)
     const QDir carpeta(tmp.path());
 
     Tabla_Partes archivos;
-    for (int n = 0; n < kPreguntas; ++n) {
-        archivos[n] = pregunta(carpeta, n + 1, kTamanoPregunta);
-        if (archivos[n].isEmpty()) return fallo("could not write the question files");
-    }
+    Cabecera_Test c;
     const QString paquete = carpeta.filePath(QStringLiteral("grande.trk"));
     const QString copia = carpeta.filePath(QStringLiteral("copia.trk"));
-    Cabecera_Test c = cabecera();
-    Tabla_Partes tabla = archivos;
-    if (!Guardar_Paquete(paquete, c, tabla)) return fallo("the largest package did not save");
+    if (!construir(carpeta, paquete, archivos, c)) return fallo("the largest package did not save");
     const qint64 total = QFileInfo(paquete).size();
     std::printf("Largest package with %d questions: questions of %lld bytes, %lld bytes in all "
                 "(%.2f MB), check value %d of at most %d\n",

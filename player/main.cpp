@@ -41,6 +41,8 @@ int main(int argc, char* argv[])
         pantallas.ponerVentana(run.get());
         Avisos::ponerVentana(run.get());
         run->setAttribute(Qt::WA_QuitOnClose, true);
+        // Maximised also where no window manager does it (kiosk sessions, virtual displays).
+        run->setGeometry(inicio.screen()->availableGeometry());
         run->showMaximized();
     };
     if (!inicio.Iniciar()) return 1;

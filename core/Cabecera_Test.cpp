@@ -46,7 +46,8 @@ Cabecera_Test Cabecera_Test::Nueva(Cabecera_Test c)
     c.Mostrar_Evaluacion = 0;
     c.Barras_Tiempo = 1;
     c.Azar = 0;
-    c.Letras_Color = qint32(numeros::Val(ajustes::Letras_Color.leer()));
+    // A colour that is no 32-bit number (a damaged setting) gives black.
+    c.Letras_Color = numeros::aLong(numeros::Val(ajustes::Letras_Color.leer())).value_or(0);
     c.Max_Fallos = 4;
     c.Punt_Fallido = 0;
     c.Usar_Punt_Fallido = 0;

@@ -144,6 +144,12 @@ private slots:
         QCOMPARE(c.aBytes().mid(2, 128), QByteArray(128, ' '));
     }
 
+    void colorDeLetrasDanado()
+    {
+        QVERIFY(ajustes::Letras_Color.guardar(QStringLiteral("1e12")));
+        QCOMPARE(Cabecera_Test::Nueva().Letras_Color, 0);
+    }
+
     void nuevaCabeceraConservaLoDemas()
     {
         Cabecera_Test base;

@@ -17,11 +17,12 @@ int Conductor_Run::Porcentaje(int q, int n)
     return int(numeros::redondearPar(q * 100.0 / n));
 }
 
-Conductor_Run::Despues Conductor_Run::fallo(Variante v, const QString& texto, const QString& titulo, Avisos::Icono icono)
+Conductor_Run::Despues Conductor_Run::fallo(Variante, const QString& texto, const QString& titulo, Avisos::Icono icono,
+                                             Despues despues)
 {
     if (progreso_) progreso_(false, 0, QString());
     avisos_.mensaje(texto, titulo, icono);
-    return v == Variante::Aula ? Despues::Seguir_En_Aula : Despues::Terminar_Programa;
+    return despues;
 }
 
 Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
@@ -53,8 +54,9 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
         return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
     case Comprobacion::Sin_Preguntas:
         carga_.Limpiar_Temporal();
-        return fallo(variante, k.mensaje, k.titulo,
-                     Avisos::Icono::Critico);
+        // The classroom only closes its window; a file or CD run ends the player.
+        return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico,
+                     aula ? Despues::Cerrar_Ventana : Despues::Terminar_Programa);
     case Comprobacion::Correcto:
         break;
     }

@@ -39,7 +39,9 @@ public:
 
 private:
     Despues ejecutarModo(Variante variante);
-    Despues fallo(Variante v, const QString& texto, const QString& titulo, Avisos::Icono icono);
+    // Shows a refusal; the check value and a newer version end the player in every mode.
+    Despues fallo(Variante v, const QString& texto, const QString& titulo, Avisos::Icono icono,
+                  Despues despues = Despues::Terminar_Programa);
 
     Estado_Run& e_;
     Carga_Paquete& carga_;

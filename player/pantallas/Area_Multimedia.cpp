@@ -1,6 +1,6 @@
 #include "pantallas/Area_Multimedia.h"
 
-Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c)
+Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c), nivel_(c.profundidad)
 {
     WMP = new Reproductor_Multimedia(ventana, c.fabricaMedia);
     WMP->setObjectName(QStringLiteral("WMP"));
@@ -9,14 +9,27 @@ Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c)
     Image1 = new QLabel(ventana);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
+    espera_ = new QTimer(ventana);
+    espera_->setInterval(100);
+    QObject::connect(espera_, &QTimer::timeout, ventana, [this] { finPendiente(); });
     QObject::connect(WMP, &Reproductor_Multimedia::finReproduccion, ventana, [this] {
-        if (alTerminar) alTerminar();
+        espera_->start();
+        finPendiente();
     });
     detener();
 }
 
+void Area_Multimedia::finPendiente()
+{
+    // The screen itself is one level deeper once shown; more means a window over it.
+    if (c_.profundidad > nivel_ + 1) return;
+    espera_->stop();
+    if (alTerminar) alTerminar();
+}
+
 void Area_Multimedia::detener()
 {
+    espera_->stop();
     WMP->detener();
     Flash1->detener();
     WMP->hide();

@@ -6,6 +6,7 @@
 #include "pantallas/Contexto_Pantalla.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <functional>
 
 class Area_Multimedia
@@ -21,10 +22,19 @@ public:
     // Plays the current video or sound again from its start.
     void repetir();
 
-    // End of playback of the video or sound.
+    // End of playback of the video or sound. While a notice or dialog is up over the
+    // screen it waits until that window closes: looping or moving on underneath it
+    // would change the question the student is answering.
     std::function<void()> alTerminar;
 
     Reproductor_Multimedia* WMP;
     Reproductor_Multimedia* Flash1;
     QLabel* Image1;
+
+private:
+    void finPendiente();
+
+    Contexto_Pantalla& c_;
+    int nivel_;      // nesting of the screen that owns this area
+    QTimer* espera_; // checks for the window over the screen to close
 };

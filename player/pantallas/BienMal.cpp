@@ -54,5 +54,5 @@ void BienMal::mouseReleaseEvent(QMouseEvent*) { cerrar(); }
 void Mostrar_BienMal(Contexto_Pantalla& c)
 {
     BienMal aviso(c);
-    c.ejecutar(aviso);
+    c.mostrarModal(aviso);
 }

@@ -18,6 +18,16 @@ struct Contexto_Pantalla
     QWidget* padre = nullptr;
     // Runs a modal window until it closes; tests answer it instead of blocking.
     std::function<void(QDialog&)> ejecutar = [](QDialog& d) { d.exec(); };
+    // How many run windows are open one over another (see mostrarModal).
+    int profundidad = 0;
+    // Shows a run window modally through `ejecutar`, keeping count of the nesting so a
+    // screen knows when a notice or dialog is up over it.
+    void mostrarModal(QDialog& d)
+    {
+        ++profundidad;
+        ejecutar(d);
+        --profundidad;
+    }
     // Backends of the media players (empty: the real ones).
     Reproductor_Multimedia::Fabrica_Motores fabricaMedia;
 };

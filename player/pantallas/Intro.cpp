@@ -59,5 +59,5 @@ void Intro::cerrar()
 void Mostrar_Intro(Contexto_Pantalla& c)
 {
     Intro ventana(c);
-    c.ejecutar(ventana);
+    c.mostrarModal(ventana);
 }

@@ -124,10 +124,13 @@ void Pantalla_Test::arrancarCuentas()
 void Pantalla_Test::Mostrar_Pregunta()
 {
     pararCuentas();
-    timer1_.stop();
-    faseA_ = true;
     const int n = e_.cabecera.Num_Preguntas;
     const int nuevo = e_.preguntaActual();
+    if (nuevo != q_) {
+        // The correction's blink shows this question's solution: it stops with the question.
+        timer1_.stop();
+        faseA_ = true;
+    }
     const QString contador = QStringLiteral("%1/%2").arg(variante_ == Variante_Test::TEST_1 ? nuevo : int(e_.Posicion)).arg(n);
     Label1_->setText(contador);
     Label2_->setText(contador);
@@ -142,8 +145,10 @@ void Pantalla_Test::Mostrar_Pregunta()
     for (auto* b : boton_) b->hide();
 
     q_ = nuevo;
-    r_ = Registro_Pregunta();
-    if (q_ >= 1 && q_ <= parte_paquete::kPreguntas) (void)Leer_Registro_Pregunta(e_.partes[size_t(q_ - 1)], r_);
+    // A question whose file is gone (the classroom skips questions it cannot extract)
+    // shows the layout of a new question, so its buttons still let the student go on.
+    if (q_ < 1 || q_ > parte_paquete::kPreguntas || !Leer_Registro_Pregunta(e_.partes[size_t(q_ - 1)], r_))
+        r_ = Registro_Pregunta::Nueva();
     const QString carpeta = e_.carpetaPregunta(q_);
 
     RTL_->setGeometry(Rect_Elemento(r_, 5));
@@ -382,5 +387,5 @@ void Pantalla_Test::Parpadeo()
 void Mostrar_Test(Contexto_Pantalla& c, Variante_Test variante)
 {
     Pantalla_Test t(c, variante);
-    c.ejecutar(t);
+    c.mostrarModal(t);
 }

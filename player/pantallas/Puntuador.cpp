@@ -131,7 +131,7 @@ void Puntuador::mostrarFinal()
 void Mostrar_Puntuador(Contexto_Pantalla& c)
 {
     Puntuador hoja(c);
-    c.ejecutar(hoja);
+    c.mostrarModal(hoja);
 }
 
 void Puntuar_Trabajo(Contexto_Pantalla& c) { (void)Puntuacion::Puntuar(c.e); }

@@ -70,5 +70,5 @@ void SINO::elegir(qint16 respuesta)
 void Mostrar_SINO(Contexto_Pantalla& c)
 {
     SINO dialogo(c);
-    c.ejecutar(dialogo);
+    c.mostrarModal(dialogo);
 }

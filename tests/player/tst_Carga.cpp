@@ -321,6 +321,15 @@ private slots:
         e.Ruta_Trabajo = ruta("no-existe.trk");
         QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Seguir_En_Aula);
         QVERIFY(avisos.mostrados.isEmpty());
+
+        // Refusals: an empty work only closes the classroom window, a bad check value ends the player.
+        fabrica::tocarCabecera(ruta("aula.trk"), [](Cabecera_Test& h) { h.Num_Preguntas = 0; });
+        e.Ruta_Trabajo = ruta("aula.trk");
+        QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Cerrar_Ventana);
+        fabrica::tocarCabecera(ruta("aula.trk"), [](Cabecera_Test& h) { h.Num_Preguntas = 1; h.Parte_Posicion[9] += 1; });
+        QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Terminar_Programa);
+        QCOMPARE(avisos.mostrados.size(), 2);
+        QCOMPARE(avisos.mostrados[1].titulo, QStringLiteral("Error CRC"));
     }
 
     void pasosConVuelta()

@@ -4,8 +4,23 @@
 #include "controles/cRONOMETRO.h"
 #include "pantallas/Pantalla_Test.h"
 
+#include "media/Motor_Multimedia.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+// A video backend that plays nothing: the test ends the "video" itself.
+class Motor_Mudo : public Motor_Multimedia
+{
+public:
+    void cargar(const QString&) override {}
+    void reproducir() override {}
+    void detener() override {}
+    void ponerVolumen(float) override {}
+    QWidget* vista() const override { return nullptr; }
+};
+} // namespace
 
 class tst_PantallaTest : public QObject
 {
@@ -276,6 +291,48 @@ private slots:
         QVERIFY(Logica_Pregunta::Es_Correcta(*e, 1, t.registro()));
         clic(hijo(&t, "OPCI_2"));
         QVERIFY(!Logica_Pregunta::Es_Correcta(*e, 1, t.registro()));
+    }
+
+    void preguntaSinArchivoSigueTeniendoBotones()
+    {
+        cargar(2);
+        QFile::remove(e->partes[0]);
+        e->partes[0].clear();
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        QVERIFY(hijo(&t, "boton_0")->isVisibleTo(&t));
+        clic(hijo(&t, "boton_3"));
+        QCOMPARE(t.pregunta(), 2);
+    }
+
+    void finDeVideoBajoUnAvisoNoMueveLaPregunta()
+    {
+        // A video that goes on at its end (option 2) ends while the mark notice is up.
+        cargar(3, {}, [](int q, Registro_Pregunta& r, Contenido_Pregunta& cont) {
+            if (q != 1) return;
+            fabrica::escribir(QDir::temp().filePath("quiz-video.mpg"), "video");
+            cont.multimedia_pregunta = QDir::temp().filePath("quiz-video.mpg");
+            r.Parte_Tipo[12] = "mpg";
+            r.Diseno_Opcion[6] = 2;
+        });
+        Motor_Mudo* motor = nullptr;
+        c->fabricaMedia = [&](Reproductor_Multimedia::Tipo_Motor, QWidget*) {
+            auto m = std::make_unique<Motor_Mudo>();
+            motor = m.get();
+            return std::unique_ptr<Motor_Multimedia>(std::move(m));
+        };
+        auto ejecutar = c->ejecutar;
+        c->ejecutar = [&](QDialog& d) {
+            if (d.objectName() == "BienMal" && motor) Q_EMIT motor->terminado();
+            ejecutar(d);
+        };
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        c->profundidad = 1; // as when the driver shows it
+        QVERIFY(motor);
+        clic(hijo(&t, "boton_1"));
+        QCOMPARE(t.pregunta(), 1);
+        QCOMPARE(int(e->Marcadas[1]), 1); // the question the student marked
+        QCOMPARE(int(e->Marcadas[2]), 0);
+        QTRY_COMPARE(t.pregunta(), 2); // once the notice is gone, the video goes on
     }
 
     void test1()

@@ -262,6 +262,8 @@ private slots:
         QCOMPARE(int(e->Resultado_Dialogo), 1);
         QVERIFY(t.timerParpadeo().isActive());
         QCOMPARE(t.logica().fallos(1), 1);
+        clic(hijo(&t, "boton_4")); // a look at the explanation does not stop the solution's blink
+        QVERIFY(t.timerParpadeo().isActive());
         // The blink: the right answer shows chosen, the wrong choice the error picture.
         const QPixmap antes = hijo<QLabel>(&t, "OPCI_2")->pixmap();
         t.Parpadeo();

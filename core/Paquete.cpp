@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -199,13 +200,20 @@ Resultado Abrir_Paquete(const QString& ruta, const QString& carpeta_tmp, Paquete
     if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
     for (int s = 0; s < kPreguntas; ++s) {
         if (p.archivos[s].isEmpty()) continue;
-        const qint64 lon = qMin<qint64>(p.cabecera.Parte_Longitud[s + 1], Registro_Pregunta::kTamano);
-        if (!f.seek(p.cabecera.Parte_Posicion[s + 1] - 1)) return Resultado::deArchivo(f, false);
-        const QByteArray registro = f.read(lon);
-        if (registro.size() != lon) return Resultado::deArchivo(f, false);
-        p.resumenes.push_back(Resumen_Pregunta::De(Registro_Pregunta::desdeBytes(registro)));
+        const auto r = Registro_En_Paquete(f, p.cabecera.Parte_Posicion[s + 1], p.cabecera.Parte_Longitud[s + 1]);
+        if (!r) return Resultado::deArchivo(f, false);
+        p.resumenes.push_back(Resumen_Pregunta::De(*r));
     }
     return Resultado::bien();
+}
+
+std::optional<Registro_Pregunta> Registro_En_Paquete(QIODevice& paquete, qint64 posicion, qint64 longitud)
+{
+    const qint64 lon = std::clamp<qint64>(longitud, 0, Registro_Pregunta::kTamano);
+    if (posicion < 1 || !paquete.seek(posicion - 1)) return std::nullopt;
+    const QByteArray registro = paquete.read(lon);
+    if (registro.size() != lon) return std::nullopt;
+    return Registro_Pregunta::desdeBytes(registro);
 }
 
 Comprobacion Comprobar_Paquete(const Cabecera_Test& c, Modo_Comprobacion modo, const QString& web)

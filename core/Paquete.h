@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace parte_paquete {
@@ -62,6 +63,11 @@ bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error = nullp
 [[nodiscard]] Resultado Extraer_Partes(const QString& ruta, const Cabecera_Test& c, const QString& carpeta,
                                        const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
                                        const std::function<void(int)>& progreso = {});
+
+// The record of the question stored at 1-based `posicion` of an open package, read
+// from at most `longitud` bytes (a shorter part reads with zeros). Nothing when the
+// bytes cannot be read.
+std::optional<Registro_Pregunta> Registro_En_Paquete(QIODevice& paquete, qint64 posicion, qint64 longitud);
 
 // The editor's reading of a package.
 struct Paquete_Abierto

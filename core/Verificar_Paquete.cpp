@@ -21,8 +21,9 @@ Verificacion errorDePartes()
 // The parts a question's extraction reads must lie inside the question's own part.
 bool preguntaLegible(QFile& f, qint64 posicion, qint64 longitud)
 {
-    if (!f.seek(posicion - 1)) return false;
-    const Registro_Pregunta r = Registro_Pregunta::desdeBytes(f.read(qMin<qint64>(longitud, Registro_Pregunta::kTamano)));
+    const auto leido = Registro_En_Paquete(f, posicion, longitud);
+    if (!leido) return false;
+    const Registro_Pregunta& r = *leido;
     const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
     for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
         if (i >= parte_pregunta::kPrimeraRespuesta && i < parte_pregunta::kExplicacion && i > respuestas) continue;

@@ -41,9 +41,12 @@ bool Info_Paquete(const QString& ruta, QJsonObject& salida, QString& error)
             error = QStringLiteral("la parte %1 (%2) queda fuera del archivo").arg(slot).arg(nombres[slot]);
             return false;
         }
-        f.seek(pos - 1);
-        const Registro_Pregunta r = Registro_Pregunta::desdeBytes(f.read(qMin<qint64>(lon, Registro_Pregunta::kTamano)));
-        QJsonObject q = aJson(Resumen_Pregunta::De(r));
+        const auto r = Registro_En_Paquete(f, pos, lon);
+        if (!r) {
+            error = QStringLiteral("no se puede leer la pregunta de la parte %1: %2").arg(slot).arg(f.errorString());
+            return false;
+        }
+        QJsonObject q = aJson(Resumen_Pregunta::De(*r));
         q.insert(QStringLiteral("slot"), slot);
         preguntas.append(q);
     }

@@ -1,6 +1,7 @@
 // Question files and test packages: byte layout, save rules, checks and bad input.
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Fabrica_Paquetes.h"
 #include "Paquete.h"
 #include "rtf/Rtf.h"
 
@@ -9,17 +10,8 @@
 
 namespace {
 
-QByteArray leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escribir(const QString& ruta, const QByteArray& datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
-}
+using fabrica::escribir;
+using fabrica::leer;
 
 Contenido_Pregunta contenido(int respuestas)
 {

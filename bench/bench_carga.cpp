@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     Estado_Run estado;
     estado.Ruta_Aplicacion = carpeta.filePath(QStringLiteral("app")) + u'/';
     estado.Raiz_Temporal = carpeta.path() + u'/';
-    Carga_Paquete carga(estado, [] { return 0.5; });
+    Ordenes_Run ordenes(estado, [] { return 0.5; });
+    Carga_Paquete carga(estado, ordenes);
 
     bool bien = true;
     std::vector<double> soloCarga, soloExtraccion; // the two parts of each unpacking
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
              for (int n = 1; n <= kPreguntas; ++n) bien = bien && carga.Extraer_Pregunta(n);
              soloExtraccion.push_back(reloj.nsecsElapsed() / 1e6);
          },
-         [&] { carga.Limpiar_Temporal(); }},
+         [&] { Carga_Paquete::Limpiar_Temporal(estado); }},
         {[&] { copiar(paquete, copia); }, [&] { QFile::remove(copia); }},
         {[&] {
              std::filesystem::copy(estado.carpetaTemporal().toStdString(), arbol,

@@ -9,7 +9,8 @@ Base_Alumno::Base_Alumno(Estado_Run& estado, Pantallas_Run& pantallas, Avisos& a
     : QWidget(padre),
       e_(estado),
       avisos_(avisos),
-      carga_(estado),
+      ordenes_(estado),
+      carga_(estado, ordenes_),
       conductor_(estado, carga_, pantallas, avisos, [this](bool v, int p, const QString& t) { progreso_->mostrar(v, p, t); })
 {
     setObjectName(QStringLiteral("BASE_Alumno"));

@@ -21,11 +21,9 @@ public:
     // record set). Until the menu exists a CD start says so and closes.
     std::function<int()> menuCD;
 
-    bool Modo_CD() const { return modoCD_; }
     void Guarda_Trabajo_CDROM() { conductor_.Guarda_Trabajo_CDROM(); }
     // Starts the work now (what the start timer does once the window is visible).
     void Empezar();
-    Progreso_Run* progreso() const { return progreso_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -39,6 +37,7 @@ private:
 
     Estado_Run& e_;
     Avisos& avisos_;
+    Ordenes_Run ordenes_;
     Carga_Paquete carga_;
     Conductor_Run conductor_;
     Progreso_Run* progreso_;

@@ -3,7 +3,7 @@
 #include "pantallas/Ventanas_Run.h"
 
 Pantallas_Player::Pantallas_Player(Estado_Run& estado, Avisos& avisos)
-    : carga_(estado), contexto_{estado, carga_, avisos}
+    : ordenes_(estado), contexto_{estado, ordenes_, avisos}
 {
 }
 

@@ -3,7 +3,7 @@
 // driver asks for.
 
 #include "Avisos.h"
-#include "Carga_Paquete.h"
+#include "Ordenes_Run.h"
 #include "Estado_Run.h"
 #include "Pantallas_Run.h"
 #include "pantallas/Contexto_Pantalla.h"
@@ -25,6 +25,6 @@ public:
     void Evaluar(bool mostrar) override;
 
 private:
-    Carga_Paquete carga_;
+    Ordenes_Run ordenes_;
     Contexto_Pantalla contexto_;
 };

@@ -123,7 +123,7 @@ void Ventana_Inicio::fin()
 void Ventana_Inicio::alTimerRun()
 {
     timerRun_.stop();
-    Carga_Paquete(e_).Limpiar_Temporal();
+    Carga_Paquete::Limpiar_Temporal(e_);
     if (abrirRun) abrirRun();
     close();
 }
@@ -131,7 +131,7 @@ void Ventana_Inicio::alTimerRun()
 void Ventana_Inicio::alTimerAula()
 {
     timerAula_.stop();
-    Carga_Paquete(e_).Limpiar_Temporal();
+    Carga_Paquete::Limpiar_Temporal(e_);
     // The classroom window comes with the classroom mode; until then say so and end.
     avisos_.mensaje(QStringLiteral("El modo ''RED AULA'' todavía no está disponible en esta versión de Quizpilot."),
                     QStringLiteral("RED AULA"), Avisos::Icono::Informacion);

@@ -1,13 +1,13 @@
 // Quizpilot: takes a test or course package from the command line (or a CD-ROM with
 // "#", a classroom with "@") and runs it.
 #include "Arranque.h"
-#include "Avisos.h"
+#include "Avisos_Qt.h"
 #include "Base_Alumno.h"
 #include "Captura_Pantalla.h"
 #include "Idioma.h"
 #include "Pantallas_Player.h"
 #include "Ventana_Inicio.h"
-#include "media/Preparar_Multimedia.h"
+#include "Preparar_Multimedia.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
     Sustituir_Fuentes();
     Captura_Pantalla::Instalar();
 
-    Avisos& avisos = Avisos::actual();
+    Avisos_Qt dialogos;
+    Avisos& avisos = dialogos;
     const auto unica = arranque::Tomar_Instancia_Unica();
     if (!unica) {
         avisos.mensaje(arranque::Mensaje_Segunda_Copia(), QStringLiteral("Error."), Avisos::Icono::Critico);
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     inicio.abrirRun = [&] {
         run = std::make_unique<Base_Alumno>(estado, pantallas, avisos);
         pantallas.ponerVentana(run.get());
-        Avisos::ponerVentana(run.get());
+        dialogos.ponerVentana(run.get());
         run->setAttribute(Qt::WA_QuitOnClose, true);
         // Maximised also where no window manager does it (kiosk sessions, virtual displays).
         run->setGeometry(inicio.screen()->availableGeometry());

@@ -1,6 +1,6 @@
 #include "pantallas/Area_Multimedia.h"
 
-Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c), nivel_(c.profundidad)
+Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c), nivel_(c.modales.profundidad)
 {
     WMP = new Reproductor_Multimedia(ventana, c.fabricaMedia);
     WMP->setObjectName(QStringLiteral("WMP"));
@@ -22,7 +22,7 @@ Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c)
 void Area_Multimedia::finPendiente()
 {
     // The screen itself is one level deeper once shown; more means a window over it.
-    if (c_.profundidad > nivel_ + 1) return;
+    if (c_.modales.profundidad > nivel_ + 1) return;
     espera_->stop();
     if (alTerminar) alTerminar();
 }

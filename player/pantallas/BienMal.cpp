@@ -54,5 +54,5 @@ void BienMal::mouseReleaseEvent(QMouseEvent*) { cerrar(); }
 void Mostrar_BienMal(Contexto_Pantalla& c)
 {
     BienMal aviso(c);
-    c.mostrarModal(aviso);
+    c.modales.mostrar(aviso);
 }

@@ -59,5 +59,5 @@ void Intro::cerrar()
 void Mostrar_Intro(Contexto_Pantalla& c)
 {
     Intro ventana(c);
-    c.mostrarModal(ventana);
+    c.modales.mostrar(ventana);
 }

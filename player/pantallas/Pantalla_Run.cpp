@@ -7,27 +7,6 @@
 #include <QPainter>
 #include <QScrollBar>
 
-QColor Color_VB(qint32 valor)
-{
-    const quint32 v = quint32(valor);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-Imagen_Pulsable::Imagen_Pulsable(QWidget* padre, const QString& nombre) : QLabel(padre)
-{
-    setObjectName(nombre);
-    setScaledContents(true);
-    setCursor(Qt::PointingHandCursor);
-    hide();
-}
-
-void Imagen_Pulsable::ponerImagen(const QPixmap& p) { setPixmap(p); }
-
-void Imagen_Pulsable::mouseReleaseEvent(QMouseEvent* ev)
-{
-    if (ev->button() == Qt::LeftButton && activo && rect().contains(ev->position().toPoint()) && alPulsar) alPulsar();
-}
-
 Caja_Rtf::Caja_Rtf(QWidget* padre, const QString& nombre) : QTextEdit(padre)
 {
     setObjectName(nombre);

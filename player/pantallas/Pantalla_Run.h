@@ -1,34 +1,15 @@
 #pragma once
 // The base of the run's windows: an 800 x 600 borderless dialog, centred on the run
-// window, with a theme picture as its background, and the small pieces every screen
-// places from the layout tables (clickable pictures, rich-text boxes).
+// window, with a theme picture as its background, and the read-only rich-text box
+// the screens place from the layout tables.
 
+#include "Imagen_Pulsable.h"
+#include "Valores_Pantalla.h"
 #include "pantallas/Contexto_Pantalla.h"
 
 #include <QLabel>
 #include <QTextEdit>
 #include <functional>
-
-// The files store colours as 0x00BBGGRR.
-QColor Color_VB(qint32 valor);
-// The geometry of layout element `e` of a table.
-template <class R> QRect Rect_Elemento(const R& r, int e)
-{
-    return QRect(r.Diseno_X[size_t(e)], r.Diseno_Y[size_t(e)], r.Diseno_Ancho[size_t(e)], r.Diseno_Alto[size_t(e)]);
-}
-
-// A picture the student clicks (markers, buttons). `activo` false ignores clicks.
-class Imagen_Pulsable : public QLabel
-{
-public:
-    explicit Imagen_Pulsable(QWidget* padre, const QString& nombre);
-    std::function<void()> alPulsar;
-    bool activo = true;
-    void ponerImagen(const QPixmap& p);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* ev) override;
-};
 
 // A read-only rich-text box that loads an RTF file; a file that cannot be read
 // leaves it empty.

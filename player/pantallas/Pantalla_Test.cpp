@@ -88,7 +88,7 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
         e_.Posicion = 1;
     }
     // Every load starts the answer orders afresh; a question gets its shuffle when shown.
-    c.carga.Preparar_Orden_Respuestas(0, 0);
+    c.ordenes.Preparar_Orden_Respuestas(0, 0);
     Mostrar_Pregunta();
 }
 
@@ -156,7 +156,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     RTL_->ponerFondo(Color_VB(r_.Color_Pregunta));
 
     const int respuestas = qBound(0, int(r_.Num_Respuestas), Estado_Run::kRespuestas);
-    c_.carga.Preparar_Orden_Respuestas(q_, respuestas);
+    c_.ordenes.Preparar_Orden_Respuestas(q_, respuestas);
     for (int i = 1; i <= respuestas; ++i) {
         const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
         RTB_[size_t(a)]->setGeometry(Rect_Elemento(r_, 17 + i));
@@ -387,5 +387,5 @@ void Pantalla_Test::Parpadeo()
 void Mostrar_Test(Contexto_Pantalla& c, Variante_Test variante)
 {
     Pantalla_Test t(c, variante);
-    c.mostrarModal(t);
+    c.modales.mostrar(t);
 }

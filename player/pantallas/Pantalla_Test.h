@@ -5,7 +5,7 @@
 // writes the answers, marks and remaining times into the run state.
 
 #include "pantallas/Area_Multimedia.h"
-#include "pantallas/Logica_Pregunta.h"
+#include "Logica_Pregunta.h"
 #include "pantallas/Pantalla_Run.h"
 #include "pantallas/Ventanas_Run.h"
 

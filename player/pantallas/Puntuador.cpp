@@ -131,7 +131,7 @@ void Puntuador::mostrarFinal()
 void Mostrar_Puntuador(Contexto_Pantalla& c)
 {
     Puntuador hoja(c);
-    c.mostrarModal(hoja);
+    c.modales.mostrar(hoja);
 }
 
 void Puntuar_Trabajo(Contexto_Pantalla& c) { (void)Puntuacion::Puntuar(c.e); }

@@ -4,7 +4,7 @@
 // the continue button appear, and the button closes the sheet.
 
 #include "pantallas/Pantalla_Run.h"
-#include "pantallas/Puntuacion.h"
+#include "Puntuacion.h"
 
 #include <array>
 

@@ -17,5 +17,5 @@ Respuesta0::Respuesta0(Contexto_Pantalla& c)
 void Mostrar_Respuesta0(Contexto_Pantalla& c)
 {
     Respuesta0 ventana(c);
-    c.mostrarModal(ventana);
+    c.modales.mostrar(ventana);
 }

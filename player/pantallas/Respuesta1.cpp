@@ -41,5 +41,5 @@ void Respuesta1::mostrar()
 void Mostrar_Respuesta1(Contexto_Pantalla& c)
 {
     Respuesta1 ventana(c);
-    c.mostrarModal(ventana);
+    c.modales.mostrar(ventana);
 }

@@ -70,5 +70,5 @@ void SINO::elegir(qint16 respuesta)
 void Mostrar_SINO(Contexto_Pantalla& c)
 {
     SINO dialogo(c);
-    c.mostrarModal(dialogo);
+    c.modales.mostrar(dialogo);
 }

@@ -93,5 +93,5 @@ void TEST_4::alAgotarPregunta()
 void Mostrar_TEST_4(Contexto_Pantalla& c)
 {
     TEST_4 ventana(c);
-    c.mostrarModal(ventana);
+    c.modales.mostrar(ventana);
 }

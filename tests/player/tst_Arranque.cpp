@@ -1,7 +1,7 @@
 // The player's start-up: command line, settings, file type registration, the
 // splash window's timers, configuration entry and command box.
+#include "Avisos_Grabados.h"
 #include "Arranque.h"
-#include "Avisos.h"
 #include "ClavesAjustes.h"
 #include "Ventana_Inicio.h"
 

@@ -1,4 +1,5 @@
 // Loading a package for a run, and the run driver's sequence, refusals and progress.
+#include "Avisos_Grabados.h"
 #include "Conductor_Run.h"
 #include "Fabrica_Paquetes.h"
 #include "Modulo_Trabajos.h"
@@ -26,7 +27,7 @@ struct Pantallas_Grabadas : Pantallas_Run
 };
 
 // A fixed sequence of draws, repeated.
-Carga_Paquete::Azar secuencia(QList<double> v)
+Ordenes_Run::Azar secuencia(QList<double> v)
 {
     auto i = std::make_shared<int>(0);
     return [v, i] { return v[(*i)++ % v.size()]; };
@@ -47,7 +48,8 @@ class tst_Carga : public QObject
 
     Conductor_Run::Despues correr(const QString& paquete, Conductor_Run::Variante v = Conductor_Run::Variante::Archivo)
     {
-        Carga_Paquete carga(e);
+        Ordenes_Run ordenes(e);
+        Carga_Paquete carga(e, ordenes);
         Conductor_Run c(e, carga, pantallas, avisos, [this](bool vis, int p, const QString& t) { progreso.append({vis, p, t}); });
         e.Ruta_Trabajo = paquete;
         return c.Abrir_Y_Ejecutar(v);
@@ -74,7 +76,8 @@ private slots:
             r.Parte_Tipo[12] = "gif";
             c.multimedia_explicacion = "log";
         }));
-        Carga_Paquete carga(e);
+        Ordenes_Run ordenes(e);
+        Carga_Paquete carga(e, ordenes);
         QString r = "  " + ruta("tres.trk") + " ";
         QVERIFY(carga.Cargar_Paquete(r));
         QCOMPARE(r, ruta("tres.trk"));
@@ -105,7 +108,7 @@ private slots:
 
         QString vacia = "   ";
         QVERIFY(!carga.Cargar_Paquete(vacia));
-        carga.Limpiar_Temporal();
+        Carga_Paquete::Limpiar_Temporal(e);
         QVERIFY(QDir(e.carpetaTemporal()).isEmpty());
     }
 
@@ -118,7 +121,8 @@ private slots:
         f.seek(19999 + 412);
         f.write(QByteArray(1, 2));
         f.close();
-        Carga_Paquete carga(e);
+        Ordenes_Run ordenes(e);
+        Carga_Paquete carga(e, ordenes);
         QString r = ruta("dos.trk");
         QVERIFY(carga.Cargar_Paquete(r) && carga.Extraer_Pregunta(1));
         QVERIFY(QFile::exists(e.carpetaPregunta(1) + "02.rtf"));
@@ -143,8 +147,8 @@ private slots:
         QFETCH(bool, cambia);
         e.cabecera.Azar = quint8(azar);
         e.cabecera.Num_Preguntas = quint8(preguntas);
-        Carga_Paquete carga(e, secuencia({0.3, 0.6, 0.45, 0.8, 0.2, 0.55, 0.7}));
-        carga.Preparar_Orden_Preguntas();
+        Ordenes_Run ordenes(e, secuencia({0.3, 0.6, 0.45, 0.8, 0.2, 0.55, 0.7}));
+        ordenes.Preparar_Orden_Preguntas();
         QCOMPARE(int(e.Orden_Preguntas[1]), 1);
         QCOMPARE(int(e.Orden_Preguntas[size_t(preguntas)]), preguntas);
         QList<int> vistos;
@@ -162,19 +166,19 @@ private slots:
     void ordenDeRespuestasUnaVezPorRun()
     {
         e.cabecera.Azar = 3;
-        Carga_Paquete carga(e, [g = QRandomGenerator(7)]() mutable { return g.generateDouble(); });
-        carga.Preparar_Orden_Respuestas(0, 0);
-        carga.Preparar_Orden_Respuestas(4, 4);
+        Ordenes_Run ordenes(e, [g = QRandomGenerator(7)]() mutable { return g.generateDouble(); });
+        ordenes.Preparar_Orden_Respuestas(0, 0);
+        ordenes.Preparar_Orden_Respuestas(4, 4);
         const auto primera = e.Orden_Respuestas[4];
         QVERIFY(primera[1] != 1 || primera[2] != 2 || primera[3] != 3 || primera[4] != 4);
-        carga.Preparar_Orden_Respuestas(4, 4);
+        ordenes.Preparar_Orden_Respuestas(4, 4);
         QCOMPARE(e.Orden_Respuestas[4], primera); // kept for the rest of the run
         QCOMPARE(int(e.Orden_Respuestas[4][5]), 5);
-        carga.Preparar_Orden_Respuestas(0, 0);
+        ordenes.Preparar_Orden_Respuestas(0, 0);
         QCOMPARE(int(e.Orden_Respuestas[4][1]), 1);
 
         e.cabecera.Azar = 1;
-        carga.Preparar_Orden_Respuestas(5, 4);
+        ordenes.Preparar_Orden_Respuestas(5, 4);
         QCOMPARE(int(e.Orden_Respuestas[5][1]), 1);
     }
 
@@ -302,7 +306,8 @@ private slots:
     {
         e.Lista_CD = "../../fuera.wrk";
         Estado_Run& est = e;
-        Carga_Paquete carga(est);
+        Ordenes_Run ordenes(est);
+        Carga_Paquete carga(est, ordenes);
         Conductor_Run c(est, carga, pantallas, avisos);
         c.Guarda_Trabajo_CDROM();
         QVERIFY(!QFile::exists(ruta("fuera.wrk")));
@@ -311,7 +316,8 @@ private slots:
     void aulaGuardaSiempreYNoCierra()
     {
         QVERIFY(fabrica::paquete(ruta("aula.trk"), 1, 3, [](Cabecera_Test& c) { c.Modo_Test = 4; }));
-        Carga_Paquete carga(e);
+        Ordenes_Run ordenes(e);
+        Carga_Paquete carga(e, ordenes);
         Conductor_Run c(e, carga, pantallas, avisos);
         int guardados = 0;
         c.guardarTrabajoAula = [&](const Registro_Trabajo&) { ++guardados; };

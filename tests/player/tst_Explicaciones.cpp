@@ -4,10 +4,12 @@
 // are the real ones, answered by clicks through the context's modal seam.
 //
 // QUIZ_CAPTURAS=<folder> makes `capturas` save the pictures of docs/screens.
+#include "Avisos_Grabados.h"
 #include "Capturas.h"
+#include "Carga_Paquete.h"
 #include "Fabrica_Paquetes.h"
 #include "controles/cRONOMETRO.h"
-#include "media/Motor_Multimedia.h"
+#include "Motor_Falso.h"
 #include "pantallas/Intro.h"
 #include "pantallas/Respuesta0.h"
 #include "pantallas/Respuesta1.h"
@@ -20,20 +22,6 @@
 
 namespace {
 
-// A movie backend that plays nothing: the test ends the "video" itself.
-class Motor_Falso : public Motor_Multimedia
-{
-public:
-    explicit Motor_Falso(int& reproducciones) : reproducciones_(reproducciones) {}
-    void cargar(const QString&) override {}
-    void reproducir() override { ++reproducciones_; }
-    void detener() override {}
-    void ponerVolumen(float) override {}
-    QWidget* vista() const override { return nullptr; }
-
-private:
-    int& reproducciones_;
-};
 
 QLabel* control(QWidget& w, const QString& nombre) { return w.findChild<QLabel*>(nombre); }
 
@@ -63,8 +51,9 @@ class tst_Explicaciones : public QObject
     QTemporaryDir dir;
     Estado_Run e;
     Avisos_Grabados avisos;
-    Carga_Paquete carga{e};
-    Contexto_Pantalla c{e, carga, avisos};
+    Ordenes_Run ordenes{e};
+    Carga_Paquete carga{e, ordenes};
+    Contexto_Pantalla c{e, ordenes, avisos};
     int reproducciones = 0;
 
     // Builds, loads and extracts a package of n questions, as the run driver does.
@@ -111,7 +100,7 @@ class tst_Explicaciones : public QObject
     void ejecutar(const std::function<void(Contexto_Pantalla&)>& mostrar, const std::function<void(QDialog&)>& guion)
     {
         bool visto = false;
-        c.ejecutar = [&](QDialog& d) {
+        c.modales.ejecutar = [&](QDialog& d) {
             d.show();
             if (visto) return responder(d);
             visto = true;
@@ -133,7 +122,7 @@ private slots:
         pasosTest.clear();
         durante = {};
         reproducciones = 0;
-        c.ejecutar = [](QDialog&) { QFAIL("no window expected"); };
+        c.modales.ejecutar = [](QDialog&) { QFAIL("no window expected"); };
         c.fabricaMedia = {};
     }
 
@@ -365,7 +354,8 @@ private slots:
         }));
         Motor_Falso* motor = nullptr;
         c.fabricaMedia = [&](Reproductor_Multimedia::Tipo_Motor, QWidget*) {
-            auto m = std::make_unique<Motor_Falso>(this->reproducciones);
+            auto m = std::make_unique<Motor_Falso>();
+            m->reproducciones = &this->reproducciones;
             motor = m.get();
             return std::unique_ptr<Motor_Multimedia>(std::move(m));
         };

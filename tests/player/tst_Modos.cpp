@@ -1,5 +1,6 @@
 // Each run mode from the package to its stored result, through the real screens,
 // answered as a student would: the modal seam clicks the controls of each window.
+#include "Avisos_Grabados.h"
 #include "Conductor_Run.h"
 #include "Fabrica_Paquetes.h"
 #include "Modulo_Trabajos.h"
@@ -80,7 +81,8 @@ class tst_Modos : public QObject
 
     Conductor_Run::Despues correr(const QString& p, Conductor_Run::Variante v = Conductor_Run::Variante::Archivo)
     {
-        Carga_Paquete carga(*e);
+        Ordenes_Run ordenes(*e);
+        Carga_Paquete carga(*e, ordenes);
         Conductor_Run c(*e, carga, *pantallas, avisos);
         e->Ruta_Trabajo = p;
         return c.Abrir_Y_Ejecutar(v);
@@ -94,7 +96,7 @@ private slots:
         e->Raiz_Temporal = ruta("cache/");
         avisos = Avisos_Grabados();
         pantallas = std::make_unique<Pantallas_Player>(*e, avisos);
-        pantallas->contexto().ejecutar = [this](QDialog& d) { alumno(d); };
+        pantallas->contexto().modales.ejecutar = [this](QDialog& d) { alumno(d); };
         vistas.clear();
         elecciones.clear();
     }

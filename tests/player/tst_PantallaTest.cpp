@@ -1,32 +1,21 @@
 // The question screens TEST_0, TEST_2 and TEST_1, driven through their controls and
 // the countdown's tick, with the notices and dialogs answered through the modal seam.
+#include "Avisos_Grabados.h"
+#include "Carga_Paquete.h"
 #include "Fabrica_Paquetes.h"
 #include "controles/cRONOMETRO.h"
+#include "Motor_Falso.h"
 #include "pantallas/Pantalla_Test.h"
-
-#include "media/Motor_Multimedia.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-// A video backend that plays nothing: the test ends the "video" itself.
-class Motor_Mudo : public Motor_Multimedia
-{
-public:
-    void cargar(const QString&) override {}
-    void reproducir() override {}
-    void detener() override {}
-    void ponerVolumen(float) override {}
-    QWidget* vista() const override { return nullptr; }
-};
-} // namespace
 
 class tst_PantallaTest : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir;
     std::unique_ptr<Estado_Run> e;
+    std::unique_ptr<Ordenes_Run> ordenes;
     std::unique_ptr<Carga_Paquete> carga;
     Avisos_Grabados avisos;
     std::unique_ptr<Contexto_Pantalla> c;
@@ -61,12 +50,13 @@ private slots:
         e = std::make_unique<Estado_Run>();
         e->Ruta_Aplicacion = ruta("app/");
         e->Raiz_Temporal = ruta("cache/");
-        carga = std::make_unique<Carga_Paquete>(*e);
+        ordenes = std::make_unique<Ordenes_Run>(*e);
+        carga = std::make_unique<Carga_Paquete>(*e, *ordenes);
         avisos = Avisos_Grabados();
-        c = std::make_unique<Contexto_Pantalla>(Contexto_Pantalla{*e, *carga, avisos});
+        c = std::make_unique<Contexto_Pantalla>(Contexto_Pantalla{*e, *ordenes, avisos});
         modales.clear();
         respuestasSINO.clear();
-        c->ejecutar = [this](QDialog& d) {
+        c->modales.ejecutar = [this](QDialog& d) {
             modales << d.objectName();
             if (d.objectName() == "SINO") {
                 const int r = respuestasSINO.isEmpty() ? 0 : respuestasSINO.takeFirst();
@@ -316,19 +306,19 @@ private slots:
             r.Parte_Tipo[12] = "mpg";
             r.Diseno_Opcion[6] = 2;
         });
-        Motor_Mudo* motor = nullptr;
+        Motor_Falso* motor = nullptr;
         c->fabricaMedia = [&](Reproductor_Multimedia::Tipo_Motor, QWidget*) {
-            auto m = std::make_unique<Motor_Mudo>();
+            auto m = std::make_unique<Motor_Falso>();
             motor = m.get();
             return std::unique_ptr<Motor_Multimedia>(std::move(m));
         };
-        auto ejecutar = c->ejecutar;
-        c->ejecutar = [&](QDialog& d) {
+        auto ejecutar = c->modales.ejecutar;
+        c->modales.ejecutar = [&](QDialog& d) {
             if (d.objectName() == "BienMal" && motor) Q_EMIT motor->terminado();
             ejecutar(d);
         };
         Pantalla_Test t(*c, Variante_Test::TEST_0);
-        c->profundidad = 1; // as when the driver shows it
+        c->modales.profundidad = 1; // as when the driver shows it
         QVERIFY(motor);
         clic(hijo(&t, "boton_1"));
         QCOMPARE(t.pregunta(), 1);

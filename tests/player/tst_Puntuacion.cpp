@@ -1,7 +1,9 @@
 // Scoring a taken work, the result sheet's lines, the result sheet driven to its end,
 // the feedback notice and the yes/no dialog. With QUIZ_CAPTURAS=docs/screens the run
 // also renews the pictures of those windows in the documentation.
+#include "Avisos_Grabados.h"
 #include "Capturas.h"
+#include "Carga_Paquete.h"
 #include "Fabrica_Paquetes.h"
 #include "controles/Tiper.h"
 #include "pantallas/BienMal.h"
@@ -57,7 +59,7 @@ class tst_Puntuacion : public QObject
     QTemporaryDir dir;
     Estado_Run e;
     Avisos_Grabados avisos;
-    Carga_Paquete cargador{e};
+    Ordenes_Run ordenes{e};
     int paquetes = 0;
 
     // Builds a package, loads it into the run state as the run driver does.
@@ -79,7 +81,8 @@ class tst_Puntuacion : public QObject
             if (pregunta) pregunta(n, r);
         };
         if (!fabrica::paquete(ruta, preguntas, 3, neutra, q)) return false;
-        Carga_Paquete carga(e);
+        Ordenes_Run ordenes(e);
+        Carga_Paquete carga(e, ordenes);
         QString r = ruta;
         if (!carga.Cargar_Paquete(r)) return false;
         e.limpiarRun();
@@ -137,8 +140,8 @@ class tst_Puntuacion : public QObject
     // The windows' context; `ejecutar` stands in for the modal loop and answers the window.
     Contexto_Pantalla contexto(std::function<void(QDialog&)> ejecutar)
     {
-        Contexto_Pantalla c{e, cargador, avisos};
-        c.ejecutar = std::move(ejecutar);
+        Contexto_Pantalla c{e, ordenes, avisos};
+        c.modales.ejecutar = std::move(ejecutar);
         return c;
     }
 

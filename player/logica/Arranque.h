@@ -4,6 +4,7 @@
 // The splash window calls these and shows what they return.
 
 #include "Estado_Run.h"
+#include "Lanzador.h"
 #include "Resultado.h"
 
 #include <QLockFile>
@@ -33,10 +34,6 @@ QString Linea_De_Comandos(const QStringList& argumentos);
 
 // Milliseconds the splash waits before the run: DelayInicio, at least kRetardoMinimo.
 int Retardo_Inicio();
-
-// Starts a program without waiting (a seam for tests).
-using Lanzador = std::function<void(const QString& programa, const QStringList& argumentos)>;
-Lanzador Lanzador_Sistema();
 
 // Binds .trk to the player (skipped when Reg_TRK is "True"): writes add/test.ico and
 // the three sounds, and the XDG mime package, desktop entry and icon under

@@ -1,25 +1,14 @@
-#include "Avisos.h"
+#include "Avisos_Qt.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
-
-namespace {
-Avisos_Qt g_qt;
-Avisos* g_actual = nullptr;
-QPointer<QWidget> g_ventana;
-} // namespace
-
-Avisos& Avisos::actual() { return g_actual ? *g_actual : g_qt; }
-void Avisos::instalar(Avisos* a) { g_actual = a; }
-void Avisos::ponerVentana(QWidget* ventana) { g_ventana = ventana; }
 
 Avisos::Respuesta Avisos_Qt::mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
                                      Respuesta defecto)
 {
-    QMessageBox m(g_ventana);
+    QMessageBox m(ventana_);
     m.setWindowTitle(titulo);
     m.setText(texto);
     switch (icono) {
@@ -53,7 +42,7 @@ Avisos::Respuesta Avisos_Qt::mensaje(const QString& texto, const QString& titulo
 std::optional<QString> Avisos_Qt::entrada(const QString& aviso, const QString& titulo)
 {
     bool ok = false;
-    const QString t = QInputDialog::getText(g_ventana, titulo, aviso, QLineEdit::Normal, QString(), &ok);
+    const QString t = QInputDialog::getText(ventana_, titulo, aviso, QLineEdit::Normal, QString(), &ok);
     if (!ok) return std::nullopt;
     return t;
 }
@@ -65,29 +54,8 @@ QString Avisos_Qt::abrirArchivo(const QString& titulo, const QString& filtro)
     QStringList filtros;
     for (int i = 0; i + 1 < trozos.size(); i += 2)
         filtros << QStringLiteral("%1 (%2)").arg(trozos[i], QString(trozos[i + 1]).replace(u';', u' '));
-    return QFileDialog::getOpenFileName(g_ventana, titulo, QString(), filtros.join(QStringLiteral(";;")), nullptr,
+    return QFileDialog::getOpenFileName(ventana_, titulo, QString(), filtros.join(QStringLiteral(";;")), nullptr,
                                         QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
 }
 
 void Avisos_Qt::pitido() { QApplication::beep(); }
-
-Avisos::Respuesta Avisos_Grabados::mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
-                                           Respuesta defecto)
-{
-    mostrados.append({texto, titulo, icono, botones});
-    if (respuestas.isEmpty()) return botones == Botones::Aceptar ? Respuesta::Aceptar : defecto;
-    return respuestas.takeFirst();
-}
-
-std::optional<QString> Avisos_Grabados::entrada(const QString& aviso, const QString& titulo)
-{
-    mostrados.append({aviso, titulo, Icono::Ninguno, Botones::AceptarCancelar});
-    if (entradas.isEmpty()) return std::nullopt;
-    return entradas.takeFirst();
-}
-
-QString Avisos_Grabados::abrirArchivo(const QString& titulo, const QString&)
-{
-    titulosArchivo << titulo;
-    return archivos.isEmpty() ? QString() : archivos.takeFirst();
-}

@@ -1,9 +1,8 @@
 // The media widget: its own rules over a scripted backend, then the real movie backend
 // on small files of every format the works use.
-#include "Avisos.h"
-#include "media/Motor_Multimedia.h"
-#include "media/Preparar_Multimedia.h"
-#include "media/Reproductor_Multimedia.h"
+#include "Motor_Falso.h"
+#include "Preparar_Multimedia.h"
+#include "Reproductor_Multimedia.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -16,24 +15,6 @@
 namespace {
 
 constexpr int Espera = 20000;  // generous: a loaded CI machine decodes slowly
-
-// A backend the test drives by hand; it records what the widget asked of it.
-class Motor_Falso : public Motor_Multimedia
-{
-public:
-    explicit Motor_Falso(QWidget* anfitrion) : vista_(new QWidget(anfitrion)) {}
-    ~Motor_Falso() override { delete vista_; }
-
-    void cargar(const QString& ruta) override { llamadas << QStringLiteral("cargar ") + ruta; }
-    void reproducir() override { llamadas << QStringLiteral("reproducir"); }
-    void detener() override { llamadas << QStringLiteral("detener"); }
-    void ponerVolumen(float lineal) override { volumen = lineal; }
-    QWidget* vista() const override { return vista_; }
-
-    QStringList llamadas;
-    float volumen = -1;
-    QWidget* vista_;
-};
 
 // A widget over fake backends; `ultimo` is the movie backend it made.
 struct Con_Falso
@@ -105,7 +86,6 @@ class tst_Multimedia : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void preparaGStreamer();
     void volumenLineal_data();
@@ -137,19 +117,11 @@ private:
     QString escribir(const QString& nombre, const QByteArray& datos);
 
     QTemporaryDir dir_;
-    Avisos_Grabados avisos_;
 };
 
 void tst_Multimedia::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    Avisos::instalar(&avisos_);
-}
-
-void tst_Multimedia::cleanup()
-{
-    QVERIFY2(avisos_.mostrados.isEmpty(), qPrintable(avisos_.mostrados.value(0).texto));
-    QCOMPARE(avisos_.pitidos, 0);
 }
 
 QString tst_Multimedia::copia(const QString& fixture, const QString& nombre)

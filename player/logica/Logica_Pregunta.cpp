@@ -1,4 +1,4 @@
-#include "pantallas/Logica_Pregunta.h"
+#include "Logica_Pregunta.h"
 
 namespace {
 int respuestas(const Registro_Pregunta& r) { return qBound(0, int(r.Num_Respuestas), Estado_Run::kRespuestas); }

@@ -50,10 +50,10 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
     case Comprobacion::Error_Control:
         return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
     case Comprobacion::Version_Superior:
-        if (!aula) carga_.Limpiar_Temporal();
+        if (!aula) Carga_Paquete::Limpiar_Temporal(e_);
         return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
     case Comprobacion::Sin_Preguntas:
-        carga_.Limpiar_Temporal();
+        Carga_Paquete::Limpiar_Temporal(e_);
         // The classroom only closes its window; a file or CD run ends the player.
         return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico,
                      aula ? Despues::Cerrar_Ventana : Despues::Terminar_Programa);

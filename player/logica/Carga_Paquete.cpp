@@ -7,22 +7,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
-#include <cmath>
 
-Carga_Paquete::Carga_Paquete(Estado_Run& estado, Azar azar) : e_(estado), azar_(std::move(azar))
-{
-    if (!azar_) azar_ = [] { return QRandomGenerator::global()->generateDouble(); };
-}
+Carga_Paquete::Carga_Paquete(Estado_Run& estado, Ordenes_Run& ordenes) : e_(estado), ordenes_(ordenes) {}
 
-int Carga_Paquete::sorteo(int n) { return int(std::floor(azar_() * n)) + 1; }
-
-void Carga_Paquete::Limpiar_Temporal()
+void Carga_Paquete::Limpiar_Temporal(const Estado_Run& e)
 {
     // Only the scratch folder itself is removed: nothing outside it is ever touched.
-    if (e_.Raiz_Temporal.trimmed().isEmpty()) return;
-    QDir(e_.carpetaTemporal()).removeRecursively();
-    QDir().mkpath(e_.carpetaTemporal());
+    if (e.Raiz_Temporal.trimmed().isEmpty()) return;
+    QDir(e.carpetaTemporal()).removeRecursively();
+    QDir().mkpath(e.carpetaTemporal());
 }
 
 bool Carga_Paquete::Cargar_Paquete(QString& ruta)
@@ -38,7 +31,7 @@ bool Carga_Paquete::Cargar_Paquete(QString& ruta)
         tablaFuera_ = r.numero == errores::kFinDeArchivo;
         return false;
     }
-    Preparar_Orden_Preguntas();
+    ordenes_.Preparar_Orden_Preguntas();
     return true;
 }
 
@@ -77,39 +70,4 @@ bool Carga_Paquete::Extraer_Pregunta(int n)
         if (!escribir(nombre, l.partes[i])) return false;
     }
     return true;
-}
-
-void Carga_Paquete::Preparar_Orden_Preguntas()
-{
-    for (int i = 1; i <= Estado_Run::kPreguntas; ++i) e_.Orden_Preguntas[size_t(i)] = quint8(i);
-    const int azar = e_.cabecera.Azar;
-    if (azar == 0 || azar == 2) return;
-    const int n = qMin(int(e_.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
-    for (int vuelta = 0; vuelta < 11; ++vuelta) {
-        for (int k = 0; k < n; ++k) {
-            const int a = sorteo(n), b = sorteo(n);
-            if (a == 1 || b == 1 || a == n || b == n) continue;
-            if (a != b) std::swap(e_.Orden_Preguntas[size_t(a)], e_.Orden_Preguntas[size_t(b)]);
-        }
-    }
-}
-
-void Carga_Paquete::Preparar_Orden_Respuestas(int q, int n)
-{
-    if (q == 0) {
-        for (auto& fila : e_.Orden_Respuestas)
-            for (int j = 0; j <= Estado_Run::kRespuestas; ++j) fila[size_t(j)] = quint8(j);
-        return;
-    }
-    if (e_.cabecera.Azar < 2 || q < 1 || q > Estado_Run::kPreguntas) return;
-    auto& orden = e_.Orden_Respuestas[size_t(q)];
-    for (int j = 1; j <= Estado_Run::kRespuestas; ++j)
-        if (orden[size_t(j)] != j) return; // shuffled once per run
-    n = qBound(0, n, Estado_Run::kRespuestas);
-    for (int vuelta = 0; vuelta < 10; ++vuelta) {
-        for (int k = 0; k < n; ++k) {
-            const int a = sorteo(n), b = sorteo(n);
-            if (a != b) std::swap(orden[size_t(a)], orden[size_t(b)]);
-        }
-    }
 }

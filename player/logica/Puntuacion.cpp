@@ -1,4 +1,4 @@
-#include "pantallas/Puntuacion.h"
+#include "Puntuacion.h"
 
 #include "Archivo_Pregunta.h"
 #include "Numeros.h"

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -81,13 +80,6 @@ int Retardo_Inicio()
 {
     const double v = numeros::Val(ajustes::DelayInicio.leer());
     return v < kRetardoMinimo ? kRetardoMinimo : int(qMin(v, 3600000.0));
-}
-
-Lanzador Lanzador_Sistema()
-{
-    return [](const QString& programa, const QStringList& argumentos) {
-        QProcess::startDetached(programa, argumentos);
-    };
 }
 
 Resultado Registrar_Asociacion(const Estado_Run& e, const QString& programa, const Lanzador& lanzar)

@@ -1,0 +1,10 @@
+#include "Lanzador.h"
+
+#include <QProcess>
+
+Lanzador Lanzador_Sistema()
+{
+    return [](const QString& programa, const QStringList& argumentos) {
+        QProcess::startDetached(programa, argumentos);
+    };
+}

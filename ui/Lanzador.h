@@ -1,0 +1,12 @@
+#pragma once
+// Starting another program without waiting for it: one seam for every program, so
+// tests record what would have been started instead of starting it.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+using Lanzador = std::function<void(const QString& programa, const QStringList& argumentos)>;
+
+// Starts the program detached from this one.
+Lanzador Lanzador_Sistema();

@@ -1,0 +1,7 @@
+#include "Valores_Pantalla.h"
+
+QColor Color_VB(qint32 valor)
+{
+    const quint32 v = quint32(valor);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}

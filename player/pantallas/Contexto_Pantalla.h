@@ -11,12 +11,14 @@
 
 struct Contexto_Pantalla
 {
+    Contexto_Pantalla(Estado_Run& estado, Ordenes_Run& o, Avisos& a) : e(estado), ordenes(o), avisos(a) {}
+
     Estado_Run& e;
     Ordenes_Run& ordenes;
     Avisos& avisos;
     QWidget* padre = nullptr;
     // Every run window is shown modally through this seam.
-    Ventanas_Modales modales{};
+    Ventanas_Modales modales;
     // Backends of the media players (empty: the real ones).
-    Reproductor_Multimedia::Fabrica_Motores fabricaMedia{};
+    Reproductor_Multimedia::Fabrica_Motores fabricaMedia;
 };

@@ -25,13 +25,21 @@ bool Parte_Dentro(qint64 posicion, qint64 longitud, qint64 tamano)
     return longitud >= 0 && posicion >= 1 && posicion - 1 <= tamano && longitud <= tamano - (posicion - 1);
 }
 
-namespace {
-
-bool esLogoONada(const QString& nombre)
+bool Es_Logo_O_Nada(const QString& nombre)
 {
     const QString n = nombre.trimmed();
     return n.isEmpty() || n.compare(u"log", Qt::CaseInsensitive) == 0;
 }
+
+bool Parte_Leida(const Registro_Pregunta& r, int i)
+{
+    if (i < kTexto || i >= kUsadas) return false;
+    if (i >= kMultimediaPregunta) return !Es_Logo_O_Nada(r.Parte_Tipo[size_t(i)]);
+    const bool esRespuesta = i >= kPrimeraRespuesta && i < kExplicacion;
+    return !esRespuesta || i <= qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
+}
+
+namespace {
 
 Resultado tamanoDe(const QString& ruta, qint64& tamano)
 {
@@ -58,9 +66,9 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
     // The part table first: every length is known before anything is written.
     const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
     qint64 medioPregunta = 0, medioExplicacion = 0;
-    if (!esLogoONada(c.multimedia_pregunta))
+    if (!Es_Logo_O_Nada(c.multimedia_pregunta))
         if (auto e = tamanoDe(c.multimedia_pregunta, medioPregunta); !e) return e;
-    if (!esLogoONada(c.multimedia_explicacion))
+    if (!Es_Logo_O_Nada(c.multimedia_explicacion))
         if (auto e = tamanoDe(c.multimedia_explicacion, medioExplicacion); !e) return e;
 
     std::array<qint64, kUsadas> pos{}, lon{};
@@ -75,7 +83,7 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
     pos[kExplicacion] = pos[10] + lon[10];
     lon[kExplicacion] = c.rtf[kExplicacion].size();
     r.Parte_Tipo[kExplicacion] = QStringLiteral("RTF");
-    if (esLogoONada(c.multimedia_pregunta)) {
+    if (Es_Logo_O_Nada(c.multimedia_pregunta)) {
         // Repeats entry 11, so that entry 13 starts right behind the explanation.
         pos[kMultimediaPregunta] = pos[kExplicacion];
         lon[kMultimediaPregunta] = lon[kExplicacion];
@@ -84,7 +92,7 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
         pos[kMultimediaPregunta] = pos[kExplicacion] + lon[kExplicacion];
         lon[kMultimediaPregunta] = medioPregunta;
     }
-    if (esLogoONada(c.multimedia_explicacion)) {
+    if (Es_Logo_O_Nada(c.multimedia_explicacion)) {
         pos[kMultimediaExplicacion] = 0;
         lon[kMultimediaExplicacion] = 0;
         r.Parte_Tipo[kMultimediaExplicacion] = c.multimedia_explicacion.trimmed().toLower();
@@ -118,11 +126,11 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
         avisar(7 * i);
     }
     if (!escribir(kExplicacion, c.rtf[kExplicacion])) return Resultado::deArchivo(f, true);
-    if (!esLogoONada(c.multimedia_pregunta)
+    if (!Es_Logo_O_Nada(c.multimedia_pregunta)
         && !Copiar_Archivo_En(c.multimedia_pregunta, f, pos[kMultimediaPregunta]))
         return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo copiar '%1'").arg(c.multimedia_pregunta));
     avisar(75);
-    if (!esLogoONada(c.multimedia_explicacion)
+    if (!Es_Logo_O_Nada(c.multimedia_explicacion)
         && !Copiar_Archivo_En(c.multimedia_explicacion, f, pos[kMultimediaExplicacion]))
         return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo copiar '%1'").arg(c.multimedia_explicacion));
     avisar(95);
@@ -146,15 +154,9 @@ Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
     leida = {};
     leida.registro = Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano));
     const Registro_Pregunta& r = leida.registro;
-    const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
 
     for (int i = 0; i < kUsadas; ++i) {
-        const bool esRespuesta = i >= kPrimeraRespuesta && i < kExplicacion;
-        if (esRespuesta && i > respuestas) continue;
-        if (i >= kMultimediaPregunta) {
-            const QString tipo = r.Parte_Tipo[i].trimmed();
-            if (tipo.isEmpty() || tipo == u"log") continue;
-        }
+        if (!Parte_Leida(r, i)) continue;
         const qint64 lon = r.Parte_Longitud[i];
         if (lon <= 0) continue;
         const qint64 pos = r.Parte_Posicion[i];

@@ -52,13 +52,23 @@ struct Pregunta_Leida
     std::array<QByteArray, parte_pregunta::kUsadas> partes; // empty where the entry is absent
 };
 
-// Reads the record and the parts 0..11 (1..Num_Respuestas for answers) and the
-// media parts whose kind is neither blank nor "log". A part that lies outside the
+// Reads the record and every part Parte_Leida names. A part that lies outside the
 // file is an error, never a read beyond its end.
 [[nodiscard]] Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida);
 
 // Reads just the record (missing bytes of a short file read as zero).
 [[nodiscard]] Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro);
 
-// Whether a part at 1-based `posicion` with `longitud` bytes lies wholly inside a file of `tamano` bytes.
+// Whether a part at 1-based `posicion` with `longitud` bytes lies wholly inside a file
+// of `tamano` bytes. Every reader of packages and question files asks this one rule.
 bool Parte_Dentro(qint64 posicion, qint64 longitud, qint64 tamano);
+
+// A media name or kind that stands for no file of its own: blank, or "log" (the
+// test's logo) in any case, as the writer takes it.
+bool Es_Logo_O_Nada(const QString& nombre);
+
+// Whether entry i (0..13) of a question's part table is one that reading and
+// extracting take: the question text, answers 1..Num_Respuestas, the explanation,
+// and each media entry unless its kind is blank or the logo. Whether the entry holds
+// any bytes is the caller's concern.
+bool Parte_Leida(const Registro_Pregunta& r, int i);

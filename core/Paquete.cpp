@@ -1,5 +1,6 @@
 #include "Paquete.h"
 
+#include "Archivo_Pregunta.h"
 #include "Copiar_Bloque.h"
 #include "Fecha.h"
 #include "Numeros.h"
@@ -146,7 +147,7 @@ bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error)
         const qint64 lon = c.Parte_Longitud[i];
         if (lon < 1) continue;
         const qint64 pos = c.Parte_Posicion[i];
-        if (pos < 1 || pos - 1 > tamano || lon > tamano - (pos - 1)) {
+        if (!Parte_Dentro(pos, lon, tamano)) {
             if (error)
                 *error = QStringLiteral("La parte %1 (posición %2, longitud %3) queda fuera del archivo de %4 bytes")
                              .arg(i).arg(pos).arg(lon).arg(tamano);
@@ -239,6 +240,17 @@ Comprobacion Comprobar_Paquete(const Cabecera_Test& c, Modo_Comprobacion modo, c
     return {};
 }
 
+Texto_Rechazo Rechazo_Ruta()
+{
+    return {QStringLiteral("Error en la ruta de trabajo ...\nPosiblemente el trabajo no se encuentra en la ruta indicada."),
+            QStringLiteral("Error de ruta")};
+}
+
+Texto_Rechazo Rechazo_Partes()
+{
+    return {QStringLiteral("Error en el procesado las partes...."), QStringLiteral("Error de partes")};
+}
+
 int Exportar_Preguntas(const QString& ruta, const QString& carpeta_editor)
 {
     const QString destino = QDir(carpeta_editor).filePath(QStringLiteral("exportacion"));
@@ -251,7 +263,7 @@ int Exportar_Preguntas(const QString& ruta, const QString& carpeta_editor)
     int escritos = 0;
     for (int i = 1; i <= kPreguntas; ++i) {
         const qint64 lon = c.Parte_Longitud[i], pos = c.Parte_Posicion[i];
-        if (lon < 1 || pos < 1 || pos - 1 > f.size() || lon > f.size() - (pos - 1)) continue;
+        if (lon < 1 || !Parte_Dentro(pos, lon, f.size())) continue;
         QSaveFile d(QDir(destino).filePath(nombres[i - 1]));
         if (!d.open(QIODevice::WriteOnly)) continue;
         if (Copiar_Bloque(f, pos, d, 1, lon) && d.commit()) ++escritos;

@@ -95,6 +95,16 @@ struct Comprobacion
 };
 Comprobacion Comprobar_Paquete(const Cabecera_Test& c, Modo_Comprobacion modo, const QString& web);
 
+// The player's other two refusals, as it shows them: the package cannot be found or
+// read, and a question's parts cannot be extracted.
+struct Texto_Rechazo
+{
+    QString mensaje;
+    QString titulo;
+};
+Texto_Rechazo Rechazo_Ruta();
+Texto_Rechazo Rechazo_Partes();
+
 // Writes the question parts of the package at `ruta` as separate files into
 // `carpeta_editor`/exportacion/ (001.prk ...); errors are skipped one by one.
 // Returns the number of files written.

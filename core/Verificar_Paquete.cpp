@@ -8,14 +8,14 @@ namespace {
 
 Verificacion errorDeRuta()
 {
-    return {Verificacion::Ilegible,
-            QStringLiteral("Error en la ruta de trabajo ...\nPosiblemente el trabajo no se encuentra en la ruta indicada."),
-            QStringLiteral("Error de ruta")};
+    const Texto_Rechazo t = Rechazo_Ruta();
+    return {Verificacion::Ilegible, t.mensaje, t.titulo};
 }
 
 Verificacion errorDePartes()
 {
-    return {Verificacion::Ilegible, QStringLiteral("Error en el procesado las partes...."), QStringLiteral("Error de partes")};
+    const Texto_Rechazo t = Rechazo_Partes();
+    return {Verificacion::Ilegible, t.mensaje, t.titulo};
 }
 
 // The parts a question's extraction reads must lie inside the question's own part.
@@ -24,13 +24,8 @@ bool preguntaLegible(QFile& f, qint64 posicion, qint64 longitud)
     const auto leido = Registro_En_Paquete(f, posicion, longitud);
     if (!leido) return false;
     const Registro_Pregunta& r = *leido;
-    const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
     for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
-        if (i >= parte_pregunta::kPrimeraRespuesta && i < parte_pregunta::kExplicacion && i > respuestas) continue;
-        if (i >= parte_pregunta::kMultimediaPregunta) {
-            const QString tipo = r.Parte_Tipo[i].trimmed();
-            if (tipo.isEmpty() || tipo == u"log") continue;
-        }
+        if (!Parte_Leida(r, i)) continue;
         if (r.Parte_Longitud[i] > 0 && !Parte_Dentro(r.Parte_Posicion[i], r.Parte_Longitud[i], longitud)) return false;
     }
     return true;

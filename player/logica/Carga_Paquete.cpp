@@ -52,21 +52,19 @@ bool Carga_Paquete::Extraer_Pregunta(int n)
         return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
     };
     const Registro_Pregunta& r = l.registro;
-    if (r.Parte_Longitud[parte_pregunta::kTexto] > 0 && !escribir(QStringLiteral("00.rtf"), l.partes[parte_pregunta::kTexto]))
-        return false;
-    const int respuestas = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
-    for (int i = 1; i <= respuestas; ++i)
-        if (r.Parte_Longitud[i] > 0 && !escribir(QStringLiteral("%1.rtf").arg(i, 2, 10, QLatin1Char('0')), l.partes[i]))
-            return false;
-    if (r.Parte_Longitud[parte_pregunta::kExplicacion] > 0
-        && !escribir(QStringLiteral("11.rtf"), l.partes[parte_pregunta::kExplicacion]))
-        return false;
-    for (int i : {parte_pregunta::kMultimediaPregunta, parte_pregunta::kMultimediaExplicacion}) {
-        const QString tipo = r.Parte_Tipo[i].trimmed();
-        if (tipo.isEmpty() || tipo == u"log") continue;
-        // The kind comes from the file: it may only name a plain extension.
-        if (!Es_Nombre_Plano(tipo)) return false;
-        const QString nombre = (i == parte_pregunta::kMultimediaPregunta ? QStringLiteral("1.") : QStringLiteral("2.")) + tipo;
+    for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
+        if (!Parte_Leida(r, i)) continue;
+        QString nombre;
+        if (i < parte_pregunta::kMultimediaPregunta) {
+            // The texts: 00.rtf question, 01.rtf .. 10.rtf answers, 11.rtf explanation.
+            if (r.Parte_Longitud[i] <= 0) continue;
+            nombre = QStringLiteral("%1.rtf").arg(i, 2, 10, QLatin1Char('0'));
+        } else {
+            // The kind comes from the file: it may only name a plain extension.
+            const QString tipo = r.Parte_Tipo[i].trimmed();
+            if (!Es_Nombre_Plano(tipo)) return false;
+            nombre = (i == parte_pregunta::kMultimediaPregunta ? QStringLiteral("1.") : QStringLiteral("2.")) + tipo;
+        }
         if (!escribir(nombre, l.partes[i])) return false;
     }
     return true;

@@ -40,9 +40,8 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
             return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
         }
         if (aula) return Despues::Seguir_En_Aula;
-        return fallo(variante,
-                     QStringLiteral("Error en la ruta de trabajo ...\nPosiblemente el trabajo no se encuentra en la ruta indicada."),
-                     QStringLiteral("Error de ruta"), Avisos::Icono::Critico);
+        const Texto_Rechazo t = Rechazo_Ruta();
+        return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
     }
 
     const Comprobacion k = Comprobar_Paquete(e_.cabecera, modo, ajustes::Web.leer());
@@ -65,8 +64,8 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
     for (int q = 1; q <= n; ++q) {
         if (!carga_.Extraer_Pregunta(q)) {
             if (aula) continue; // the classroom skips a question it cannot extract
-            return fallo(variante, QStringLiteral("Error en el procesado las partes...."), QStringLiteral("Error de partes"),
-                         Avisos::Icono::Critico);
+            const Texto_Rechazo t = Rechazo_Partes();
+            return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
         }
         if (progreso_) progreso_(true, Porcentaje(q, n), QStringLiteral("Partes."));
     }

@@ -1,9 +1,34 @@
 #include "Logica_Pregunta.h"
 
+#include "Diseno_Pregunta.h"
+#include "controles/Estado_Cronometro.h"
+
 namespace {
 int respuestas(const Registro_Pregunta& r) { return qBound(0, int(r.Num_Respuestas), Estado_Run::kRespuestas); }
 bool valida(int q) { return q >= 1 && q <= Estado_Run::kPreguntas; }
+
+// A layout option: 0 hidden, 1 active, anything else shown inactive.
+Logica_Pregunta::Boton segunOpcion(int opcion)
+{
+    using B = Logica_Pregunta::Boton;
+    return opcion == 0 ? B::Oculto : opcion == 1 ? B::Activo : B::Inactivo;
+}
 } // namespace
+
+qint32 Logica_Pregunta::Actividad() const
+{
+    switch (variante_) {
+    case Variante_Test::TEST_0: return actividad::kTest0;
+    case Variante_Test::TEST_1: return actividad::kTest1;
+    case Variante_Test::TEST_2: return actividad::kTest2;
+    }
+    return actividad::kTest0;
+}
+
+qint32 Logica_Pregunta::Actividad_Tras_Marca() const
+{
+    return variante_ == Variante_Test::TEST_2 ? actividad::kTest2 : actividad::kTest0;
+}
 
 bool Logica_Pregunta::Elegir(int q, int a, const Registro_Pregunta& r, bool tiempoAgotado)
 {
@@ -45,6 +70,85 @@ void Logica_Pregunta::Forzar_Fallos()
     for (int q = 1; q <= Estado_Run::kPreguntas; ++q)
         if (fallos_[size_t(q)] > 0) e_.Respuestas_Alumno[size_t(q)][1] = 10;
 }
+
+Logica_Pregunta::Botones Logica_Pregunta::Botones_Pregunta(int q, const Registro_Pregunta& r) const
+{
+    Botones b;
+    for (int k = 0; k < kBotones; ++k)
+        b[size_t(k)] = {segunOpcion(r.Diseno_Opcion[size_t(elemento::kBotones + k)]), elemento::kBotones + k};
+    if (variante_ == Variante_Test::TEST_1) {
+        // The explanation screen's fifth button, never active here.
+        const int quinto = elemento::kBotonesExplicacion + kExplicacion;
+        b[kExplicacion] = {r.Diseno_Opcion[size_t(quinto)] == 0 ? Boton::Oculto : Boton::Inactivo, quinto};
+    }
+    if (variante_ == Variante_Test::TEST_2 && b[kExplicacion].estado == Boton::Activo && !Alguna_Elegida(e_, q, r))
+        b[kExplicacion].estado = Boton::Inactivo;
+    return b;
+}
+
+Logica_Pregunta::Accion Logica_Pregunta::Al_Pulsar(int k, Boton estado) const
+{
+    if (estado != Boton::Activo) return Accion::Nada;
+    if (variante_ == Variante_Test::TEST_1) {
+        // Every button but the mark closes the one-question window.
+        switch (k) {
+        case kMarcar: return Accion::Marcar;
+        case kSiguiente: return Accion::Avanzar_Y_Cerrar;
+        case kSalir:
+        case kAnterior:
+        case kExplicacion: return Accion::Cerrar;
+        default: return Accion::Nada;
+        }
+    }
+    switch (k) {
+    case kSalir: return Accion::Preguntar_Salida;
+    case kMarcar: return Accion::Marcar;
+    case kAnterior: return Accion::Anterior;
+    case kSiguiente: return variante_ == Variante_Test::TEST_2 ? Accion::Comprobar : Accion::Siguiente;
+    case kExplicacion: return Accion::Explicacion;
+    default: return Accion::Nada;
+    }
+}
+
+Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Pregunta(const Registro_Pregunta& r) const
+{
+    if (variante_ == Variante_Test::TEST_1) return Accion::Nada;
+    const Boton siguiente = segunOpcion(r.Diseno_Opcion[size_t(elemento::kBotones + kSiguiente)]);
+    if (siguiente != Boton::Activo || !e_.cabecera.Paso_Por_Tiempo) return Accion::Nada;
+    // The correction screen's last question checks and wraps round like any other.
+    if (variante_ == Variante_Test::TEST_0 && e_.Posicion >= e_.cabecera.Num_Preguntas) return Accion::Terminar;
+    return Al_Pulsar(kSiguiente, siguiente);
+}
+
+Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Total() const
+{
+    if (variante_ == Variante_Test::TEST_1 || !e_.cabecera.Fin_Por_Tiempo) return Accion::Nada;
+    return Accion::Cerrar_Por_Tiempo;
+}
+
+Logica_Pregunta::Fin_Media Logica_Pregunta::Al_Terminar_Media(int opcion, bool siguienteDisponible)
+{
+    switch (opcion) {
+    case 0: return Fin_Media::Repetir;
+    case 2: return siguienteDisponible ? Fin_Media::Siguiente : Fin_Media::Nada;
+    default: return Fin_Media::Nada;
+    }
+}
+
+void Logica_Pregunta::guardarTiempos(const Estado_Cronometro& barra)
+{
+    const int n = qMin(int(e_.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
+    for (int s = 0; s <= n; ++s) e_.Tiempos[size_t(s)] = barra.Get_Timer(s);
+}
+
+void Logica_Pregunta::Terminar(const Estado_Cronometro& barra)
+{
+    guardarTiempos(barra);
+    if (variante_ == Variante_Test::TEST_2) Forzar_Fallos();
+    e_.Tiempos[Estado_Run::kPreguntas + 1] = barra.Pasados();
+}
+
+void Logica_Pregunta::Cerrar_Por_Tiempo(const Estado_Cronometro& barra) { guardarTiempos(barra); }
 
 Logica_Pregunta::Marca Logica_Pregunta::Marca_Normal(int q, int a) const
 {

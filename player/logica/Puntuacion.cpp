@@ -3,6 +3,7 @@
 #include "Archivo_Pregunta.h"
 #include "Numeros.h"
 #include "Rutinas.h"
+#include "pantallas/Logica_Pregunta.h"
 
 #include <cmath>
 #include <limits>
@@ -32,7 +33,21 @@ qint32 puntuacionEntera(double t)
 
 } // namespace
 
-Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e)
+Puntuacion::Registros Puntuacion::Leer_Registros(const Estado_Run& e)
+{
+    const int n = qMin(int(e.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
+    Registros registros(size_t(qMax(n, 0)));
+    for (int q = 1; q <= n; ++q) {
+        const QString& ruta = e.partes[size_t(q - 1)];
+        if (ruta.isEmpty() || !Leer_Registro_Pregunta(ruta, registros[size_t(q - 1)]))
+            registros[size_t(q - 1)] = Registro_Pregunta();
+    }
+    return registros;
+}
+
+Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e) { return Puntuar(e, Leer_Registros(e)); }
+
+Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e, const Registros& registros)
 {
     const Cabecera_Test& c = e.cabecera;
     Registro_Trabajo& trabajo = e.trabajo;
@@ -44,12 +59,9 @@ Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e)
     r.conPuntosTiempo = c.Punt_En_Tiempo != 0 || c.Punt_Fuera_Tiempo != 0;
     r.Usar_Punt_Fallido = c.Usar_Punt_Fallido != 0;
 
+    const Registro_Pregunta vacio{};
     for (int q = 1; q <= r.Num_Preguntas; ++q) {
-        // A question whose file cannot be read is judged from an empty record (no
-        // answers, no points) rather than from the previous question's.
-        Registro_Pregunta p;
-        const QString& ruta = e.partes[size_t(q - 1)];
-        if (ruta.isEmpty() || !Leer_Registro_Pregunta(ruta, p)) p = Registro_Pregunta();
+        const Registro_Pregunta& p = size_t(q) <= registros.size() ? registros[size_t(q - 1)] : vacio;
         const int n = qBound(0, int(p.Num_Respuestas), Estado_Run::kRespuestas);
         const auto& elegidas = e.Respuestas_Alumno[size_t(q)];
 
@@ -62,18 +74,14 @@ Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e)
             ++r.U;
             r.puntosNC += p.Punt_NC;
             codigo = Registro_Trabajo::kSinResponder;
+        } else if (Logica_Pregunta::Es_Correcta(e, q, p)) {
+            ++r.R;
+            r.puntosAcierto += p.Punt_Acierto;
+            codigo = Registro_Trabajo::kAcierto;
         } else {
-            bool bien = true;
-            for (int a = 1; a <= n; ++a) bien = bien && elegidas[size_t(a)] == p.Correcta[size_t(a - 1)];
-            if (bien) {
-                ++r.R;
-                r.puntosAcierto += p.Punt_Acierto;
-                codigo = Registro_Trabajo::kAcierto;
-            } else {
-                ++r.W;
-                r.puntosFallo += p.Punt_Fallo;
-                codigo = Registro_Trabajo::kFallo;
-            }
+            ++r.W;
+            r.puntosFallo += p.Punt_Fallo;
+            codigo = Registro_Trabajo::kFallo;
         }
         trabajo.Resultado[size_t(q - 1)] = codigo;
     }

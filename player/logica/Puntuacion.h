@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <array>
+#include <vector>
 
 // What scoring found, with the header facts the result sheet's lines need.
 struct Resultado_Puntuacion
@@ -47,12 +48,20 @@ class Puntuacion
 public:
     static constexpr int kLineas = 8;
 
-    // Scores the run in `e`: reads each question's record again from its extracted
-    // question file (e.partes[q - 1]); a file that cannot be read counts as a
-    // question without answers or points. Fills e.trabajo's result fields (Estado,
-    // Resultado[1..N], Num_Preguntas, Dificultad, Tiempo, Modo_Test, Num_Errores,
-    // Puntuacion, Num_Marcadas) and leaves the rest of the record as it was; then
-    // clears Respuestas_Alumno.
+    // The question records of a work: [q - 1] is question q's.
+    using Registros = std::vector<Registro_Pregunta>;
+
+    // Scores the run in `e` from the question records given; a question beyond the
+    // list counts as one without answers or points. Reads no file. Fills e.trabajo's
+    // result fields (Estado, Resultado[1..N], Num_Preguntas, Dificultad, Tiempo,
+    // Modo_Test, Num_Errores, Puntuacion, Num_Marcadas) and leaves the rest of the
+    // record as it was; then clears Respuestas_Alumno.
+    static Resultado_Puntuacion Puntuar(Estado_Run& e, const Registros& registros);
+    // The records of questions 1..Num_Preguntas read again from their extracted
+    // question files (e.partes[q - 1]); a file that cannot be read gives an empty
+    // record (no answers, no points) rather than another question's.
+    static Registros Leer_Registros(const Estado_Run& e);
+    // Puntuar(e, Leer_Registros(e)): what the result sheet and the silent scoring do.
     static Resultado_Puntuacion Puntuar(Estado_Run& e);
 
     // The result sheet's lines 1..8 at [0..7]. Decimals ("#0.00") use the locale's

@@ -1,6 +1,7 @@
 #include "pantallas/Pantalla_Test.h"
 
 #include "Archivo_Pregunta.h"
+#include "Diseno_Pregunta.h"
 #include "Multimedia.h"
 #include "controles/cRONOMETRO.h"
 #include "pantallas/Cronometro_Run.h"
@@ -15,7 +16,6 @@ constexpr int kSlotBotonNeutro = tema_run::kBotonInactivo;
 constexpr int kSlotBotonActivo = tema_run::kBotonActivo;
 constexpr int kSlotFondo = tema_run::kFondo;
 constexpr int kSlotError = 115;                    // error.gif
-constexpr int kElementoBoton5Explicacion = 45;
 
 QString nombreIndice(const char* base, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i); }
 } // namespace
@@ -26,11 +26,10 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
                    : variante == Variante_Test::TEST_1 ? QStringLiteral("TEST_1")
                                                        : QStringLiteral("TEST_2"),
                    kSlotFondo),
-      variante_(variante),
-      logica_(c.e),
+      logica_(c.e, variante),
       media_(this, c)
 {
-    e_.ponerActividad(codigoActividad());
+    e_.ponerActividad(logica_.Actividad());
     on_ = tema(kSlotOn);
     off_ = tema(kSlotOff);
     error_ = tema(kSlotError);
@@ -79,7 +78,7 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
     timer1_.setInterval(250);
     connect(&timer1_, &QTimer::timeout, this, [this] { Parpadeo(); });
 
-    if (variante_ != Variante_Test::TEST_1) {
+    if (logica_.Con_Cuenta()) {
         cRONo_ = new cRONOMETRO(this);
         cRONo_->setObjectName(QStringLiteral("cRONo"));
         Preparar_Cronometro(*cRONo_, e_);
@@ -92,33 +91,14 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
     Mostrar_Pregunta();
 }
 
-qint32 Pantalla_Test::codigoActividad() const
-{
-    switch (variante_) {
-    case Variante_Test::TEST_0: return actividad::kTest0;
-    case Variante_Test::TEST_1: return actividad::kTest1;
-    case Variante_Test::TEST_2: return actividad::kTest2;
-    }
-    return actividad::kTest0;
-}
-
 void Pantalla_Test::pararCuentas()
 {
-    if (!cRONo_) return;
-    cRONo_->Timer_STOP(0);
-    if (q_ > 0) cRONo_->Timer_STOP(q_);
+    if (cRONo_) Parar_Cuentas(cRONo_->estado(), q_);
 }
 
 void Pantalla_Test::arrancarCuentas()
 {
-    if (!cRONo_) return;
-    cRONo_->Timer_Start(0);
-    if (cRONo_->Get_Timer(q_) < 1) {
-        cRONo_->Timer_STOP(q_);
-        cRONo_->Refresca();
-    } else {
-        cRONo_->Timer_Start(q_);
-    }
+    if (cRONo_) Reanudar_Cuentas(cRONo_->estado(), q_);
 }
 
 void Pantalla_Test::Mostrar_Pregunta()
@@ -131,7 +111,7 @@ void Pantalla_Test::Mostrar_Pregunta()
         timer1_.stop();
         faseA_ = true;
     }
-    const QString contador = QStringLiteral("%1/%2").arg(variante_ == Variante_Test::TEST_1 ? nuevo : int(e_.Posicion)).arg(n);
+    const QString contador = QStringLiteral("%1/%2").arg(logica_.Numero_Contador(nuevo)).arg(n);
     Label1_->setText(contador);
     Label2_->setText(contador);
 
@@ -200,33 +180,21 @@ void Pantalla_Test::dibujarMarcadores()
         OPCI_[size_t(a)]->ponerImagen(logica_.Marca_Normal(q_, a) == Logica_Pregunta::Marca::Elegida ? on_ : off_);
 }
 
-bool Pantalla_Test::botonActivo(int k) const
-{
-    const Imagen_Pulsable* b = boton_[size_t(k)];
-    return b->isVisibleTo(const_cast<Pantalla_Test*>(this)) && b->activo;
-}
-
 void Pantalla_Test::dibujarBotones()
 {
-    for (int k = 0; k < 5; ++k) {
+    botones_ = logica_.Botones_Pregunta(q_, r_);
+    for (int k = 0; k < Logica_Pregunta::kBotones; ++k) {
         Imagen_Pulsable* b = boton_[size_t(k)];
-        int opcion = r_.Diseno_Opcion[size_t(k)];
-        QRect sitio = Rect_Elemento(r_, k);
-        if (variante_ == Variante_Test::TEST_1 && k == 4) {
-            // The explanation screen's fifth button, never active here.
-            opcion = r_.Diseno_Opcion[kElementoBoton5Explicacion] == 0 ? 0 : 2;
-            sitio = Rect_Elemento(r_, kElementoBoton5Explicacion);
-        }
-        if (variante_ == Variante_Test::TEST_2 && k == 4 && opcion == 1 && !Logica_Pregunta::Alguna_Elegida(e_, q_, r_))
-            opcion = 2;
-        if (opcion == 0) {
+        const auto [estado, sitio] = botones_[size_t(k)];
+        if (estado == Logica_Pregunta::Boton::Oculto) {
             b->hide();
             continue;
         }
-        b->setGeometry(sitio);
-        b->activo = opcion == 1;
-        b->ponerImagen(opcion == 1 ? botOn_[size_t(k)] : botOff_[size_t(k)]);
-        b->setCursor(opcion == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const bool activo = estado == Logica_Pregunta::Boton::Activo;
+        b->setGeometry(Rect_Elemento(r_, sitio));
+        b->activo = activo;
+        b->ponerImagen(activo ? botOn_[size_t(k)] : botOff_[size_t(k)]);
+        b->setCursor(activo ? Qt::PointingHandCursor : Qt::ArrowCursor);
         b->show();
         b->raise();
     }
@@ -245,7 +213,7 @@ void Pantalla_Test::Pulsar_Marcador(int a)
         return;
     }
     dibujarMarcadores();
-    if (variante_ == Variante_Test::TEST_2) dibujarBotones();
+    dibujarBotones(); // the correction screen's explanation button follows the choice
 }
 
 void Pantalla_Test::restaurarFondo()
@@ -264,108 +232,97 @@ void Pantalla_Test::siguiente()
 
 void Pantalla_Test::Pulsar_Boton(int k)
 {
-    if (k < 0 || k > 4 || !boton_[size_t(k)]->activo) return;
-    if (variante_ == Variante_Test::TEST_1) {
-        switch (k) {
-        case 1: break; // marks below, as the test does
-        case 3: e_.siguiente(); [[fallthrough]];
-        default:
-            media_.detener();
-            accept();
-            return;
-        }
-    }
-    switch (k) {
-    case 0:
+    if (k < 0 || k >= Logica_Pregunta::kBotones) return;
+    ejecutar(logica_.Al_Pulsar(k, botones_[size_t(k)].estado));
+}
+
+void Pantalla_Test::ejecutar(Logica_Pregunta::Accion accion)
+{
+    using A = Logica_Pregunta::Accion;
+    switch (accion) {
+    case A::Nada: break;
+    case A::Preguntar_Salida:
         pararCuentas();
         Mostrar_SINO(c_);
-        e_.ponerActividad(codigoActividad());
+        e_.ponerActividad(logica_.Actividad());
         repaint();
         if (e_.Resultado_Dialogo == 1) terminar();
         else arrancarCuentas();
         break;
-    case 1:
+    case A::Marcar:
         pararCuentas();
         e_.Resultado_Dialogo = 2;
         Mostrar_BienMal(c_);
-        e_.ponerActividad(variante_ == Variante_Test::TEST_2 ? actividad::kTest2 : actividad::kTest0);
+        e_.ponerActividad(logica_.Actividad_Tras_Marca());
         if (q_ >= 0 && q_ <= Estado_Run::kPreguntas) e_.Marcadas[size_t(q_)] = 1;
         arrancarCuentas();
         break;
-    case 2:
+    case A::Anterior:
         media_.detener();
         e_.anterior();
         Mostrar_Pregunta();
         break;
-    case 3:
-        if (variante_ == Variante_Test::TEST_2) {
-            pararCuentas();
-            const bool bien = logica_.Comprobar(q_, r_);
-            if (bien) timer1_.stop();
-            else timer1_.start();
-            e_.Resultado_Dialogo = bien ? 0 : 1;
-            dibujarBotones();
-            Mostrar_BienMal(c_);
-            e_.ponerActividad(actividad::kTest2);
-            arrancarCuentas();
-            if (bien) siguiente();
-        } else {
-            siguiente();
-        }
-        break;
-    case 4:
+    case A::Siguiente: siguiente(); break;
+    case A::Comprobar: comprobar(); break;
+    case A::Explicacion:
         pararCuentas();
         media_.detener();
         Mostrar_Respuesta0(c_);
-        e_.ponerActividad(codigoActividad());
+        e_.ponerActividad(logica_.Actividad());
         Mostrar_Pregunta();
         break;
+    case A::Avanzar_Y_Cerrar:
+        e_.siguiente();
+        [[fallthrough]];
+    case A::Cerrar:
+        media_.detener();
+        accept();
+        break;
+    case A::Terminar: terminar(); break;
+    case A::Cerrar_Por_Tiempo:
+        pararCuentas();
+        media_.detener();
+        if (cRONo_) logica_.Cerrar_Por_Tiempo(cRONo_->estado());
+        timer1_.stop();
+        accept();
+        break;
     }
+}
+
+void Pantalla_Test::comprobar()
+{
+    pararCuentas();
+    const bool bien = logica_.Comprobar(q_, r_);
+    // A wrong answer blinks the solution until the student answers right.
+    if (bien) timer1_.stop();
+    else timer1_.start();
+    e_.Resultado_Dialogo = bien ? 0 : 1;
+    dibujarBotones();
+    Mostrar_BienMal(c_);
+    e_.ponerActividad(logica_.Actividad());
+    arrancarCuentas();
+    if (bien) siguiente();
 }
 
 void Pantalla_Test::Fin_Multimedia()
 {
-    switch (r_.Diseno_Opcion[6]) {
-    case 0: media_.repetir(); break;
-    case 2:
-        if (botonActivo(3)) Pulsar_Boton(3);
-        break;
-    default: break;
+    const bool siguienteDisponible = botones_[Logica_Pregunta::kSiguiente].estado == Logica_Pregunta::Boton::Activo;
+    switch (Logica_Pregunta::Al_Terminar_Media(r_.Diseno_Opcion[elemento::kMultimedia], siguienteDisponible)) {
+    case Logica_Pregunta::Fin_Media::Repetir: media_.repetir(); break;
+    case Logica_Pregunta::Fin_Media::Siguiente: Pulsar_Boton(Logica_Pregunta::kSiguiente); break;
+    case Logica_Pregunta::Fin_Media::Nada: break;
     }
 }
 
-void Pantalla_Test::Ring(int)
-{
-    if (variante_ == Variante_Test::TEST_1) return;
-    if (r_.Diseno_Opcion[3] != 1 || !e_.cabecera.Paso_Por_Tiempo) return;
-    if (variante_ == Variante_Test::TEST_0 && e_.Posicion >= e_.cabecera.Num_Preguntas) {
-        terminar();
-        return;
-    }
-    Pulsar_Boton(3);
-}
+void Pantalla_Test::Ring(int) { ejecutar(logica_.Al_Agotar_Pregunta(r_)); }
 
-void Pantalla_Test::RingTOTAL()
-{
-    if (!e_.cabecera.Fin_Por_Tiempo) return;
-    pararCuentas();
-    media_.detener();
-    const int n = qMin(int(e_.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
-    for (int s = 0; s <= n; ++s) e_.Tiempos[size_t(s)] = cRONo_->Get_Timer(s);
-    timer1_.stop();
-    accept();
-}
+void Pantalla_Test::RingTOTAL() { ejecutar(logica_.Al_Agotar_Total()); }
 
 void Pantalla_Test::terminar()
 {
     pararCuentas();
     media_.detener();
-    const int n = qMin(int(e_.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
-    if (cRONo_) {
-        for (int s = 0; s <= n; ++s) e_.Tiempos[size_t(s)] = cRONo_->Get_Timer(s);
-        if (variante_ == Variante_Test::TEST_2) logica_.Forzar_Fallos();
-        e_.Tiempos[Estado_Run::kPreguntas + 1] = cRONo_->Pasados();
-    }
+    if (cRONo_) logica_.Terminar(cRONo_->estado());
     timer1_.stop();
     accept();
 }

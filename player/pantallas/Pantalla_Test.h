@@ -38,16 +38,16 @@ private:
     void Mostrar_Pregunta();
     void dibujarMarcadores();
     void dibujarBotones();
+    void ejecutar(Logica_Pregunta::Accion accion);
     void pararCuentas();
     void arrancarCuentas();
     void siguiente();
+    void comprobar();
     void terminar();
     void restaurarFondo();
-    bool botonActivo(int k) const;
-    qint32 codigoActividad() const;
 
-    Variante_Test variante_;
     Logica_Pregunta logica_;
+    Logica_Pregunta::Botones botones_{}; // as last drawn
     Registro_Pregunta r_;
     int q_ = 0;
 

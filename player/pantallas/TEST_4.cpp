@@ -43,25 +43,9 @@ TEST_4::TEST_4(Contexto_Pantalla& c)
     mostrar();
 }
 
-void TEST_4::parar()
-{
-    cRONo_->Timer_STOP(0);
-    if (v_.pregunta() > 0) cRONo_->Timer_STOP(v_.pregunta());
-}
+void TEST_4::parar() { Parar_Cuentas(cRONo_->estado(), v_.pregunta()); }
 
-// The total line always runs; the explanation's line only while it has time left, so
-// an explanation without time neither counts nor rings.
-void TEST_4::reanudar()
-{
-    const int q = v_.pregunta();
-    cRONo_->Timer_Start(0);
-    if (cRONo_->Get_Timer(q) <= 0) {
-        cRONo_->Timer_STOP(q);
-        cRONo_->Refresca();
-    } else {
-        cRONo_->Timer_Start(q);
-    }
-}
+void TEST_4::reanudar() { Reanudar_Cuentas(cRONo_->estado(), v_.pregunta()); }
 
 void TEST_4::mostrar()
 {

@@ -3,10 +3,9 @@
 // returns when it closes; what it decides goes into the run state.
 
 #include "pantallas/Contexto_Pantalla.h"
+#include "pantallas/Logica_Pregunta.h" // Variante_Test
 
-// Question screens: TEST_0 (modes 0 and 3), TEST_2 (correction, mode 2) and TEST_1
-// (mode 1, one question opened from the explanation screen).
-enum class Variante_Test { TEST_0, TEST_1, TEST_2 };
+// Question screens: TEST_0, TEST_2 and TEST_1 (see Variante_Test).
 void Mostrar_Test(Contexto_Pantalla& c, Variante_Test variante);
 
 // Explanation of the current question, opened from a question screen.

@@ -2,6 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Multimedia.h"
+#include "pantallas/Logica_Pregunta.h"
 #include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 
@@ -129,12 +130,13 @@ bool Vista_Explicacion::disponible(int k) const
 
 void Vista_Explicacion::alTerminarMedia()
 {
-    switch (r_.Diseno_Opcion[elemento::kMultimediaExplicacion]) {
-    case 0: media.repetir(); break;
-    case 2:
-        // Goes on as the next button does, and only when the student could press it.
-        if (disponible(3) && boton[3]->alPulsar) boton[3]->alPulsar();
+    // The question screens' rule: the next button goes on only when the student could press it.
+    switch (Logica_Pregunta::Al_Terminar_Media(r_.Diseno_Opcion[elemento::kMultimediaExplicacion],
+                                               disponible(Logica_Pregunta::kSiguiente))) {
+    case Logica_Pregunta::Fin_Media::Repetir: media.repetir(); break;
+    case Logica_Pregunta::Fin_Media::Siguiente:
+        if (auto& siguiente = boton[Logica_Pregunta::kSiguiente]->alPulsar) siguiente();
         break;
-    default: break;
+    case Logica_Pregunta::Fin_Media::Nada: break;
     }
 }

@@ -132,6 +132,52 @@ private slots:
         QCOMPARE(r.Parte_Longitud[13], 0);
     }
 
+    void parteLeida_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("entrada");
+        QTest::addColumn<bool>("leida");
+        QTest::newRow("texto") << "" << 0 << true;
+        QTest::newRow("respuesta 3 de 3") << "" << 3 << true;
+        QTest::newRow("respuesta 4 de 3") << "" << 4 << false;
+        QTest::newRow("explicación") << "" << 11 << true;
+        QTest::newRow("medio gif") << "gif" << 12 << true;
+        QTest::newRow("medio de la explicación") << "mp3" << 13 << true;
+        QTest::newRow("medio en blanco") << "   " << 12 << false;
+        QTest::newRow("logotipo") << "log" << 12 << false;
+        QTest::newRow("logotipo en mayúsculas") << "LOG" << 13 << false;
+        QTest::newRow("logotipo con espacios") << " Log" << 12 << false;
+        QTest::newRow("fuera de la tabla") << "gif" << 14 << false;
+        QTest::newRow("negativa") << "" << -1 << false;
+    }
+    void parteLeida()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, entrada);
+        QFETCH(bool, leida);
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        r.Num_Respuestas = 3;
+        r.Parte_Tipo[12] = r.Parte_Tipo[13] = tipo;
+        QCOMPARE(Parte_Leida(r, entrada), leida);
+    }
+
+    void logotipoEnMayusculasNoSeLee()
+    {
+        // A record written elsewhere may hold the logo's kind in capitals, its entry
+        // pointing anywhere: it is the logo, not a part to read.
+        const QString p = pregunta(QStringLiteral("logo_mayus.prk"));
+        QByteArray bytes = leer(p);
+        Registro_Pregunta r = Registro_Pregunta::desdeBytes(bytes);
+        r.Parte_Tipo[12] = QStringLiteral("LOG");
+        r.Parte_Posicion[12] = 1 << 30;
+        r.Parte_Longitud[12] = 100;
+        bytes.replace(0, Registro_Pregunta::kTamano, r.aBytes());
+        escribir(p, bytes);
+        Pregunta_Leida l;
+        QVERIFY(Leer_Pregunta(p, l).ok());
+        QVERIFY(l.partes[12].isEmpty());
+    }
+
     void tituloDesdeTexto_data()
     {
         QTest::addColumn<QString>("plano");

@@ -98,6 +98,14 @@ private slots:
         QVERIFY(!QFile::exists(q2 + "03.rtf"));
         QCOMPARE(fabrica::leer(q2 + "1.gif"), QByteArray("GIF89a-foto"));
         QVERIFY(QDir(q2).entryList({"2.*"}).isEmpty()); // "log": nothing extracted
+        // The logo's kind in capitals is the logo too (as the editor's writer reads it).
+        Registro_Pregunta logo = Registro_Pregunta::desdeBytes(fabrica::leer(e.partes[2]));
+        logo.Parte_Tipo[12] = "LOG";
+        QByteArray tercera = fabrica::leer(e.partes[2]);
+        tercera.replace(0, Registro_Pregunta::kTamano, logo.aBytes());
+        fabrica::escribir(e.partes[2], tercera);
+        QVERIFY(carga.Extraer_Pregunta(3));
+        QVERIFY(QDir(e.carpetaPregunta(3)).entryList({"1.*"}).isEmpty());
 
         // A second load uses a fresh stem: nothing collides with the first.
         const QString primero = e.partes[0];

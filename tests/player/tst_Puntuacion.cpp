@@ -95,33 +95,37 @@ class tst_Puntuacion : public QObject
         return {p.value(0), p.value(1)};
     }
 
-    bool cargarCaso(const Caso& k)
+    static void cabeceraCaso(const Caso& k, Cabecera_Test& c)
     {
-        const bool ok = cargar(
-            int(k.preguntas.size()),
-            [&](Cabecera_Test& c) {
-                c.Max_Fallos = k.maxFallos;
-                c.Max_Fallos_Oro = k.maxOro;
-                c.Usar_Punt_Fallido = k.usarPunt;
-                c.Punt_Fallido = k.puntFallido;
-                c.Punt_En_Tiempo = k.enTiempo;
-                c.Punt_Fuera_Tiempo = k.fueraTiempo;
-                c.Fin_Por_Tiempo = k.finPorTiempo;
-                c.Fuera_Tiempo_Fallido = k.fueraFallido;
-                c.Tiempo_Total = k.tiempoTotal;
-            },
-            [&](int q, Registro_Pregunta& r) {
-                const QString caso = k.preguntas[q - 1];
-                const QString correcta = partes(caso).first;
-                r.Num_Respuestas = quint8(correcta.size());
-                r.Correcta.fill(0);
-                for (int a = 0; a < correcta.size(); ++a) r.Correcta[size_t(a)] = quint8(correcta[a].digitValue());
-                r.Oro = caso.contains(QStringLiteral(" oro"));
-                r.Punt_Acierto = k.acierto;
-                r.Punt_Fallo = k.fallo;
-                r.Punt_NC = k.nc;
-            });
-        if (!ok) return false;
+        c.Max_Fallos = k.maxFallos;
+        c.Max_Fallos_Oro = k.maxOro;
+        c.Usar_Punt_Fallido = k.usarPunt;
+        c.Punt_Fallido = k.puntFallido;
+        c.Punt_En_Tiempo = k.enTiempo;
+        c.Punt_Fuera_Tiempo = k.fueraTiempo;
+        c.Fin_Por_Tiempo = k.finPorTiempo;
+        c.Fuera_Tiempo_Fallido = k.fueraFallido;
+        c.Tiempo_Total = k.tiempoTotal;
+    }
+
+    static void registroCaso(const Caso& k, int q, Registro_Pregunta& r)
+    {
+        const QString caso = k.preguntas[q - 1];
+        const QString correcta = partes(caso).first;
+        r.Num_Respuestas = quint8(correcta.size());
+        r.Correcta.fill(0);
+        for (int a = 0; a < correcta.size(); ++a) r.Correcta[size_t(a)] = quint8(correcta[a].digitValue());
+        r.Oro = caso.contains(QStringLiteral(" oro"));
+        r.Punt_Acierto = k.acierto;
+        r.Punt_Fallo = k.fallo;
+        r.Punt_NC = k.nc;
+    }
+
+    static bool perdida(const Caso& k, int q) { return k.preguntas[q - 1].contains(QStringLiteral(" perdida")); }
+
+    // The student's answers, marks and times of the case.
+    void respuestasCaso(const Caso& k)
+    {
         for (int q = 1; q <= k.preguntas.size(); ++q) {
             const QString caso = k.preguntas[q - 1];
             const QString elegidas = partes(caso).second;
@@ -130,11 +134,63 @@ class tst_Puntuacion : public QObject
             else
                 for (int a = 0; a < elegidas.size(); ++a) fila[size_t(a + 1)] = quint8(elegidas[a].digitValue());
             e.Marcadas[size_t(q)] = caso.contains(QStringLiteral(" m"));
-            if (caso.contains(QStringLiteral(" perdida"))) QFile::remove(e.partes[size_t(q - 1)]);
         }
         e.Tiempos[0] = k.restante;
         e.Tiempos[101] = k.pasados;
+    }
+
+    bool cargarCaso(const Caso& k)
+    {
+        const bool ok = cargar(
+            int(k.preguntas.size()), [&](Cabecera_Test& c) { cabeceraCaso(k, c); },
+            [&](int q, Registro_Pregunta& r) { registroCaso(k, q, r); });
+        if (!ok) return false;
+        respuestasCaso(k);
+        for (int q = 1; q <= k.preguntas.size(); ++q)
+            if (perdida(k, q)) QFile::remove(e.partes[size_t(q - 1)]);
         return true;
+    }
+
+    // What one case of puntuar_data must give, in the result and in the work record.
+    void comprobarPuntuacion(const Caso& caso, const Esperado& esperado, const Resultado_Puntuacion& r)
+    {
+        const int n = int(caso.preguntas.size());
+        QCOMPARE(r.R, esperado.R);
+        QCOMPARE(r.W, esperado.W);
+        QCOMPARE(r.U, esperado.U);
+        QCOMPARE(r.G, esperado.G);
+        QVERIFY2(qAbs(r.T - esperado.T) < 1e-9, qPrintable(QString::number(r.T)));
+        QCOMPARE(r.S, esperado.S);
+        const QString reglas = QString::number(r.reglaTiempo) + QString::number(r.reglaOro)
+            + QString::number(r.reglaPuntuacion) + QString::number(r.reglaErrores);
+        QCOMPARE(reglas, esperado.reglas);
+        QCOMPARE(r.superado, esperado.reglas == u"1111");
+
+        const Registro_Trabajo& t = e.trabajo;
+        QList<int> resultados;
+        for (int q = 0; q < n; ++q) resultados << t.Resultado[size_t(q)];
+        QCOMPARE(resultados, esperado.resultados);
+        QCOMPARE(t.Resultado[size_t(n)], quint8(9));
+        QCOMPARE(t.Puntuacion, esperado.puntuacion);
+        QCOMPARE(t.Estado, r.superado ? Registro_Trabajo::kAprobado : Registro_Trabajo::kSuspendido);
+        QCOMPARE(t.Num_Errores, qint16(esperado.W));
+        QCOMPARE(t.Tiempo, esperado.S);
+        QCOMPARE(int(t.Num_Preguntas), n);
+        QCOMPARE(t.Dificultad, e.cabecera.Dificultad);
+        QCOMPARE(t.Modo_Test, e.cabecera.Modo_Test);
+        QCOMPARE(int(t.Num_Marcadas), int(caso.preguntas.filter(QStringLiteral(" m")).size()));
+        QCOMPARE(t.Id_Trabajo, 77);
+        QCOMPARE(t.Titulo, QStringLiteral("Del menú"));
+        for (const auto& fila : e.Respuestas_Alumno)
+            for (quint8 v : fila) QCOMPARE(v, quint8(0));
+    }
+
+    // Fields of the work record that scoring must leave as they were.
+    void trabajoPrevio(int n)
+    {
+        e.trabajo.Id_Trabajo = 77;
+        e.trabajo.Titulo = QStringLiteral("Del menú");
+        e.trabajo.Resultado[size_t(n)] = 9; // beyond the work: left alone
     }
 
     // The windows' context; `ejecutar` stands in for the modal loop and answers the window.
@@ -250,40 +306,48 @@ private slots:
         QFETCH(Caso, caso);
         QFETCH(Esperado, esperado);
         QVERIFY(cargarCaso(caso));
+        trabajoPrevio(int(caso.preguntas.size()));
+        comprobarPuntuacion(caso, esperado, Puntuacion::Puntuar(e));
+    }
+
+    // The same cases scored from records the caller holds: no package and no file, so
+    // the records given are the only ones scoring can use.
+    void puntuarSinArchivos_data() { puntuar_data(); }
+    void puntuarSinArchivos()
+    {
+        QFETCH(Caso, caso);
+        QFETCH(Esperado, esperado);
         const int n = int(caso.preguntas.size());
-        e.trabajo.Id_Trabajo = 77;
-        e.trabajo.Titulo = QStringLiteral("Del menú");
-        e.trabajo.Resultado[size_t(n)] = 9; // beyond the work: left alone
+        e.cabecera = Cabecera_Test::Nueva();
+        e.cabecera.Num_Preguntas = quint8(n);
+        cabeceraCaso(caso, e.cabecera);
+        Puntuacion::Registros registros;
+        for (int q = 1; q <= n; ++q) {
+            Registro_Pregunta r = Registro_Pregunta::Nueva();
+            registroCaso(caso, q, r);
+            // A question whose file the caller could not read comes as an empty record.
+            registros.push_back(perdida(caso, q) ? Registro_Pregunta() : r);
+        }
+        respuestasCaso(caso);
+        trabajoPrevio(n);
+        comprobarPuntuacion(caso, esperado, Puntuacion::Puntuar(e, registros));
+    }
 
-        const Resultado_Puntuacion r = Puntuacion::Puntuar(e);
-        QCOMPARE(r.R, esperado.R);
-        QCOMPARE(r.W, esperado.W);
-        QCOMPARE(r.U, esperado.U);
-        QCOMPARE(r.G, esperado.G);
-        QVERIFY2(qAbs(r.T - esperado.T) < 1e-9, qPrintable(QString::number(r.T)));
-        QCOMPARE(r.S, esperado.S);
-        const QString reglas = QString::number(r.reglaTiempo) + QString::number(r.reglaOro)
-            + QString::number(r.reglaPuntuacion) + QString::number(r.reglaErrores);
-        QCOMPARE(reglas, esperado.reglas);
-        QCOMPARE(r.superado, esperado.reglas == u"1111");
-
-        const Registro_Trabajo& t = e.trabajo;
-        QList<int> resultados;
-        for (int q = 0; q < n; ++q) resultados << t.Resultado[size_t(q)];
-        QCOMPARE(resultados, esperado.resultados);
-        QCOMPARE(t.Resultado[size_t(n)], quint8(9));
-        QCOMPARE(t.Puntuacion, esperado.puntuacion);
-        QCOMPARE(t.Estado, r.superado ? Registro_Trabajo::kAprobado : Registro_Trabajo::kSuspendido);
-        QCOMPARE(t.Num_Errores, qint16(esperado.W));
-        QCOMPARE(t.Tiempo, esperado.S);
-        QCOMPARE(int(t.Num_Preguntas), n);
-        QCOMPARE(t.Dificultad, e.cabecera.Dificultad);
-        QCOMPARE(t.Modo_Test, e.cabecera.Modo_Test);
-        QCOMPARE(int(t.Num_Marcadas), int(caso.preguntas.filter(QStringLiteral(" m")).size()));
-        QCOMPARE(t.Id_Trabajo, 77);
-        QCOMPARE(t.Titulo, QStringLiteral("Del menú"));
-        for (const auto& fila : e.Respuestas_Alumno)
-            for (quint8 v : fila) QCOMPARE(v, quint8(0));
+    void puntuarConMenosRegistros()
+    {
+        // Questions beyond the records given count as not answered, without points.
+        const Caso caso{.preguntas = {"10/10", "10/10", "10/01"}, .nc = -0.5};
+        e.cabecera = Cabecera_Test::Nueva();
+        e.cabecera.Num_Preguntas = 3;
+        cabeceraCaso(caso, e.cabecera);
+        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        registroCaso(caso, 1, r);
+        respuestasCaso(caso);
+        const Resultado_Puntuacion p = Puntuacion::Puntuar(e, {r});
+        QCOMPARE(p.R, qint16(1));
+        QCOMPARE(p.U, qint16(2));
+        QCOMPARE(p.puntosNC, 0.0);
+        QCOMPARE(e.trabajo.Resultado[2], Registro_Trabajo::kSinResponder);
     }
 
     void silencioso()

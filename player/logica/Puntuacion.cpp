@@ -3,7 +3,7 @@
 #include "Archivo_Pregunta.h"
 #include "Numeros.h"
 #include "Rutinas.h"
-#include "pantallas/Logica_Pregunta.h"
+#include "Logica_Pregunta.h"
 
 #include <cmath>
 #include <limits>

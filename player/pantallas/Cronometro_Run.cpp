@@ -13,20 +13,3 @@ void Preparar_Cronometro(cRONOMETRO& barra, const Estado_Run& e)
     barra.Visible_Total(barras & 1);
     barra.Visible_Parcial(barras & 2);
 }
-
-void Parar_Cuentas(Estado_Cronometro& barra, int q)
-{
-    barra.Timer_STOP(0);
-    if (q > 0) barra.Timer_STOP(q);
-}
-
-void Reanudar_Cuentas(Estado_Cronometro& barra, int q)
-{
-    barra.Timer_Start(0);
-    if (barra.Get_Timer(q) <= 0) {
-        barra.Timer_STOP(q);
-        barra.Refresca();
-    } else {
-        barra.Timer_Start(q);
-    }
-}

@@ -3,7 +3,7 @@
 // returns when it closes; what it decides goes into the run state.
 
 #include "pantallas/Contexto_Pantalla.h"
-#include "pantallas/Logica_Pregunta.h" // Variante_Test
+#include "Logica_Pregunta.h" // Variante_Test
 
 // Question screens: TEST_0, TEST_2 and TEST_1 (see Variante_Test).
 void Mostrar_Test(Contexto_Pantalla& c, Variante_Test variante);

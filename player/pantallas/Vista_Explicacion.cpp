@@ -2,7 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Multimedia.h"
-#include "pantallas/Logica_Pregunta.h"
+#include "Logica_Pregunta.h"
 #include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 

@@ -2,9 +2,9 @@
 // wrong-check count, the buttons each variant shows and what each does, the time-outs
 // and what the end of the test keeps, the end of a media part, pausing and resuming
 // the countdowns, and the correction screen's blink.
-#include "controles/Estado_Cronometro.h"
-#include "pantallas/Cronometro_Run.h"
-#include "pantallas/Logica_Pregunta.h"
+#include "Estado_Cronometro.h"
+#include "Cuentas_Run.h"
+#include "Logica_Pregunta.h"
 
 #include <QtTest>
 

@@ -3,11 +3,13 @@
 // window, with a theme picture as its background, and the small pieces every screen
 // places from the layout tables (clickable pictures, rich-text boxes).
 
+#include "Tema.h"
 #include "pantallas/Contexto_Pantalla.h"
 
 #include <QLabel>
 #include <QTextEdit>
 #include <functional>
+#include <optional>
 
 // The files store colours as 0x00BBGGRR.
 QColor Color_VB(qint32 valor);
@@ -46,10 +48,11 @@ public:
     static constexpr int kAncho = 800;
     static constexpr int kAlto = 600;
 
-    Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, int slotFondo);
+    // `fondo`: the theme picture the window shows behind its controls, if any.
+    Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, std::optional<Imagen_Tema> fondo);
 
     // A theme picture of the package (empty when missing).
-    QPixmap tema(int slot) const;
+    QPixmap tema(Imagen_Tema i) const;
     // Shows the background picture, or a plain colour instead (the red flash).
     void ponerFondo(const QPixmap& p);
     void ponerColorFondo(const QColor& c);

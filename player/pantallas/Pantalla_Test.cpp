@@ -4,19 +4,12 @@
 #include "Multimedia.h"
 #include "controles/cRONOMETRO.h"
 #include "pantallas/Cronometro_Run.h"
-#include "pantallas/Tema_Run.h"
 
 #include <QFont>
 
-namespace {
-constexpr int kSlotOn = parte_paquete::kOn;        // on.gif
-constexpr int kSlotOff = parte_paquete::kOn + 1;   // off.gif
-constexpr int kSlotBotonNeutro = tema_run::kBotonInactivo;
-constexpr int kSlotBotonActivo = tema_run::kBotonActivo;
-constexpr int kSlotFondo = tema_run::kFondo;
-constexpr int kSlotError = 115;                    // error.gif
-constexpr int kElementoBoton5Explicacion = 45;
+using namespace elemento;
 
+namespace {
 QString nombreIndice(const char* base, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i); }
 } // namespace
 
@@ -25,19 +18,19 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
                    variante == Variante_Test::TEST_0   ? QStringLiteral("TEST_0")
                    : variante == Variante_Test::TEST_1 ? QStringLiteral("TEST_1")
                                                        : QStringLiteral("TEST_2"),
-                   kSlotFondo),
+                   Imagen_Tema::Fondo),
       variante_(variante),
       logica_(c.e),
       media_(this, c)
 {
     e_.ponerActividad(codigoActividad());
-    on_ = tema(kSlotOn);
-    off_ = tema(kSlotOff);
-    error_ = tema(kSlotError);
-    logo_ = tema(parte_paquete::kLogotipo);
-    for (int k = 0; k < 5; ++k) {
-        botOn_[size_t(k)] = tema(kSlotBotonActivo + k);
-        botOff_[size_t(k)] = tema(kSlotBotonNeutro + k);
+    on_ = tema(Imagen_Tema::On);
+    off_ = tema(Imagen_Tema::Off);
+    error_ = tema(Imagen_Tema::Error);
+    logo_ = tema(Imagen_Tema::Logotipo);
+    for (int k = 0; k < boton::kTotal; ++k) {
+        botOn_[size_t(k)] = tema(Imagen_Boton_Activo(k));
+        botOff_[size_t(k)] = tema(Imagen_Boton_Inactivo(k));
     }
 
     RTL_ = new Caja_Rtf(this, QStringLiteral("RTL"));
@@ -54,7 +47,7 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
                                              .arg(Color_VB(e_.cabecera.Letras_Color).name()));
         LETRA_[size_t(a)]->hide();
     }
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < boton::kTotal; ++k) {
         boton_[size_t(k)] = new Imagen_Pulsable(this, nombreIndice("boton", k));
         boton_[size_t(k)]->alPulsar = [this, k] { Pulsar_Boton(k); };
     }
@@ -151,7 +144,7 @@ void Pantalla_Test::Mostrar_Pregunta()
         r_ = Registro_Pregunta::Nueva();
     const QString carpeta = e_.carpetaPregunta(q_);
 
-    RTL_->setGeometry(Rect_Elemento(r_, 5));
+    RTL_->setGeometry(Rect_Elemento(r_, kTextoPregunta));
     RTL_->cargar(carpeta + QStringLiteral("00.rtf"));
     RTL_->ponerFondo(Color_VB(r_.Color_Pregunta));
 
@@ -159,10 +152,10 @@ void Pantalla_Test::Mostrar_Pregunta()
     c_.carga.Preparar_Orden_Respuestas(q_, respuestas);
     for (int i = 1; i <= respuestas; ++i) {
         const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
-        RTB_[size_t(a)]->setGeometry(Rect_Elemento(r_, 17 + i));
+        RTB_[size_t(a)]->setGeometry(Rect_Elemento(r_, Texto_Respuesta(i)));
         RTB_[size_t(a)]->cargar(carpeta + QStringLiteral("%1.rtf").arg(a, 2, 10, QLatin1Char('0')));
         RTB_[size_t(a)]->ponerFondo(Color_VB(r_.Color_Respuestas));
-        OPCI_[size_t(a)]->setGeometry(Rect_Elemento(r_, 7 + i));
+        OPCI_[size_t(a)]->setGeometry(Rect_Elemento(r_, Marca(i)));
         RTB_[size_t(a)]->show();
         OPCI_[size_t(a)]->show();
     }
@@ -175,7 +168,7 @@ void Pantalla_Test::Mostrar_Pregunta()
         for (int i = 1; i <= respuestas; ++i) {
             QLabel* l = LETRA_[size_t(i)];
             l->setText(r_.marcas() == 0 ? QString(QChar(u'A' + i - 1)) : QString::number(i));
-            const QRect m = Rect_Elemento(r_, 7 + i);
+            const QRect m = Rect_Elemento(r_, Marca(i));
             l->adjustSize();
             const int ancho = l->width() + 4;
             l->setGeometry(m.left() - ancho, m.center().y() - l->height() / 2, ancho, l->height());
@@ -188,7 +181,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     repaint();
     const QString tipo = r_.Parte_Tipo[parte_pregunta::kMultimediaPregunta].trimmed();
     media_.iniciar(Clase_Multimedia(tipo, Variante_Multimedia::Player), carpeta + QStringLiteral("1.") + tipo,
-                   Rect_Elemento(r_, 6), logo_);
+                   Rect_Elemento(r_, kMultimedia), logo_);
     repaint();
     arrancarCuentas();
 }
@@ -208,25 +201,28 @@ bool Pantalla_Test::botonActivo(int k) const
 
 void Pantalla_Test::dibujarBotones()
 {
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < boton::kTotal; ++k) {
         Imagen_Pulsable* b = boton_[size_t(k)];
-        int opcion = r_.Diseno_Opcion[size_t(k)];
-        QRect sitio = Rect_Elemento(r_, k);
-        if (variante_ == Variante_Test::TEST_1 && k == 4) {
+        int opcion = r_.Diseno_Opcion[size_t(Boton(k))];
+        QRect sitio = Rect_Elemento(r_, Boton(k));
+        if (variante_ == Variante_Test::TEST_1 && k == boton::kExplicacion) {
             // The explanation screen's fifth button, never active here.
-            opcion = r_.Diseno_Opcion[kElementoBoton5Explicacion] == 0 ? 0 : 2;
-            sitio = Rect_Elemento(r_, kElementoBoton5Explicacion);
+            const int explicacion = Boton_Explicacion(boton::kExplicacion);
+            opcion = r_.Diseno_Opcion[explicacion] == opcion_boton::kOculto ? opcion_boton::kOculto : opcion_boton::kInactivo;
+            sitio = Rect_Elemento(r_, explicacion);
         }
-        if (variante_ == Variante_Test::TEST_2 && k == 4 && opcion == 1 && !Logica_Pregunta::Alguna_Elegida(e_, q_, r_))
-            opcion = 2;
-        if (opcion == 0) {
+        if (variante_ == Variante_Test::TEST_2 && k == boton::kExplicacion && opcion == opcion_boton::kActivo
+            && !Logica_Pregunta::Alguna_Elegida(e_, q_, r_))
+            opcion = opcion_boton::kInactivo;
+        if (opcion == opcion_boton::kOculto) {
             b->hide();
             continue;
         }
+        const bool activo = opcion == opcion_boton::kActivo;
         b->setGeometry(sitio);
-        b->activo = opcion == 1;
-        b->ponerImagen(opcion == 1 ? botOn_[size_t(k)] : botOff_[size_t(k)]);
-        b->setCursor(opcion == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        b->activo = activo;
+        b->ponerImagen(activo ? botOn_[size_t(k)] : botOff_[size_t(k)]);
+        b->setCursor(activo ? Qt::PointingHandCursor : Qt::ArrowCursor);
         b->show();
         b->raise();
     }
@@ -251,7 +247,7 @@ void Pantalla_Test::Pulsar_Marcador(int a)
 void Pantalla_Test::restaurarFondo()
 {
     destello_ = false;
-    ponerFondo(tema(kSlotFondo));
+    ponerFondo(tema(Imagen_Tema::Fondo));
     repaint();
 }
 
@@ -264,11 +260,11 @@ void Pantalla_Test::siguiente()
 
 void Pantalla_Test::Pulsar_Boton(int k)
 {
-    if (k < 0 || k > 4 || !boton_[size_t(k)]->activo) return;
+    if (k < 0 || k >= boton::kTotal || !boton_[size_t(k)]->activo) return;
     if (variante_ == Variante_Test::TEST_1) {
         switch (k) {
-        case 1: break; // marks below, as the test does
-        case 3: e_.siguiente(); [[fallthrough]];
+        case boton::kMarcar: break; // marks below, as the test does
+        case boton::kSiguiente: e_.siguiente(); [[fallthrough]];
         default:
             media_.detener();
             accept();
@@ -276,7 +272,7 @@ void Pantalla_Test::Pulsar_Boton(int k)
         }
     }
     switch (k) {
-    case 0:
+    case boton::kSalir:
         pararCuentas();
         Mostrar_SINO(c_);
         e_.ponerActividad(codigoActividad());
@@ -284,7 +280,7 @@ void Pantalla_Test::Pulsar_Boton(int k)
         if (e_.Resultado_Dialogo == 1) terminar();
         else arrancarCuentas();
         break;
-    case 1:
+    case boton::kMarcar:
         pararCuentas();
         e_.Resultado_Dialogo = 2;
         Mostrar_BienMal(c_);
@@ -292,12 +288,12 @@ void Pantalla_Test::Pulsar_Boton(int k)
         if (q_ >= 0 && q_ <= Estado_Run::kPreguntas) e_.Marcadas[size_t(q_)] = 1;
         arrancarCuentas();
         break;
-    case 2:
+    case boton::kAnterior:
         media_.detener();
         e_.anterior();
         Mostrar_Pregunta();
         break;
-    case 3:
+    case boton::kSiguiente:
         if (variante_ == Variante_Test::TEST_2) {
             pararCuentas();
             const bool bien = logica_.Comprobar(q_, r_);
@@ -313,7 +309,7 @@ void Pantalla_Test::Pulsar_Boton(int k)
             siguiente();
         }
         break;
-    case 4:
+    case boton::kExplicacion:
         pararCuentas();
         media_.detener();
         Mostrar_Respuesta0(c_);
@@ -325,10 +321,10 @@ void Pantalla_Test::Pulsar_Boton(int k)
 
 void Pantalla_Test::Fin_Multimedia()
 {
-    switch (r_.Diseno_Opcion[6]) {
-    case 0: media_.repetir(); break;
-    case 2:
-        if (botonActivo(3)) Pulsar_Boton(3);
+    switch (r_.Diseno_Opcion[kMultimedia]) {
+    case modo_multimedia::kRepetir: media_.repetir(); break;
+    case modo_multimedia::kSeguir:
+        if (botonActivo(boton::kSiguiente)) Pulsar_Boton(boton::kSiguiente);
         break;
     default: break;
     }
@@ -337,12 +333,12 @@ void Pantalla_Test::Fin_Multimedia()
 void Pantalla_Test::Ring(int)
 {
     if (variante_ == Variante_Test::TEST_1) return;
-    if (r_.Diseno_Opcion[3] != 1 || !e_.cabecera.Paso_Por_Tiempo) return;
+    if (r_.Diseno_Opcion[Boton(boton::kSiguiente)] != opcion_boton::kActivo || !e_.cabecera.Paso_Por_Tiempo) return;
     if (variante_ == Variante_Test::TEST_0 && e_.Posicion >= e_.cabecera.Num_Preguntas) {
         terminar();
         return;
     }
-    Pulsar_Boton(3);
+    Pulsar_Boton(boton::kSiguiente);
 }
 
 void Pantalla_Test::RingTOTAL()

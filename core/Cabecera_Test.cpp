@@ -2,8 +2,10 @@
 
 #include "ClavesAjustes.h"
 #include "Fecha.h"
+#include "Modos_Test.h"
 #include "Numeros.h"
 #include "Rutinas.h"
+#include "Tema.h"
 
 Cabecera_Test Cabecera_Test::desdeBytes(const QByteArray& bytes)
 {
@@ -40,7 +42,7 @@ Cabecera_Test Cabecera_Test::Nueva(Cabecera_Test c)
     c.Dificultad = 50;
     c.Num_Preguntas = 0;
     c.Reservado_1 = 0;
-    c.Modo_Test = 0;
+    c.Modo_Test = modo_test::kTest;
     c.Reservado_2 = 31;
     c.Paso_Por_Tiempo = 0;
     c.Mostrar_Evaluacion = 0;
@@ -58,10 +60,17 @@ Cabecera_Test Cabecera_Test::Nueva(Cabecera_Test c)
     c.Fin_Por_Tiempo = 0;
     c.Con_Introduccion = 0;
     c.Intro_Segundos = 15;
-    c.Diseno_X[0] = 100; c.Diseno_Y[0] = 100; c.Diseno_Ancho[0] = 600; c.Diseno_Alto[0] = 385; c.Diseno_Opcion[0] = 1;
-    c.Diseno_X[1] = 0; c.Diseno_Y[1] = 0; c.Diseno_Opcion[1] = 1;
-    c.Diseno_X[2] = 50; c.Diseno_Y[2] = 50; c.Diseno_Opcion[2] = 1;
-    for (int e : {3, 101, 102, 116}) c.Diseno_Opcion[e] = 1;
+    using namespace elemento_cabecera;
+    const auto poner = [&c](int e, int x, int y, quint8 opcion) {
+        c.Diseno_X[e] = qint16(x); c.Diseno_Y[e] = qint16(y); c.Diseno_Opcion[e] = opcion;
+    };
+    poner(kTextoIntroduccion, 100, 100, elemento::kDispuesto);
+    c.Diseno_Ancho[kTextoIntroduccion] = 600; c.Diseno_Alto[kTextoIntroduccion] = 385;
+    poner(kBotonSalir, 0, 0, elemento::kDispuesto);
+    poner(kBotonRegresar, 50, 50, elemento::kDispuesto);
+    c.Diseno_Opcion[kBotonContinuar] = opcion_boton::kActivo;
+    for (Imagen_Tema i : {Imagen_Tema::On, Imagen_Tema::Off, Imagen_Tema::Error})
+        c.Diseno_Opcion[Elemento_Tema(i)] = elemento::kDispuesto;
     c.Reservado_3.clear();
     c.Reservado_4.clear();
     c.Reservado_5 = 0;

@@ -5,6 +5,7 @@
 #include "Fecha.h"
 #include "Numeros.h"
 #include "Rutinas.h"
+#include "Tema.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,35 +21,20 @@ namespace {
 
 constexpr int kPosicionPartes = 20000; // 1-based position of the first part; entry 0's length
 
-const char* const kNombresTema[kPicturasTema][2] = {
-    // {editor, player}
-    {"on.gif", "on.gif"}, {"off.gif", "off.gif"},
-    {"boton1.gif", "boton1.gif"}, {"boton2.gif", "boton2.gif"}, {"boton3.gif", "boton3.gif"},
-    {"boton4.gif", "boton4.gif"}, {"boton5.gif", "boton5.gif"},
-    {"boton1c.gif", "boton1c.gif"}, {"boton2c.gif", "boton2c.gif"}, {"boton3c.gif", "boton3c.gif"},
-    {"boton4c.gif", "boton4c.gif"}, {"boton5c.gif", "boton5c.gif"},
-    {"logotipo.jpg", "logotipo.jpg"}, {"granfondo.jpg", "granfondo.jpg"}, {"fondo.jpg", "fondo.jpg"},
-    {"error.gif", "error.gif"}, {"bien.jpg", "bien.jpg"}, {"mal.jpg", "mal.jpg"},
-    {"marca.jpg", "marca.jpg"}, {"confirmar.jpg", "confirmar.bmp"}, {"superado.gif", "superado.gif"},
-    {"nosuperado.gif", "nosuperado.gif"}, {"evalfondo.jpg", "evalfondo.jpg"},
-    {"confirmar_sal.gif", "monsal.gif"}, {"confirmar_ret.gif", "monret.gif"},
-    {"continuar.gif", ""}, // the player extracts the start button under the stem alone
-};
-
-Tabla_Partes nombres(int columna)
+Tabla_Partes nombres(QStringView Grafico_Tema::*nombre)
 {
     Tabla_Partes t;
     for (int s = 0; s < kPreguntas; ++s)
         t[s] = QStringLiteral("%1.prk").arg(s + 1, 3, 10, QLatin1Char('0'));
-    for (int k = 0; k < kPicturasTema; ++k) t[kPrimerTema + k] = QString::fromLatin1(kNombresTema[k][columna]);
+    for (const Grafico_Tema& g : Graficos_Tema()) t[size_t(Ranura_Tema(g.imagen))] = (g.*nombre).toString();
     t[kIntroduccion] = QStringLiteral("intro.rtf");
     return t;
 }
 
 } // namespace
 
-Tabla_Partes Nombres_Partes_Editor() { return nombres(0); }
-Tabla_Partes Nombres_Partes_Player() { return nombres(1); }
+Tabla_Partes Nombres_Partes_Editor() { return nombres(&Grafico_Tema::archivo_editor); }
+Tabla_Partes Nombres_Partes_Player() { return nombres(&Grafico_Tema::archivo_player); }
 
 double Valor_Control(const Cabecera_Test& c)
 {

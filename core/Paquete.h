@@ -15,13 +15,9 @@
 namespace parte_paquete {
 inline constexpr int kSlots = 140;          // part name table slots 0..139
 inline constexpr int kPreguntas = 100;      // slots 0..99: question n = slot + 1
-inline constexpr int kPrimerTema = 100;     // theme picture k (1..26) lives in slot 99 + k
+inline constexpr int kPrimerTema = 100;     // slots 100..125: the theme pictures (Tema.h)
 inline constexpr int kPicturasTema = 26;
-inline constexpr int kOn = 100;
-inline constexpr int kLogotipo = 112;
-inline constexpr int kContinuar = 125;
 inline constexpr int kIntroduccion = 139;
-inline constexpr int kElementoTamanoTema = 100; // header layout element 100 + k holds picture k's size
 } // namespace parte_paquete
 
 using Tabla_Partes = std::array<QString, parte_paquete::kSlots>;

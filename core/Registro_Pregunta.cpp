@@ -1,6 +1,7 @@
 #include "Registro_Pregunta.h"
 
 #include "ClavesAjustes.h"
+#include "Elementos_Diseno.h"
 #include "Fecha.h"
 #include "Numeros.h"
 
@@ -60,16 +61,17 @@ Registro_Pregunta Registro_Pregunta::Nueva()
         r.Diseno_Ancho[e] = qint16(w); r.Diseno_Alto[e] = qint16(h);
         r.Diseno_Opcion[e] = quint8(o);
     };
-    const int xs[5] = {55, 200, 345, 490, 635};
-    for (int i = 0; i < 5; ++i) {
-        poner(i, xs[i], 490, 70, 70, 1);
-        poner(41 + i, xs[i], 490, 70, 70, 1);
+    using namespace elemento;
+    const int xs[boton::kTotal] = {55, 200, 345, 490, 635};
+    for (int b = 0; b < boton::kTotal; ++b) {
+        poner(Boton(b), xs[b], 490, 70, 70, opcion_boton::kActivo);
+        poner(Boton_Explicacion(b), xs[b], 490, 70, 70, opcion_boton::kActivo);
     }
-    poner(5, 55, 40, 527, 134, 1);
-    poner(6, 640, 40, 70, 70, 1);
-    poner(7, 55, 225, 654, 213, 255);
-    poner(46, 63, 189, 527, 199, 1);
-    poner(47, 640, 40, 70, 70, 1);
+    poner(kTextoPregunta, 55, 40, 527, 134, kDispuesto);
+    poner(kMultimedia, 640, 40, 70, 70, modo_multimedia::kUnaVez);
+    poner(kPanelRespuestas, 55, 225, 654, 213, kSinDisponer);
+    poner(kTextoExplicacion, 63, 189, 527, 199, kDispuesto);
+    poner(kMultimediaExplicacion, 640, 40, 70, 70, modo_multimedia::kUnaVez);
 
     r.Color_Pregunta = r.Color_Respuestas = r.Color_Explicacion = 0x00FFFFFF;
     return r;

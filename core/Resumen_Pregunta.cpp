@@ -1,5 +1,6 @@
 #include "Resumen_Pregunta.h"
 
+#include "Archivo_Pregunta.h"
 #include "Fecha.h"
 
 #include <QFile>
@@ -23,8 +24,8 @@ Resumen_Pregunta Resumen_Pregunta::De(const Registro_Pregunta& r)
     s.Punt_Acierto = r.Punt_Acierto;
     s.Punt_Fallo = r.Punt_Fallo;
     s.Punt_NC = r.Punt_NC;
-    s.Parte_Tipo_12 = r.Parte_Tipo[12];
-    s.Parte_Tipo_13 = r.Parte_Tipo[13];
+    s.Parte_Tipo_12 = r.Parte_Tipo[parte_pregunta::kMultimediaPregunta];
+    s.Parte_Tipo_13 = r.Parte_Tipo[parte_pregunta::kMultimediaExplicacion];
     return s;
 }
 

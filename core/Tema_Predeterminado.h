@@ -1,64 +1,31 @@
 #pragma once
 // The default graphic theme and the player's carried files.
 //
-// A test's theme has 26 pictures (item k of the editor's theme list = part slot 99 + k
-// of a package = layout element 100 + k of the test header). The editor carries a
-// default for each and writes it under its file name in `sistema\`; the pack tool
-// uses the same defaults for every theme picture a manifest does not name. The
-// player carries the package icon and three notice sounds, which it writes to
-// `add\` when it registers the package type.
+// The editor carries a default for each of the 26 theme pictures (Tema.h) and writes
+// it under its editor file name in `sistema\`; the pack tool uses the same defaults
+// for every theme picture a manifest does not name. The player carries the package
+// icon and three notice sounds, which it writes to `add\` when it registers the
+// package type.
 //
 // All bytes come from the `quizassets` resources (made by assets/generator) and are
 // handed out byte for byte: each picture keeps its real format whatever its name says
 // (the logo is a GIF picture named logotipo.jpg, as the theme expects).
 
+#include "Tema.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringView>
-#include <span>
 
 namespace Tema_Predeterminado {
 
-// Real format of a carried picture.
-enum class Formato { Gif, Jpeg };
+// The carried bytes of a picture; empty when it is none of the 26.
+[[nodiscard]] QByteArray Bytes(Imagen_Tema i);
 
-// What the theme dialog accepts when the author replaces the picture.
-enum class Tipo_Aceptado { Ninguno, Gif, Jpg, Gif_O_Jpg };
-
-struct Grafico
-{
-    int k;                  // 1..26, item of the theme list
-    QStringView titulo;     // caption in the theme list
-    QStringView archivo;    // default file name in sistema\ (also the name in the resources)
-    QStringView recurso;    // resource path of the carried default
-    Formato formato;        // real format of the carried bytes
-    Tipo_Aceptado aceptado; // kind accepted when replacing
-    QStringView pista;      // hint shown when the item is selected
-};
-
-inline constexpr int kGraficos = 26;
-
-// Item 0 of the theme list is the tools page, not a picture.
-inline constexpr QStringView kTituloHerramientas = u"HERRAMIENTAS";
-inline constexpr QStringView kPistaHerramientas = u"Herramientas de color y copia de propiedades de los objetos.";
-
-// Part slot and header layout element of item k.
-constexpr int Ranura(int k) { return 99 + k; }
-constexpr int Elemento(int k) { return 100 + k; }
-
-// The 26 items in list order (k = 1..26).
-std::span<const Grafico> Graficos();
-
-// Item k, or nullptr when k is outside 1..26.
-const Grafico* Grafico_K(int k);
-
-// The carried bytes of item k; empty when k is outside 1..26.
-[[nodiscard]] QByteArray Bytes(int k);
-
-// Size in pixels of the carried picture of item k; an invalid size when k is outside
-// 1..26 or the picture cannot be read.
-[[nodiscard]] QSize Tamano(int k);
+// Size in pixels of the carried picture; an invalid size when it is none of the 26
+// or the picture cannot be read.
+[[nodiscard]] QSize Tamano(Imagen_Tema i);
 
 // The player's notice sounds, numbered 1..kSonidos like the files add\1.wav ...
 inline constexpr int kSonidos = 3;

@@ -50,7 +50,7 @@ Reproductor_Multimedia::Tipo_Motor Reproductor_Multimedia::Tipo_De(const QString
 {
     // Extracted media files are named by their three-letter kind ("1.peg" for an mpeg),
     // so the kind is judged as the rest of the program judges it.
-    return Clase_Multimedia(ruta, Variante_Multimedia::Player) == 3 ? Tipo_Motor::Flash : Tipo_Motor::Pelicula;
+    return Clase_Multimedia(ruta, Variante_Multimedia::Player) == clase_multimedia::kFlash ? Tipo_Motor::Flash : Tipo_Motor::Pelicula;
 }
 
 float Reproductor_Multimedia::Volumen_Lineal(int centesimasDb)

@@ -4,6 +4,7 @@
 #include "Diseno_Pregunta.h"
 #include "Multimedia.h"
 #include "Paquete.h"
+#include "Tema_Predeterminado.h"
 #include "rtf/Rtf.h"
 #include "Texto1252.h"
 
@@ -131,27 +132,26 @@ private:
     {
         if (!v.isUndefined() && !v.isObject()) fallar(QStringLiteral("theme debe ser un objeto"));
         const QJsonObject t = v.toObject();
-        const Tabla_Partes nombres = Nombres_Partes_Editor();
         QStringList usados;
-        for (int k = 0; k < parte_paquete::kPicturasTema; ++k) {
-            const int slot = parte_paquete::kPrimerTema + k;
-            const QString nombre = nombres[slot];
+        for (const Grafico_Tema& g : Graficos_Tema()) {
+            const int slot = Ranura_Tema(g.imagen);
+            const QString nombre = g.archivo_editor.toString();
             if (t.contains(nombre)) {
                 usados << nombre;
                 if (!t.value(nombre).isString()) fallar(QStringLiteral("theme.%1 debe ser una ruta").arg(nombre));
                 archivos_[slot] = ruta(t.value(nombre).toString(), QStringLiteral("theme.") + nombre);
             } else {
-                QFile recurso(QStringLiteral(":/tema/") + nombre);
-                if (!recurso.open(QIODevice::ReadOnly)) fallar(QStringLiteral("falta el dibujo predeterminado '%1'").arg(nombre));
-                archivos_[slot] = escribirTmp(QStringLiteral("tema_") + nombre, recurso.readAll());
+                const QByteArray predeterminado = Tema_Predeterminado::Bytes(g.imagen);
+                if (predeterminado.isEmpty()) fallar(QStringLiteral("falta el dibujo predeterminado '%1'").arg(nombre));
+                archivos_[slot] = escribirTmp(QStringLiteral("tema_") + nombre, predeterminado);
             }
             const QSize s = QImageReader(archivos_[slot]).size();
-            const int e = parte_paquete::kElementoTamanoTema + k + 1;
+            const int e = Elemento_Tema(g.imagen);
             c.Diseno_X[e] = 0;
             c.Diseno_Y[e] = 0;
             c.Diseno_Ancho[e] = qint16(qMax(0, s.width()));
             c.Diseno_Alto[e] = qint16(qMax(0, s.height()));
-            c.Diseno_Opcion[e] = 1;
+            c.Diseno_Opcion[e] = elemento::kDispuesto;
             tamanos_[slot] = s.isValid() ? s : QSize(0, 0);
         }
         for (const QString& k : t.keys())
@@ -205,10 +205,10 @@ private:
             panelDado |= registro.value(k).toArray().size() > elemento::kPrimeraMarca;
             tamanosDados |= k == u"Diseno_Ancho" || k == u"Diseno_Alto";
         }
-        if (!panelDado) Disponer_Panel_Respuestas(r, tamanos_[parte_paquete::kOn]);
+        if (!panelDado) Disponer_Panel_Respuestas(r, tamanos_[Ranura_Tema(Imagen_Tema::On)]);
         if (!tamanosDados) {
-            std::array<QSize, 5> botones;
-            for (int b = 0; b < 5; ++b) botones[size_t(b)] = tamanos_[107 + b]; // boton1c.gif .. boton5c.gif
+            std::array<QSize, boton::kTotal> botones;
+            for (int b = 0; b < boton::kTotal; ++b) botones[size_t(b)] = tamanos_[Ranura_Tema(Imagen_Boton_Activo(b))];
             Ajustar_Botones(r, botones);
         }
 

@@ -1,9 +1,11 @@
 #include "Conductor_Run.h"
 
 #include "ClavesAjustes.h"
+#include "Modos_Test.h"
 #include "Modulo_Trabajos.h"
 #include "Nombres_Seguros.h"
 #include "Numeros.h"
+#include "Tema.h"
 
 Conductor_Run::Conductor_Run(Estado_Run& estado, Carga_Paquete& carga, Pantallas_Run& pantallas, Avisos& avisos,
                              Progreso progreso)
@@ -69,7 +71,7 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
         }
         if (progreso_) progreso_(true, Porcentaje(q, n), QStringLiteral("Partes."));
     }
-    if (alCambiarFondo) alCambiarFondo(e_.partes[parte_paquete::kPrimerTema + 13]); // granfondo.jpg
+    if (alCambiarFondo) alCambiarFondo(e_.partes[Ranura_Tema(Imagen_Tema::Granfondo)]);
     if (progreso_) progreso_(false, 0, QString());
     e_.limpiarRun();
     return ejecutarModo(variante);
@@ -79,7 +81,7 @@ Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
 {
     const int modo = e_.cabecera.Modo_Test;
     const bool aula = variante == Variante::Aula;
-    if (modo > 4) {
+    if (modo > modo_test::kUltimo) {
         if (aula) return Despues::Seguir_En_Aula;
         avisos_.mensaje(QStringLiteral("Modo de trabajo desconocido modo(%1)\nActualice a la última versión de Quizpilot").arg(modo),
                         QStringLiteral("Modo desconocido"), Avisos::Icono::Informacion);
@@ -88,20 +90,20 @@ Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
     e_.Posicion = 1;
     if (e_.cabecera.Con_Introduccion) pantallas_.Introduccion();
     switch (modo) {
-    case 0: pantallas_.TEST_0(); break;
-    case 1: pantallas_.Respuesta1(); break;
-    case 2: pantallas_.TEST_2(); break;
-    case 3: pantallas_.TEST_4(); pantallas_.TEST_0(); break;
-    case 4: pantallas_.TEST_4(); break;
+    case modo_test::kTest: pantallas_.TEST_0(); break;
+    case modo_test::kCursoCalificado: pantallas_.Respuesta1(); break;
+    case modo_test::kCorreccion: pantallas_.TEST_2(); break;
+    case modo_test::kCursoCompleto: pantallas_.TEST_4(); pantallas_.TEST_0(); break;
+    case modo_test::kCurso: pantallas_.TEST_4(); break;
     }
-    if (modo != 4) pantallas_.Evaluar(e_.cabecera.Mostrar_Evaluacion != 0);
+    if (modo != modo_test::kCurso) pantallas_.Evaluar(e_.cabecera.Mostrar_Evaluacion != 0);
 
     switch (variante) {
     case Variante::Aula:
         if (guardarTrabajoAula) guardarTrabajoAula(e_.trabajo);
         return Despues::Seguir_En_Aula;
     case Variante::CDROM:
-        if (modo == 0 || modo == 2) Guarda_Trabajo_CDROM();
+        if (modo == modo_test::kTest || modo == modo_test::kCorreccion) Guarda_Trabajo_CDROM();
         return Despues::Volver_Al_Menu;
     case Variante::Archivo:
         break;

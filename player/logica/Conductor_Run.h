@@ -31,7 +31,7 @@ public:
     void Guarda_Trabajo_CDROM();
     // The classroom's store of a finished work (set by the classroom window).
     std::function<void(const Registro_Trabajo&)> guardarTrabajoAula;
-    // Called when the package's background picture is ready (slot 113).
+    // Called when the package's background picture is ready (granfondo.jpg).
     std::function<void(const QString&)> alCambiarFondo;
 
     // The progress of extracting question q of n: (q x 100) / n to the nearest, ties to even.

@@ -11,7 +11,7 @@ bool valida(int q) { return q >= 1 && q <= Estado_Run::kPreguntas; }
 Logica_Pregunta::Boton segunOpcion(int opcion)
 {
     using B = Logica_Pregunta::Boton;
-    return opcion == 0 ? B::Oculto : opcion == 1 ? B::Activo : B::Inactivo;
+    return opcion == opcion_boton::kOculto ? B::Oculto : opcion == opcion_boton::kActivo ? B::Activo : B::Inactivo;
 }
 } // namespace
 
@@ -74,15 +74,15 @@ void Logica_Pregunta::Forzar_Fallos()
 Logica_Pregunta::Botones Logica_Pregunta::Botones_Pregunta(int q, const Registro_Pregunta& r) const
 {
     Botones b;
-    for (int k = 0; k < kBotones; ++k)
-        b[size_t(k)] = {segunOpcion(r.Diseno_Opcion[size_t(elemento::kBotones + k)]), elemento::kBotones + k};
+    for (int k = 0; k < boton::kTotal; ++k)
+        b[size_t(k)] = {segunOpcion(r.Diseno_Opcion[size_t(elemento::Boton(k))]), elemento::Boton(k)};
     if (variante_ == Variante_Test::TEST_1) {
         // The explanation screen's fifth button, never active here.
-        const int quinto = elemento::kBotonesExplicacion + kExplicacion;
-        b[kExplicacion] = {r.Diseno_Opcion[size_t(quinto)] == 0 ? Boton::Oculto : Boton::Inactivo, quinto};
+        const int quinto = elemento::Boton_Explicacion(boton::kExplicacion);
+        b[boton::kExplicacion] = {r.Diseno_Opcion[size_t(quinto)] == opcion_boton::kOculto ? Boton::Oculto : Boton::Inactivo, quinto};
     }
-    if (variante_ == Variante_Test::TEST_2 && b[kExplicacion].estado == Boton::Activo && !Alguna_Elegida(e_, q, r))
-        b[kExplicacion].estado = Boton::Inactivo;
+    if (variante_ == Variante_Test::TEST_2 && b[boton::kExplicacion].estado == Boton::Activo && !Alguna_Elegida(e_, q, r))
+        b[boton::kExplicacion].estado = Boton::Inactivo;
     return b;
 }
 
@@ -92,20 +92,20 @@ Logica_Pregunta::Accion Logica_Pregunta::Al_Pulsar(int k, Boton estado) const
     if (variante_ == Variante_Test::TEST_1) {
         // Every button but the mark closes the one-question window.
         switch (k) {
-        case kMarcar: return Accion::Marcar;
-        case kSiguiente: return Accion::Avanzar_Y_Cerrar;
-        case kSalir:
-        case kAnterior:
-        case kExplicacion: return Accion::Cerrar;
+        case boton::kMarcar: return Accion::Marcar;
+        case boton::kSiguiente: return Accion::Avanzar_Y_Cerrar;
+        case boton::kSalir:
+        case boton::kAnterior:
+        case boton::kExplicacion: return Accion::Cerrar;
         default: return Accion::Nada;
         }
     }
     switch (k) {
-    case kSalir: return Accion::Preguntar_Salida;
-    case kMarcar: return Accion::Marcar;
-    case kAnterior: return Accion::Anterior;
-    case kSiguiente: return variante_ == Variante_Test::TEST_2 ? Accion::Comprobar : Accion::Siguiente;
-    case kExplicacion: return Accion::Explicacion;
+    case boton::kSalir: return Accion::Preguntar_Salida;
+    case boton::kMarcar: return Accion::Marcar;
+    case boton::kAnterior: return Accion::Anterior;
+    case boton::kSiguiente: return variante_ == Variante_Test::TEST_2 ? Accion::Comprobar : Accion::Siguiente;
+    case boton::kExplicacion: return Accion::Explicacion;
     default: return Accion::Nada;
     }
 }
@@ -113,11 +113,11 @@ Logica_Pregunta::Accion Logica_Pregunta::Al_Pulsar(int k, Boton estado) const
 Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Pregunta(const Registro_Pregunta& r) const
 {
     if (variante_ == Variante_Test::TEST_1) return Accion::Nada;
-    const Boton siguiente = segunOpcion(r.Diseno_Opcion[size_t(elemento::kBotones + kSiguiente)]);
+    const Boton siguiente = segunOpcion(r.Diseno_Opcion[size_t(elemento::Boton(boton::kSiguiente))]);
     if (siguiente != Boton::Activo || !e_.cabecera.Paso_Por_Tiempo) return Accion::Nada;
     // The correction screen's last question checks and wraps round like any other.
     if (variante_ == Variante_Test::TEST_0 && e_.Posicion >= e_.cabecera.Num_Preguntas) return Accion::Terminar;
-    return Al_Pulsar(kSiguiente, siguiente);
+    return Al_Pulsar(boton::kSiguiente, siguiente);
 }
 
 Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Total() const
@@ -129,8 +129,8 @@ Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Total() const
 Logica_Pregunta::Fin_Media Logica_Pregunta::Al_Terminar_Media(int opcion, bool siguienteDisponible)
 {
     switch (opcion) {
-    case 0: return Fin_Media::Repetir;
-    case 2: return siguienteDisponible ? Fin_Media::Siguiente : Fin_Media::Nada;
+    case modo_multimedia::kRepetir: return Fin_Media::Repetir;
+    case modo_multimedia::kSeguir: return siguienteDisponible ? Fin_Media::Siguiente : Fin_Media::Nada;
     default: return Fin_Media::Nada;
     }
 }

@@ -5,6 +5,7 @@
 // part, and what goes into the run state when a test ends. The screen asks these and
 // draws or acts on the answer.
 
+#include "Elementos_Diseno.h"
 #include "Estado_Run.h"
 
 class Estado_Cronometro;
@@ -16,10 +17,6 @@ enum class Variante_Test { TEST_0, TEST_1, TEST_2 };
 class Logica_Pregunta
 {
 public:
-    static constexpr int kBotones = 5;
-    // The five buttons, as numbered in the layout (elements 0..4).
-    enum Indice_Boton { kSalir, kMarcar, kAnterior, kSiguiente, kExplicacion };
-
     // How a button is shown: hidden, active (its "c" picture, takes clicks) or
     // inactive (its plain picture).
     enum class Boton { Oculto, Activo, Inactivo };
@@ -29,7 +26,7 @@ public:
         int elemento = 0; // the layout element it is placed at
         bool operator==(const Estado_Boton&) const = default;
     };
-    using Botones = std::array<Estado_Boton, kBotones>;
+    using Botones = std::array<Estado_Boton, boton::kTotal>;
 
     // What the screen does after a press, a time-out or the end of a media part.
     enum class Accion {

@@ -1,6 +1,7 @@
 #include "Puntuacion.h"
 
 #include "Archivo_Pregunta.h"
+#include "Modos_Test.h"
 #include "Numeros.h"
 #include "Rutinas.h"
 #include "Logica_Pregunta.h"
@@ -130,11 +131,11 @@ std::array<QString, Puntuacion::kLineas> Puntuacion::Textos(const Resultado_Punt
     std::array<QString, kLineas> l;
 
     switch (r.Modo_Test) {
-    case 0:
-    case 2: l[0] = QStringLiteral("Resultado del TEST"); break;
-    case 1: l[0] = QStringLiteral("Resultado del CURSO CALIFICADO"); break;
-    case 3: l[0] = QStringLiteral("Resultado del CURSO / TEST"); break;
-    case 4: l[0] = QStringLiteral("Resultado del CURSO"); break;
+    case modo_test::kTest:
+    case modo_test::kCorreccion: l[0] = QStringLiteral("Resultado del TEST"); break;
+    case modo_test::kCursoCalificado: l[0] = QStringLiteral("Resultado del CURSO CALIFICADO"); break;
+    case modo_test::kCursoCompleto: l[0] = QStringLiteral("Resultado del CURSO / TEST"); break;
+    case modo_test::kCurso: l[0] = QStringLiteral("Resultado del CURSO"); break;
     default: break;
     }
 

@@ -1,5 +1,7 @@
 #include "pantallas/Area_Multimedia.h"
 
+#include "Multimedia.h"
+
 Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c), nivel_(c.modales.profundidad)
 {
     WMP = new Reproductor_Multimedia(ventana, c.fabricaMedia);
@@ -43,28 +45,28 @@ void Area_Multimedia::iniciar(int clase, const QString& archivo, const QRect& el
 {
     detener();
     switch (clase) {
-    case 1:
+    case clase_multimedia::kVideo:
         WMP->setGeometry(elemento);
         WMP->show();
         WMP->ponerArchivo(archivo);
         WMP->reproducir();
         break;
-    case 2:
+    case clase_multimedia::kSonido:
         WMP->ponerArchivo(archivo);
         WMP->reproducir();
         break;
-    case 3:
+    case clase_multimedia::kFlash:
         Flash1->setGeometry(elemento);
         Flash1->show();
         Flash1->ponerArchivo(archivo);
         Flash1->reproducir();
         break;
-    case 4:
+    case clase_multimedia::kImagen:
         Image1->setGeometry(elemento);
         Image1->setPixmap(QPixmap(archivo));
         Image1->show();
         break;
-    case 5:
+    case clase_multimedia::kLogotipo:
         Image1->setGeometry(elemento);
         Image1->setPixmap(logo);
         Image1->show();

@@ -16,8 +16,8 @@ public:
 
     // Stops the video, sound and animation and hides all three controls.
     void detener();
-    // Starts the media of class `clase` (1 video, 2 sound, 3 Flash, 4 picture, 5 logo,
-    // 0 nothing) from `archivo`, placed at `elemento`; `logo` is the theme's logo.
+    // Starts the media of class `clase` (Clase_Multimedia: video, sound, Flash, picture,
+    // logo or nothing) from `archivo`, placed at `elemento`; `logo` is the theme's logo.
     void iniciar(int clase, const QString& archivo, const QRect& elemento, const QPixmap& logo);
     // Plays the current video or sound again from its start.
     void repetir();

@@ -5,25 +5,18 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-namespace {
-constexpr int kImagenBien = parte_paquete::kPrimerTema + 16;   // bien.jpg
-constexpr int kImagenMal = parte_paquete::kPrimerTema + 17;    // mal.jpg
-constexpr int kImagenMarca = parte_paquete::kPrimerTema + 18;  // marca.jpg
-static_assert(kImagenBien == 116 && kImagenMal == 117 && kImagenMarca == 118);
-} // namespace
-
-BienMal::BienMal(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("BienMal"), -1)
+BienMal::BienMal(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("BienMal"), std::nullopt)
 {
     switch (e_.Resultado_Dialogo) {
-    case 0: slot_ = kImagenBien; e_.ponerActividad(actividad::kAvisoAcierto); break;
-    case 1: slot_ = kImagenMal; e_.ponerActividad(actividad::kAvisoFallo); break;
-    case 2: slot_ = kImagenMarca; e_.ponerActividad(actividad::kAvisoMarcada); break;
+    case 0: imagen_ = Imagen_Tema::Bien; e_.ponerActividad(actividad::kAvisoAcierto); break;
+    case 1: imagen_ = Imagen_Tema::Mal; e_.ponerActividad(actividad::kAvisoFallo); break;
+    case 2: imagen_ = Imagen_Tema::Marca; e_.ponerActividad(actividad::kAvisoMarcada); break;
     default: break;
     }
 
     auto* fondo = new QLabel(this);
     fondo->setObjectName(QStringLiteral("Fondo"));
-    const QPixmap imagen = tema(slot_);
+    const QPixmap imagen = imagen_ ? tema(*imagen_) : QPixmap();
     fondo->setPixmap(imagen);
     fondo->setAttribute(Qt::WA_TransparentForMouseEvents);
     fondo->move(0, 0);

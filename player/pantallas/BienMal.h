@@ -14,8 +14,8 @@ public:
 
     explicit BienMal(Contexto_Pantalla& c);
 
-    // The picture slot shown (-1 for none) and the closing timer, for tests.
-    int slotImagen() const { return slot_; }
+    // The picture shown (none for an unknown result) and the closing timer, for tests.
+    std::optional<Imagen_Tema> imagen() const { return imagen_; }
     QTimer* reloj() const { return reloj_; }
     // What the timer does when the three seconds are up.
     void Tiempo_Cumplido();
@@ -27,6 +27,6 @@ protected:
 private:
     void cerrar();
 
-    int slot_ = -1;
+    std::optional<Imagen_Tema> imagen_;
     QTimer* reloj_ = nullptr;
 };

@@ -1,18 +1,11 @@
 #include "pantallas/Intro.h"
 
 #include "controles/cRONOMETRO.h"
-#include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 
-namespace {
-constexpr int kElementoTexto = 0;
-constexpr int kElementoBoton = 3;
-// The header records the size of theme picture k at element 100 + k.
-constexpr int kElementoTamanoContinuar =
-    parte_paquete::kElementoTamanoTema + parte_paquete::kContinuar - parte_paquete::kPrimerTema + 1;
-} // namespace
+using namespace elemento_cabecera;
 
-Intro::Intro(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("intro"), tema_run::kFondo)
+Intro::Intro(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("intro"), Imagen_Tema::Fondo)
 {
     const Cabecera_Test& h = e_.cabecera;
     e_.ponerActividad(actividad::kIntroduccion);
@@ -20,7 +13,7 @@ Intro::Intro(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("intro"), te
     RTB_ = new Caja_Rtf(this, QStringLiteral("RTB"));
     RTB_->cargar(e_.partes[parte_paquete::kIntroduccion]);
     RTB_->ponerFondo(Color_VB(h.Intro_Color));
-    RTB_->setGeometry(Rect_Elemento(h, kElementoTexto));
+    RTB_->setGeometry(Rect_Elemento(h, kTextoIntroduccion));
     RTB_->show();
 
     cRONo_ = new cRONOMETRO(this);
@@ -35,15 +28,15 @@ Intro::Intro(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("intro"), te
     }
 
     Boton_ = new Imagen_Pulsable(this, QStringLiteral("Boton"));
-    const int estado = h.Diseno_Opcion[kElementoBoton];
-    if (estado != 0) {
-        const QPixmap p = tema(parte_paquete::kContinuar);
+    const int estado = h.Diseno_Opcion[kBotonContinuar];
+    if (estado != opcion_boton::kOculto) {
+        const QPixmap p = tema(Imagen_Tema::Continuar);
         // The button takes its picture's size; without the picture, the size the
         // editor measured for it.
-        const QSize tamano = !p.isNull() ? p.size() : Rect_Elemento(h, kElementoTamanoContinuar).size();
+        const QSize tamano = !p.isNull() ? p.size() : Rect_Elemento(h, Elemento_Tema(Imagen_Tema::Continuar)).size();
         Boton_->ponerImagen(p);
-        Boton_->setGeometry(QRect(QPoint(h.Diseno_X[kElementoBoton], h.Diseno_Y[kElementoBoton]), tamano));
-        Boton_->activo = estado == 1;
+        Boton_->setGeometry(QRect(Rect_Elemento(h, kBotonContinuar).topLeft(), tamano));
+        Boton_->activo = estado == opcion_boton::kActivo;
         if (!Boton_->activo) Boton_->setCursor(Qt::ArrowCursor);
         Boton_->alPulsar = [this] { cerrar(); };
         Boton_->show();

@@ -35,19 +35,20 @@ void Caja_Rtf::ponerFondo(const QColor& c)
     viewport()->setAutoFillBackground(true);
 }
 
-Pantalla_Run::Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, int slotFondo)
+Pantalla_Run::Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, std::optional<Imagen_Tema> fondo)
     : QDialog(c.padre, Qt::FramelessWindowHint | Qt::Dialog), c_(c), e_(c.e)
 {
     setObjectName(nombre);
     setWindowTitle(QStringLiteral("Quizarion Quizpilot"));
     setFixedSize(kAncho, kAlto);
     setModal(true);
-    if (slotFondo >= 0) fondo_ = tema(slotFondo);
+    if (fondo) fondo_ = tema(*fondo);
 }
 
-QPixmap Pantalla_Run::tema(int slot) const
+QPixmap Pantalla_Run::tema(Imagen_Tema i) const
 {
     QPixmap p;
+    const int slot = Ranura_Tema(i);
     if (slot >= 0 && slot < parte_paquete::kSlots && !e_.partes[size_t(slot)].isEmpty()) p.load(e_.partes[size_t(slot)]);
     return p;
 }

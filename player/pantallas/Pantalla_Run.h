@@ -5,11 +5,13 @@
 
 #include "Imagen_Pulsable.h"
 #include "Valores_Pantalla.h"
+#include "Tema.h"
 #include "pantallas/Contexto_Pantalla.h"
 
 #include <QLabel>
 #include <QTextEdit>
 #include <functional>
+#include <optional>
 
 // A read-only rich-text box that loads an RTF file; a file that cannot be read
 // leaves it empty.
@@ -27,10 +29,11 @@ public:
     static constexpr int kAncho = 800;
     static constexpr int kAlto = 600;
 
-    Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, int slotFondo);
+    // `fondo`: the theme picture the window shows behind its controls, if any.
+    Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, std::optional<Imagen_Tema> fondo);
 
     // A theme picture of the package (empty when missing).
-    QPixmap tema(int slot) const;
+    QPixmap tema(Imagen_Tema i) const;
     // Shows the background picture, or a plain colour instead (the red flash).
     void ponerFondo(const QPixmap& p);
     void ponerColorFondo(const QColor& c);

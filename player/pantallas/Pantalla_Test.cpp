@@ -5,18 +5,12 @@
 #include "Multimedia.h"
 #include "controles/cRONOMETRO.h"
 #include "pantallas/Cronometro_Run.h"
-#include "pantallas/Tema_Run.h"
 
 #include <QFont>
 
-namespace {
-constexpr int kSlotOn = parte_paquete::kOn;        // on.gif
-constexpr int kSlotOff = parte_paquete::kOn + 1;   // off.gif
-constexpr int kSlotBotonNeutro = tema_run::kBotonInactivo;
-constexpr int kSlotBotonActivo = tema_run::kBotonActivo;
-constexpr int kSlotFondo = tema_run::kFondo;
-constexpr int kSlotError = 115;                    // error.gif
+using namespace elemento;
 
+namespace {
 QString nombreIndice(const char* base, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i); }
 } // namespace
 
@@ -25,18 +19,18 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
                    variante == Variante_Test::TEST_0   ? QStringLiteral("TEST_0")
                    : variante == Variante_Test::TEST_1 ? QStringLiteral("TEST_1")
                                                        : QStringLiteral("TEST_2"),
-                   kSlotFondo),
+                   Imagen_Tema::Fondo),
       logica_(c.e, variante),
       media_(this, c)
 {
     e_.ponerActividad(logica_.Actividad());
-    on_ = tema(kSlotOn);
-    off_ = tema(kSlotOff);
-    error_ = tema(kSlotError);
-    logo_ = tema(parte_paquete::kLogotipo);
-    for (int k = 0; k < 5; ++k) {
-        botOn_[size_t(k)] = tema(kSlotBotonActivo + k);
-        botOff_[size_t(k)] = tema(kSlotBotonNeutro + k);
+    on_ = tema(Imagen_Tema::On);
+    off_ = tema(Imagen_Tema::Off);
+    error_ = tema(Imagen_Tema::Error);
+    logo_ = tema(Imagen_Tema::Logotipo);
+    for (int k = 0; k < boton::kTotal; ++k) {
+        botOn_[size_t(k)] = tema(Imagen_Boton_Activo(k));
+        botOff_[size_t(k)] = tema(Imagen_Boton_Inactivo(k));
     }
 
     RTL_ = new Caja_Rtf(this, QStringLiteral("RTL"));
@@ -53,7 +47,7 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
                                              .arg(Color_VB(e_.cabecera.Letras_Color).name()));
         LETRA_[size_t(a)]->hide();
     }
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < boton::kTotal; ++k) {
         boton_[size_t(k)] = new Imagen_Pulsable(this, nombreIndice("boton", k));
         boton_[size_t(k)]->alPulsar = [this, k] { Pulsar_Boton(k); };
     }
@@ -131,7 +125,7 @@ void Pantalla_Test::Mostrar_Pregunta()
         r_ = Registro_Pregunta::Nueva();
     const QString carpeta = e_.carpetaPregunta(q_);
 
-    RTL_->setGeometry(Rect_Elemento(r_, 5));
+    RTL_->setGeometry(Rect_Elemento(r_, kTextoPregunta));
     RTL_->cargar(carpeta + QStringLiteral("00.rtf"));
     RTL_->ponerFondo(Color_VB(r_.Color_Pregunta));
 
@@ -139,10 +133,10 @@ void Pantalla_Test::Mostrar_Pregunta()
     c_.ordenes.Preparar_Orden_Respuestas(q_, respuestas);
     for (int i = 1; i <= respuestas; ++i) {
         const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
-        RTB_[size_t(a)]->setGeometry(Rect_Elemento(r_, 17 + i));
+        RTB_[size_t(a)]->setGeometry(Rect_Elemento(r_, Texto_Respuesta(i)));
         RTB_[size_t(a)]->cargar(carpeta + QStringLiteral("%1.rtf").arg(a, 2, 10, QLatin1Char('0')));
         RTB_[size_t(a)]->ponerFondo(Color_VB(r_.Color_Respuestas));
-        OPCI_[size_t(a)]->setGeometry(Rect_Elemento(r_, 7 + i));
+        OPCI_[size_t(a)]->setGeometry(Rect_Elemento(r_, Marca(i)));
         RTB_[size_t(a)]->show();
         OPCI_[size_t(a)]->show();
     }
@@ -155,7 +149,7 @@ void Pantalla_Test::Mostrar_Pregunta()
         for (int i = 1; i <= respuestas; ++i) {
             QLabel* l = LETRA_[size_t(i)];
             l->setText(r_.marcas() == 0 ? QString(QChar(u'A' + i - 1)) : QString::number(i));
-            const QRect m = Rect_Elemento(r_, 7 + i);
+            const QRect m = Rect_Elemento(r_, Marca(i));
             l->adjustSize();
             const int ancho = l->width() + 4;
             l->setGeometry(m.left() - ancho, m.center().y() - l->height() / 2, ancho, l->height());
@@ -168,7 +162,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     repaint();
     const QString tipo = r_.Parte_Tipo[parte_pregunta::kMultimediaPregunta].trimmed();
     media_.iniciar(Clase_Multimedia(tipo, Variante_Multimedia::Player), carpeta + QStringLiteral("1.") + tipo,
-                   Rect_Elemento(r_, 6), logo_);
+                   Rect_Elemento(r_, kMultimedia), logo_);
     repaint();
     arrancarCuentas();
 }
@@ -183,7 +177,7 @@ void Pantalla_Test::dibujarMarcadores()
 void Pantalla_Test::dibujarBotones()
 {
     botones_ = logica_.Botones_Pregunta(q_, r_);
-    for (int k = 0; k < Logica_Pregunta::kBotones; ++k) {
+    for (int k = 0; k < boton::kTotal; ++k) {
         Imagen_Pulsable* b = boton_[size_t(k)];
         const auto [estado, sitio] = botones_[size_t(k)];
         if (estado == Logica_Pregunta::Boton::Oculto) {
@@ -219,7 +213,7 @@ void Pantalla_Test::Pulsar_Marcador(int a)
 void Pantalla_Test::restaurarFondo()
 {
     destello_ = false;
-    ponerFondo(tema(kSlotFondo));
+    ponerFondo(tema(Imagen_Tema::Fondo));
     repaint();
 }
 
@@ -232,7 +226,7 @@ void Pantalla_Test::siguiente()
 
 void Pantalla_Test::Pulsar_Boton(int k)
 {
-    if (k < 0 || k >= Logica_Pregunta::kBotones) return;
+    if (k < 0 || k >= boton::kTotal) return;
     ejecutar(logica_.Al_Pulsar(k, botones_[size_t(k)].estado));
 }
 
@@ -306,10 +300,10 @@ void Pantalla_Test::comprobar()
 
 void Pantalla_Test::Fin_Multimedia()
 {
-    const bool siguienteDisponible = botones_[Logica_Pregunta::kSiguiente].estado == Logica_Pregunta::Boton::Activo;
+    const bool siguienteDisponible = botones_[boton::kSiguiente].estado == Logica_Pregunta::Boton::Activo;
     switch (Logica_Pregunta::Al_Terminar_Media(r_.Diseno_Opcion[elemento::kMultimedia], siguienteDisponible)) {
     case Logica_Pregunta::Fin_Media::Repetir: media_.repetir(); break;
-    case Logica_Pregunta::Fin_Media::Siguiente: Pulsar_Boton(Logica_Pregunta::kSiguiente); break;
+    case Logica_Pregunta::Fin_Media::Siguiente: Pulsar_Boton(boton::kSiguiente); break;
     case Logica_Pregunta::Fin_Media::Nada: break;
     }
 }

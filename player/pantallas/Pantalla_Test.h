@@ -58,11 +58,11 @@ private:
     std::array<Caja_Rtf*, 11> RTB_{};
     std::array<Imagen_Pulsable*, 11> OPCI_{};
     std::array<QLabel*, 11> LETRA_{};
-    std::array<Imagen_Pulsable*, 5> boton_{};
+    std::array<Imagen_Pulsable*, boton::kTotal> boton_{};
     Area_Multimedia media_;
 
     QPixmap on_, off_, error_, logo_;
-    std::array<QPixmap, 5> botOn_, botOff_;
+    std::array<QPixmap, boton::kTotal> botOn_, botOff_;
     QTimer timer1_;
     bool faseA_ = true;
     bool destello_ = false;

@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr int kImagenBoton = parte_paquete::kPrimerTema + 7;       // boton1c.gif
-constexpr int kImagenSuperado = parte_paquete::kPrimerTema + 20;   // superado.gif
-constexpr int kImagenNoSuperado = parte_paquete::kPrimerTema + 21; // nosuperado.gif
-constexpr int kImagenFondo = parte_paquete::kPrimerTema + 22;      // evalfondo.jpg
-static_assert(kImagenBoton == 107 && kImagenSuperado == 120 && kImagenNoSuperado == 121 && kImagenFondo == 122);
-
 constexpr int kMargen = 10;        // left edge of every line, and the gap between lines
 constexpr int kSeparacionFinal = 20; // gap above the "TEST . . ." and verdict lines
 constexpr int kPrimeraLineaFinal = 6;  // Label7, the first of those two
@@ -43,7 +37,7 @@ QFont fuente(int puntos)
 
 } // namespace
 
-Puntuador::Puntuador(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("Puntuador"), kImagenFondo)
+Puntuador::Puntuador(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("Puntuador"), Imagen_Tema::Evalfondo)
 {
     for (int i = 0; i < Puntuacion::kLineas; ++i) {
         auto* l = new QLabel(this);
@@ -78,10 +72,10 @@ Puntuador::Puntuador(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("Pun
     veredicto->setPalette(p);
     colocarEtiquetas();
 
-    const QPixmap sello = tema(resultado_.superado ? kImagenSuperado : kImagenNoSuperado);
+    const QPixmap sello = tema(resultado_.superado ? Imagen_Tema::Superado : Imagen_Tema::No_Superado);
     dibu_->setPixmap(sello);
     dibu_->resize(sello.size());
-    Poner_Boton_Tema(*boton_, tema(kImagenBoton), QStringLiteral("Continuar"));
+    Poner_Boton_Tema(*boton_, tema(Imagen_Tema::Boton1c), QStringLiteral("Continuar"));
     // Both sit centred on the bottom edge; the button is in front of the picture.
     for (QWidget* w : {static_cast<QWidget*>(dibu_), static_cast<QWidget*>(boton_)})
         w->move((kAncho - w->width()) / 2, kAlto - w->height());

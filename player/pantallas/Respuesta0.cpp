@@ -1,16 +1,15 @@
 #include "pantallas/Respuesta0.h"
 
-#include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 
 Respuesta0::Respuesta0(Contexto_Pantalla& c)
-    : Pantalla_Run(c, QStringLiteral("Respuesta0"), tema_run::kFondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta0)
+    : Pantalla_Run(c, QStringLiteral("Respuesta0"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta0)
 {
-    v_.boton[0]->alPulsar = [this] {
+    v_.boton[boton::kSalir]->alPulsar = [this] {
         v_.media.detener();
         accept();
     };
-    v_.boton[1]->alPulsar = [this] { v_.marcar(); };
+    v_.boton[boton::kMarcar]->alPulsar = [this] { v_.marcar(); };
     v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.Posicion).arg(e_.cabecera.Num_Preguntas));
 }
 

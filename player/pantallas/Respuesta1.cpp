@@ -1,12 +1,11 @@
 #include "pantallas/Respuesta1.h"
 
-#include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 
 Respuesta1::Respuesta1(Contexto_Pantalla& c)
-    : Pantalla_Run(c, QStringLiteral("Respuesta1"), tema_run::kFondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta1)
+    : Pantalla_Run(c, QStringLiteral("Respuesta1"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta1)
 {
-    v_.boton[0]->alPulsar = [this] {
+    v_.boton[boton::kSalir]->alPulsar = [this] {
         Mostrar_SINO(c_);
         e_.ponerActividad(actividad::kTest0);
         update();
@@ -15,12 +14,12 @@ Respuesta1::Respuesta1(Contexto_Pantalla& c)
             accept();
         }
     };
-    v_.boton[1]->alPulsar = [this] { v_.marcar(); };
-    v_.boton[2]->alPulsar = [this] {
+    v_.boton[boton::kMarcar]->alPulsar = [this] { v_.marcar(); };
+    v_.boton[boton::kAnterior]->alPulsar = [this] {
         e_.anterior();
         mostrar();
     };
-    v_.boton[3]->alPulsar = [this] {
+    v_.boton[boton::kSiguiente]->alPulsar = [this] {
         // The question window's next button steps Posicion; its other buttons leave it,
         // so the same explanation comes back.
         v_.media.detener();

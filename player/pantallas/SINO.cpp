@@ -3,12 +3,6 @@
 #include "pantallas/Ventanas_Run.h"
 
 namespace {
-constexpr int kImagenConfirmar = parte_paquete::kPrimerTema + 19; // confirmar.bmp
-constexpr int kImagenSalir = parte_paquete::kPrimerTema + 23;     // monsal.gif
-constexpr int kImagenRegresar = parte_paquete::kPrimerTema + 24;  // monret.gif
-static_assert(kImagenConfirmar == 119 && kImagenSalir == 123 && kImagenRegresar == 124);
-constexpr int kElementoSalir = 1; // header layout elements of the two buttons
-constexpr int kElementoRegresar = 2;
 constexpr QSize kTamanoSustituto(140, 35);
 } // namespace
 
@@ -25,24 +19,24 @@ void Poner_Boton_Tema(Imagen_Pulsable& boton, const QPixmap& imagen, const QStri
     boton.resize(kTamanoSustituto);
 }
 
-SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), -1)
+SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), std::nullopt)
 {
     e_.ponerActividad(actividad::kDialogoSiNo);
 
     auto* fondo = new QLabel(this);
     fondo->setObjectName(QStringLiteral("Fondo"));
-    const QPixmap imagen = tema(kImagenConfirmar);
+    const QPixmap imagen = tema(Imagen_Tema::Confirmar);
     fondo->setPixmap(imagen);
     fondo->move(0, 0);
     fondo->resize(imagen.size());
 
     auto* salir = new Imagen_Pulsable(this, QStringLiteral("Boton1"));
     auto* regresar = new Imagen_Pulsable(this, QStringLiteral("Boton2"));
-    Poner_Boton_Tema(*salir, tema(kImagenSalir), QStringLiteral("Salir"));
-    Poner_Boton_Tema(*regresar, tema(kImagenRegresar), QStringLiteral("Regresar"));
+    Poner_Boton_Tema(*salir, tema(Imagen_Tema::Confirmar_Sal), QStringLiteral("Salir"));
+    Poner_Boton_Tema(*regresar, tema(Imagen_Tema::Confirmar_Ret), QStringLiteral("Regresar"));
     const Cabecera_Test& cab = e_.cabecera;
-    salir->move(Rect_Elemento(cab, kElementoSalir).topLeft());
-    regresar->move(Rect_Elemento(cab, kElementoRegresar).topLeft());
+    salir->move(Rect_Elemento(cab, elemento_cabecera::kBotonSalir).topLeft());
+    regresar->move(Rect_Elemento(cab, elemento_cabecera::kBotonRegresar).topLeft());
 
     // The window takes the picture's size (without one, just enough for the buttons),
     // and a button placed off it is brought back inside so it can always be clicked.

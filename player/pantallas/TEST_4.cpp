@@ -2,11 +2,10 @@
 
 #include "controles/cRONOMETRO.h"
 #include "pantallas/Cronometro_Run.h"
-#include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 
 TEST_4::TEST_4(Contexto_Pantalla& c)
-    : Pantalla_Run(c, QStringLiteral("TEST_4"), tema_run::kFondo), v_(*this, c, Vista_Explicacion::Ventana::TEST_4)
+    : Pantalla_Run(c, QStringLiteral("TEST_4"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::TEST_4)
 {
     e_.ponerActividad(actividad::kTest4);
     cRONo_ = new cRONOMETRO(this);
@@ -15,7 +14,7 @@ TEST_4::TEST_4(Contexto_Pantalla& c)
     connect(cRONo_, &cRONOMETRO::Ring, this, [this](int) { alAgotarPregunta(); });
     // The total time running out changes nothing: the bar counts the overtime.
 
-    v_.boton[0]->alPulsar = [this] {
+    v_.boton[boton::kSalir]->alPulsar = [this] {
         parar();
         Mostrar_SINO(c_);
         e_.ponerActividad(actividad::kTest4);
@@ -23,18 +22,18 @@ TEST_4::TEST_4(Contexto_Pantalla& c)
         if (e_.Resultado_Dialogo == 1) cerrar();
         else reanudar();
     };
-    v_.boton[1]->alPulsar = [this] {
+    v_.boton[boton::kMarcar]->alPulsar = [this] {
         // The bar waits while the notice is up, as around every modal window, so the
         // course cannot move on underneath it.
         parar();
         v_.marcar();
         reanudar();
     };
-    v_.boton[2]->alPulsar = [this] {
+    v_.boton[boton::kAnterior]->alPulsar = [this] {
         e_.anterior();
         mostrar();
     };
-    v_.boton[3]->alPulsar = [this] {
+    v_.boton[boton::kSiguiente]->alPulsar = [this] {
         e_.siguiente();
         mostrar();
     };

@@ -3,7 +3,6 @@
 #include "Archivo_Pregunta.h"
 #include "Multimedia.h"
 #include "Logica_Pregunta.h"
-#include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 
 namespace {
@@ -32,20 +31,25 @@ std::array<Vista_Explicacion::Boton, Vista_Explicacion::kBotones>
 Vista_Explicacion::Botones(Ventana ventana, const Registro_Pregunta& r)
 {
     std::array<Boton, kBotones> b{};
-    const auto opcion = [&r](int k) { return int(r.Diseno_Opcion[size_t(elemento::kBotonesExplicacion + k)]); };
+    const auto opcion = [&r](int k) { return int(r.Diseno_Opcion[size_t(elemento::Boton_Explicacion(k))]); };
+    const auto segun = [&opcion](int k) {
+        return opcion(k) == opcion_boton::kActivo     ? Boton::Activo
+               : opcion(k) == opcion_boton::kInactivo ? Boton::Inactivo
+                                                      : Boton::Oculto;
+    };
     if (ventana == Ventana::Respuesta0) {
         // Reached from a question screen: leaving must always be possible.
-        b[0] = Boton::Activo;
-        b[1] = opcion(1) == 1 ? Boton::Activo : opcion(1) == 2 ? Boton::Inactivo : Boton::Oculto;
-        for (int k = 2; k < kBotones; ++k) b[size_t(k)] = opcion(k) == 2 ? Boton::Inactivo : Boton::Oculto;
+        b[boton::kSalir] = Boton::Activo;
+        b[boton::kMarcar] = segun(boton::kMarcar);
+        for (int k = boton::kAnterior; k < kBotones; ++k)
+            b[size_t(k)] = opcion(k) == opcion_boton::kInactivo ? Boton::Inactivo : Boton::Oculto;
         return b;
     }
-    for (int k = 0; k < 4; ++k)
-        b[size_t(k)] = opcion(k) == 1 ? Boton::Activo : opcion(k) == 2 ? Boton::Inactivo : Boton::Oculto;
+    for (int k = boton::kSalir; k < boton::kExplicacion; ++k) b[size_t(k)] = segun(k);
     // The fifth button never works here; it only keeps the screen's look.
-    b[4] = opcion(4) == 0 ? Boton::Oculto
-           : ventana == Ventana::TEST_4 ? Boton::Inactivo_Imagen_Activa
-                                        : Boton::Inactivo;
+    b[boton::kExplicacion] = opcion(boton::kExplicacion) == opcion_boton::kOculto ? Boton::Oculto
+                             : ventana == Ventana::TEST_4                          ? Boton::Inactivo_Imagen_Activa
+                                                                                   : Boton::Inactivo;
     return b;
 }
 
@@ -63,10 +67,10 @@ Vista_Explicacion::Vista_Explicacion(Pantalla_Run& pantalla, Contexto_Pantalla& 
     RTL = new Caja_Rtf(&pantalla, QStringLiteral("RTL"));
     for (int k = 0; k < kBotones; ++k) {
         boton[size_t(k)] = new Imagen_Pulsable(&pantalla, QStringLiteral("boton_%1").arg(k));
-        activa_[size_t(k)] = pantalla.tema(tema_run::kBotonActivo + k);
-        inactiva_[size_t(k)] = pantalla.tema(tema_run::kBotonInactivo + k);
+        activa_[size_t(k)] = pantalla.tema(Imagen_Boton_Activo(k));
+        inactiva_[size_t(k)] = pantalla.tema(Imagen_Boton_Inactivo(k));
     }
-    logo_ = pantalla.tema(parte_paquete::kLogotipo);
+    logo_ = pantalla.tema(Imagen_Tema::Logotipo);
     media.alTerminar = [this] { alTerminarMedia(); };
 }
 
@@ -106,7 +110,7 @@ void Vista_Explicacion::mostrar(int q, const QString& contador)
             b->hide();
             continue;
         }
-        b->setGeometry(Rect_Elemento(r_, elemento::kBotonesExplicacion + k));
+        b->setGeometry(Rect_Elemento(r_, elemento::Boton_Explicacion(k)));
         b->ponerImagen(estado == Boton::Inactivo ? inactiva_[size_t(k)] : activa_[size_t(k)]);
         b->activo = estado == Boton::Activo;
         b->setCursor(b->activo ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -132,10 +136,10 @@ void Vista_Explicacion::alTerminarMedia()
 {
     // The question screens' rule: the next button goes on only when the student could press it.
     switch (Logica_Pregunta::Al_Terminar_Media(r_.Diseno_Opcion[elemento::kMultimediaExplicacion],
-                                               disponible(Logica_Pregunta::kSiguiente))) {
+                                               disponible(boton::kSiguiente))) {
     case Logica_Pregunta::Fin_Media::Repetir: media.repetir(); break;
     case Logica_Pregunta::Fin_Media::Siguiente:
-        if (auto& siguiente = boton[Logica_Pregunta::kSiguiente]->alPulsar) siguiente();
+        if (auto& siguiente = boton[boton::kSiguiente]->alPulsar) siguiente();
         break;
     case Logica_Pregunta::Fin_Media::Nada: break;
     }

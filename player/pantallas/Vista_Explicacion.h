@@ -1,7 +1,7 @@
 #pragma once
 // What the three explanation windows (Respuesta0, Respuesta1, TEST_4) show of one
 // question: the counter, the explanation text, the explanation's media and the five
-// buttons, placed from the question record's layout elements 41..47. The window
+// buttons, placed from the question record's explanation elements (41..47). The window
 // decides what each button does (it sets boton[k]->alPulsar); this piece decides how
 // each is shown and what the end of a video or sound does.
 
@@ -14,7 +14,7 @@
 class Vista_Explicacion
 {
 public:
-    static constexpr int kBotones = 5;
+    static constexpr int kBotones = boton::kTotal;
 
     enum class Ventana { Respuesta0, Respuesta1, TEST_4 };
     // How a button is shown: hidden, active (its "c" picture, takes clicks), inactive

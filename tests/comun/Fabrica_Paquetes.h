@@ -43,21 +43,23 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
         r.Num_Respuestas = quint8(respuestas);
         r.Tiempo_Respuesta = qint16(10 * q);
         Contenido_Pregunta cont;
-        cont.rtf[0] = rtf::desdeTextoPlano(QStringLiteral("Pregunta %1").arg(q));
-        for (int i = 1; i <= respuestas; ++i) cont.rtf[i] = rtf::desdeTextoPlano(QStringLiteral("R%1.%2").arg(q).arg(i));
-        cont.rtf[11] = rtf::desdeTextoPlano(QStringLiteral("Explicación %1").arg(q));
+        cont.rtf[parte_pregunta::kTexto] = rtf::desdeTextoPlano(QStringLiteral("Pregunta %1").arg(q));
+        for (int i = 1; i <= respuestas; ++i)
+            cont.rtf[size_t(parte_pregunta::kPrimeraRespuesta + i - 1)] = rtf::desdeTextoPlano(QStringLiteral("R%1.%2").arg(q).arg(i));
+        cont.rtf[parte_pregunta::kExplicacion] = rtf::desdeTextoPlano(QStringLiteral("Explicación %1").arg(q));
         // Laid out as the editor's designer leaves every question it saves.
-        Disponer_Panel_Respuestas(r, Tema_Predeterminado::Tamano(1));
-        Ajustar_Botones(r, {Tema_Predeterminado::Tamano(8), Tema_Predeterminado::Tamano(9), Tema_Predeterminado::Tamano(10),
-                            Tema_Predeterminado::Tamano(11), Tema_Predeterminado::Tamano(12)});
+        Disponer_Panel_Respuestas(r, Tema_Predeterminado::Tamano(Imagen_Tema::On));
+        std::array<QSize, boton::kTotal> botones;
+        for (int b = 0; b < boton::kTotal; ++b) botones[size_t(b)] = Tema_Predeterminado::Tamano(Imagen_Boton_Activo(b));
+        Ajustar_Botones(r, botones);
         if (pregunta) pregunta(q, r, cont);
         t[size_t(q - 1)] = QStringLiteral("%1/%2.prk").arg(tmp).arg(q);
         if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont)) return false;
     }
-    for (int k = 1; k <= Tema_Predeterminado::kGraficos; ++k) {
-        const QString f = QStringLiteral("%1/tema%2").arg(tmp).arg(k);
-        if (!escribir(f, Tema_Predeterminado::Bytes(k))) return false;
-        t[size_t(Tema_Predeterminado::Ranura(k))] = f;
+    for (const Grafico_Tema& g : Graficos_Tema()) {
+        const QString f = QStringLiteral("%1/tema%2").arg(tmp).arg(g.k());
+        if (!escribir(f, Tema_Predeterminado::Bytes(g.imagen))) return false;
+        t[size_t(Ranura_Tema(g.imagen))] = f;
     }
     if (!intro.isEmpty()) {
         t[parte_paquete::kIntroduccion] = tmp + QStringLiteral("/intro.rtf");

@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(a.resumenes[0].Titulo, QStringLiteral("¿Capital de España?"));
         QCOMPARE(int(a.resumenes[0].Num_Correctas), 1);
         QVERIFY(a.archivos[0].endsWith(QStringLiteral("001.prk")));
-        QVERIFY(a.archivos[parte_paquete::kContinuar].endsWith(QStringLiteral("continuar.gif")));
+        QVERIFY(a.archivos[Ranura_Tema(Imagen_Tema::Continuar)].endsWith(QStringLiteral("continuar.gif")));
         QVERIFY(a.archivos[3].isEmpty());
         QCOMPARE(leer(a.archivos[1]), leer(ruta("q1.prk")));
         QCOMPARE(leer(a.archivos[parte_paquete::kIntroduccion]), leer(ruta("intro.rtf")));

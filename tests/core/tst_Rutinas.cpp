@@ -126,14 +126,15 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("editor");
         QTest::addColumn<int>("player");
-        QTest::newRow("vacio") << "" << 0 << 0;
-        QTest::newRow("video") << " C:\\V\\PELI.MPEG " << 1 << 1;
-        QTest::newRow("sonido") << "x.mid" << 2 << 2;
-        QTest::newRow("flash") << "a.swf" << 3 << 3;
-        QTest::newRow("gif") << "a.gif" << 4 << 4;
-        QTest::newRow("logo") << "log" << 5 << 5;
-        QTest::newRow("jpg") << "a.jpg" << -1 << 0;
-        QTest::newRow("otro") << "a.txt" << 0 << 0;
+        using namespace clase_multimedia;
+        QTest::newRow("vacio") << "" << kNinguna << kNinguna;
+        QTest::newRow("video") << " C:\\V\\PELI.MPEG " << kVideo << kVideo;
+        QTest::newRow("sonido") << "x.mid" << kSonido << kSonido;
+        QTest::newRow("flash") << "a.swf" << kFlash << kFlash;
+        QTest::newRow("gif") << "a.gif" << kImagen << kImagen;
+        QTest::newRow("logo") << "log" << kLogotipo << kLogotipo;
+        QTest::newRow("jpg") << "a.jpg" << kImportar << kNinguna;
+        QTest::newRow("otro") << "a.txt" << kNinguna << kNinguna;
     }
     void claseMultimedia()
     {

@@ -1,5 +1,6 @@
-// The carried default theme, sounds and icon: every item is there, decodes, has the
-// format and size the theme expects, and the sounds are playable wave files.
+// The theme table and the carried default theme, sounds and icon: every item is
+// there, decodes, has the format and size the theme expects, and the sounds are
+// playable wave files.
 #include "Tema_Predeterminado.h"
 
 #include <QImage>
@@ -15,6 +16,8 @@ namespace {
 bool esGif(const QByteArray& b) { return b.startsWith("GIF87a") || b.startsWith("GIF89a"); }
 bool esJpeg(const QByteArray& b) { return b.startsWith("\xFF\xD8\xFF"); }
 
+constexpr int kGraficos = parte_paquete::kPicturasTema;
+
 } // namespace
 
 class tst_TemaPredeterminado : public QObject
@@ -23,24 +26,66 @@ class tst_TemaPredeterminado : public QObject
 private slots:
     void tabla()
     {
-        const auto g = Graficos();
+        const auto g = Graficos_Tema();
         QCOMPARE(int(g.size()), kGraficos);
-        QSet<QString> titulos, archivos;
+        QSet<QString> titulos, editor, player;
         for (int i = 0; i < kGraficos; ++i) {
-            QCOMPARE(g[size_t(i)].k, i + 1);
+            QCOMPARE(g[size_t(i)].k(), i + 1);
             QCOMPARE(Grafico_K(i + 1), &g[size_t(i)]);
-            QCOMPARE(g[size_t(i)].recurso, QString(QStringLiteral(":/tema/") + g[size_t(i)].archivo.toString()));
+            QCOMPARE(g[size_t(i)].recurso, QString(QStringLiteral(":/tema/") + g[size_t(i)].archivo_editor.toString()));
             QVERIFY(!g[size_t(i)].pista.isEmpty());
             titulos.insert(g[size_t(i)].titulo.toString());
-            archivos.insert(g[size_t(i)].archivo.toString());
+            editor.insert(g[size_t(i)].archivo_editor.toString());
+            player.insert(g[size_t(i)].archivo_player.toString());
         }
         QCOMPARE(titulos.size(), kGraficos);
-        QCOMPARE(archivos.size(), kGraficos);
+        QCOMPARE(editor.size(), kGraficos);
+        QCOMPARE(player.size(), kGraficos); // the empty name of the continue button included
         // Accented captions survive the source encoding.
         QCOMPARE(Grafico_K(20)->titulo, QString::fromUtf8("Imagen 'PANTALLA DE CONFIRMACI\xC3\x93N'"));
         QCOMPARE(Grafico_K(23)->titulo, QString::fromUtf8("HOJA EVALUACI\xC3\x93N"));
-        QCOMPARE(Ranura(1), 100);
-        QCOMPARE(Elemento(26), 126);
+    }
+
+    // Where each picture lives: part slot 99 + k, size at header element 100 + k,
+    // the buttons by index, and the four the player extracts under names of its own.
+    void ranuras_data()
+    {
+        QTest::addColumn<Imagen_Tema>("imagen");
+        QTest::addColumn<int>("ranura");
+        QTest::addColumn<int>("elemento");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("player");
+        QTest::newRow("on") << Imagen_Tema::On << 100 << 101 << "on.gif" << "on.gif";
+        QTest::newRow("boton1") << Imagen_Boton_Inactivo(0) << 102 << 103 << "boton1.gif" << "boton1.gif";
+        QTest::newRow("boton5") << Imagen_Boton_Inactivo(4) << 106 << 107 << "boton5.gif" << "boton5.gif";
+        QTest::newRow("boton1c") << Imagen_Boton_Activo(0) << 107 << 108 << "boton1c.gif" << "boton1c.gif";
+        QTest::newRow("boton5c") << Imagen_Boton_Activo(4) << 111 << 112 << "boton5c.gif" << "boton5c.gif";
+        QTest::newRow("logotipo") << Imagen_Tema::Logotipo << 112 << 113 << "logotipo.jpg" << "logotipo.jpg";
+        QTest::newRow("granfondo") << Imagen_Tema::Granfondo << 113 << 114 << "granfondo.jpg" << "granfondo.jpg";
+        QTest::newRow("fondo") << Imagen_Tema::Fondo << 114 << 115 << "fondo.jpg" << "fondo.jpg";
+        QTest::newRow("error") << Imagen_Tema::Error << 115 << 116 << "error.gif" << "error.gif";
+        QTest::newRow("bien") << Imagen_Tema::Bien << 116 << 117 << "bien.jpg" << "bien.jpg";
+        QTest::newRow("marca") << Imagen_Tema::Marca << 118 << 119 << "marca.jpg" << "marca.jpg";
+        QTest::newRow("confirmar") << Imagen_Tema::Confirmar << 119 << 120 << "confirmar.jpg" << "confirmar.bmp";
+        QTest::newRow("nosuperado") << Imagen_Tema::No_Superado << 121 << 122 << "nosuperado.gif" << "nosuperado.gif";
+        QTest::newRow("evalfondo") << Imagen_Tema::Evalfondo << 122 << 123 << "evalfondo.jpg" << "evalfondo.jpg";
+        QTest::newRow("confirmar_sal") << Imagen_Tema::Confirmar_Sal << 123 << 124 << "confirmar_sal.gif" << "monsal.gif";
+        QTest::newRow("confirmar_ret") << Imagen_Tema::Confirmar_Ret << 124 << 125 << "confirmar_ret.gif" << "monret.gif";
+        QTest::newRow("continuar") << Imagen_Tema::Continuar << 125 << 126 << "continuar.gif" << "";
+    }
+    void ranuras()
+    {
+        QFETCH(Imagen_Tema, imagen);
+        QFETCH(int, ranura);
+        QFETCH(int, elemento);
+        QFETCH(QString, editor);
+        QFETCH(QString, player);
+        QCOMPARE(Ranura_Tema(imagen), ranura);
+        QCOMPARE(Elemento_Tema(imagen), elemento);
+        const Grafico_Tema* g = Grafico_K(int(imagen));
+        QVERIFY(g);
+        QCOMPARE(g->archivo_editor, editor);
+        QCOMPARE(g->archivo_player, player);
     }
 
     void fueraDeRango_data()
@@ -54,8 +99,8 @@ private slots:
     {
         QFETCH(int, k);
         QVERIFY(Grafico_K(k) == nullptr);
-        QVERIFY(Bytes(k).isEmpty());
-        QVERIFY(!Tamano(k).isValid());
+        QVERIFY(Bytes(Imagen_Tema(k)).isEmpty());
+        QVERIFY(!Tamano(Imagen_Tema(k)).isValid());
     }
 
     void grafico_data()
@@ -74,29 +119,29 @@ private slots:
             {23, {800, 600}, false}, {24, boton, true}, {25, boton, true}, {26, boton, true},
         };
         for (const auto& f : filas)
-            QTest::addRow("%d %s", f.k, qPrintable(Grafico_K(f.k)->archivo.toString())) << f.k << f.s << f.t;
+            QTest::addRow("%d %s", f.k, qPrintable(Grafico_K(f.k)->archivo_editor.toString())) << f.k << f.s << f.t;
     }
     void grafico()
     {
         QFETCH(int, k);
         QFETCH(QSize, tamano);
         QFETCH(bool, transparente);
-        const Grafico* g = Grafico_K(k);
+        const Grafico_Tema* g = Grafico_K(k);
         QVERIFY(g);
-        const QByteArray b = Bytes(k);
+        const QByteArray b = Bytes(g->imagen);
         QVERIFY(!b.isEmpty());
         // The real format is what the table says, whatever the file name suggests.
-        QVERIFY(g->formato == Formato::Gif ? esGif(b) : esJpeg(b));
+        QVERIFY(g->formato == Formato_Grafico::Gif ? esGif(b) : esJpeg(b));
         const QImage img = QImage::fromData(b);
         QVERIFY(!img.isNull());
         QCOMPARE(img.size(), tamano);
-        QCOMPARE(Tamano(k), tamano);
+        QCOMPARE(Tamano(g->imagen), tamano);
         if (transparente) {
             QVERIFY(img.hasAlphaChannel());
             QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
         }
         // Backgrounds hold no transparency at all: JPEG cannot, and the player paints them whole.
-        if (g->formato == Formato::Jpeg) QVERIFY(!img.hasAlphaChannel());
+        if (g->formato == Formato_Grafico::Jpeg) QVERIFY(!img.hasAlphaChannel());
     }
 
     void sonidos_data()

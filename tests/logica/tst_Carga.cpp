@@ -2,6 +2,7 @@
 #include "Avisos_Grabados.h"
 #include "Conductor_Run.h"
 #include "Fabrica_Paquetes.h"
+#include "Modos_Test.h"
 #include "Modulo_Trabajos.h"
 
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ private slots:
             if (q != 2) return;
             fabrica::escribir(QDir::temp().filePath("quiz-foto.gif"), "GIF89a-foto");
             c.multimedia_pregunta = QDir::temp().filePath("quiz-foto.gif");
-            r.Parte_Tipo[12] = "gif";
+            r.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = "gif";
             c.multimedia_explicacion = "log";
         }));
         Ordenes_Run ordenes(e);
@@ -85,10 +86,11 @@ private slots:
         QVERIFY(e.partes[0].startsWith(e.carpetaTemporal()));
         QVERIFY(e.partes[0].endsWith("001.prk"));
         QVERIFY(e.partes[3].isEmpty());
-        QVERIFY(e.partes[119].endsWith("confirmar.bmp"));
+        QVERIFY(e.partes[Ranura_Tema(Imagen_Tema::Confirmar)].endsWith("confirmar.bmp"));
         // The start button has no name of its own: the stem alone.
-        QVERIFY(!e.partes[125].isEmpty());
-        QVERIFY(!QFileInfo(e.partes[125]).fileName().contains('.'));
+        const QString continuar = e.partes[Ranura_Tema(Imagen_Tema::Continuar)];
+        QVERIFY(!continuar.isEmpty());
+        QVERIFY(!QFileInfo(continuar).fileName().contains('.'));
         for (int q = 1; q <= 3; ++q) QVERIFY(carga.Extraer_Pregunta(q));
         QVERIFY(!carga.Extraer_Pregunta(4));
         QCOMPARE(e.Tiempos[2], 20);
@@ -196,11 +198,11 @@ private slots:
         QTest::addColumn<bool>("intro");
         QTest::addColumn<int>("hoja");
         QTest::addColumn<QStringList>("vistas");
-        QTest::newRow("0") << 0 << true << 1 << QStringList{"intro", "TEST_0", "hoja"};
-        QTest::newRow("1") << 1 << false << 0 << QStringList{"Respuesta1", "silencio"};
-        QTest::newRow("2") << 2 << false << 1 << QStringList{"TEST_2", "hoja"};
-        QTest::newRow("3") << 3 << true << 0 << QStringList{"intro", "TEST_4", "TEST_0", "silencio"};
-        QTest::newRow("4") << 4 << false << 1 << QStringList{"TEST_4"};
+        QTest::newRow("0") << modo_test::kTest << true << 1 << QStringList{"intro", "TEST_0", "hoja"};
+        QTest::newRow("1") << modo_test::kCursoCalificado << false << 0 << QStringList{"Respuesta1", "silencio"};
+        QTest::newRow("2") << modo_test::kCorreccion << false << 1 << QStringList{"TEST_2", "hoja"};
+        QTest::newRow("3") << modo_test::kCursoCompleto << true << 0 << QStringList{"intro", "TEST_4", "TEST_0", "silencio"};
+        QTest::newRow("4") << modo_test::kCurso << false << 1 << QStringList{"TEST_4"};
     }
     void secuenciasPorModo()
     {
@@ -285,10 +287,10 @@ private slots:
     {
         QTest::addColumn<int>("modo");
         QTest::addColumn<bool>("guarda");
-        QTest::newRow("test") << 0 << true;
-        QTest::newRow("correccion") << 2 << true;
-        QTest::newRow("curso calificado") << 1 << false;
-        QTest::newRow("curso") << 4 << false;
+        QTest::newRow("test") << modo_test::kTest << true;
+        QTest::newRow("correccion") << modo_test::kCorreccion << true;
+        QTest::newRow("curso calificado") << modo_test::kCursoCalificado << false;
+        QTest::newRow("curso") << modo_test::kCurso << false;
     }
     void modoCDGuardaElResultado()
     {
@@ -323,7 +325,7 @@ private slots:
 
     void aulaGuardaSiempreYNoCierra()
     {
-        QVERIFY(fabrica::paquete(ruta("aula.trk"), 1, 3, [](Cabecera_Test& c) { c.Modo_Test = 4; }));
+        QVERIFY(fabrica::paquete(ruta("aula.trk"), 1, 3, [](Cabecera_Test& c) { c.Modo_Test = modo_test::kCurso; }));
         Ordenes_Run ordenes(e);
         Carga_Paquete carga(e, ordenes);
         Conductor_Run c(e, carga, pantallas, avisos);

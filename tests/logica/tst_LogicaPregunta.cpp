@@ -44,7 +44,7 @@ QString letras(const Logica_Pregunta::Botones& b)
     return s;
 }
 
-Boton boton(QChar c) { return c == u'A' ? Boton::Activo : c == u'I' ? Boton::Inactivo : Boton::Oculto; }
+Boton estadoBoton(QChar c) { return c == u'A' ? Boton::Activo : c == u'I' ? Boton::Inactivo : Boton::Oculto; }
 
 // One letter per marker: E chosen, N not chosen, X error, - unchanged.
 QChar letra(Marca m)
@@ -277,7 +277,7 @@ private slots:
         Estado_Run e;
         const Logica_Pregunta l(e, variante);
         QStringList hechas;
-        for (int k = 0; k < 5; ++k) hechas << nombre(l.Al_Pulsar(k, boton(estados[k])));
+        for (int k = 0; k < 5; ++k) hechas << nombre(l.Al_Pulsar(k, estadoBoton(estados[k])));
         QCOMPARE(hechas, acciones);
         QCOMPARE(nombre(l.Al_Pulsar(5, Boton::Activo)), QStringLiteral("Nada"));
     }

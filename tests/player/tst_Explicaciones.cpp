@@ -8,13 +8,13 @@
 #include "Capturas.h"
 #include "Carga_Paquete.h"
 #include "Fabrica_Paquetes.h"
+#include "Modos_Test.h"
 #include "controles/cRONOMETRO.h"
 #include "Motor_Falso.h"
 #include "pantallas/Intro.h"
 #include "pantallas/Respuesta0.h"
 #include "pantallas/Respuesta1.h"
 #include "pantallas/TEST_4.h"
-#include "pantallas/Tema_Run.h"
 #include "pantallas/Ventanas_Run.h"
 
 #include <QTemporaryDir>
@@ -110,7 +110,7 @@ class tst_Explicaciones : public QObject
         QVERIFY(visto);
     }
 
-    QImage tema(int slot) const { return QImage(e.partes[size_t(slot)]); }
+    QImage tema(Imagen_Tema i) const { return QImage(e.partes[size_t(Ranura_Tema(i))]); }
 
 private slots:
     void init()
@@ -126,14 +126,17 @@ private slots:
         c.fabricaMedia = {};
     }
 
-    // Element options 41..45 and the buttons each window shows: A active with its "c"
-    // picture, I inactive with its plain picture, i inactive with the "c" picture, - hidden.
+    // Options of the explanation buttons and the buttons each window shows: A active with
+    // its "c" picture, I inactive with its plain picture, i inactive with the "c" picture,
+    // - hidden.
     void botones_data()
     {
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<QList<int>>("opciones");
         QTest::addColumn<QString>("vistos");
-        const QList<int> salirOculto{0, 1, 1, 1, 1}, inactivos{2, 2, 2, 2, 2}, soloSalir{1, 0, 0, 0, 0};
+        using namespace opcion_boton;
+        const QList<int> salirOculto{kOculto, kActivo, kActivo, kActivo, kActivo},
+            inactivos{kInactivo, kInactivo, kInactivo, kInactivo, kInactivo}, soloSalir{kActivo, kOculto, kOculto, kOculto, kOculto};
         QTest::newRow("Respuesta0, salir oculto por el autor") << "Respuesta0" << salirOculto << "AA---";
         QTest::newRow("Respuesta0, inactivos") << "Respuesta0" << inactivos << "AIIII";
         QTest::newRow("Respuesta0, solo salir") << "Respuesta0" << soloSalir << "A----";
@@ -149,29 +152,29 @@ private slots:
         QFETCH(QList<int>, opciones);
         QFETCH(QString, vistos);
         QVERIFY(cargar(2, {}, [&](int, Registro_Pregunta& r, Contenido_Pregunta&) {
-            for (int k = 0; k < 5; ++k) r.Diseno_Opcion[size_t(41 + k)] = quint8(opciones[k]);
+            for (int k = 0; k < boton::kTotal; ++k) r.Diseno_Opcion[size_t(elemento::Boton_Explicacion(k))] = quint8(opciones[k]);
         }));
         std::unique_ptr<Pantalla_Run> w;
         if (ventana == u"Respuesta0") w = std::make_unique<Respuesta0>(c);
         else if (ventana == u"Respuesta1") w = std::make_unique<Respuesta1>(c);
         else w = std::make_unique<TEST_4>(c);
         w->show();
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < boton::kTotal; ++k) {
             auto* b = static_cast<Imagen_Pulsable*>(control(*w, QStringLiteral("boton_%1").arg(k)));
             const QChar v = vistos[k];
             QCOMPARE(b->isVisible(), v != u'-');
             if (v == u'-') continue;
             QCOMPARE(b->activo, v == u'A');
-            QCOMPARE(b->geometry(), QRect(55 + 145 * k, 490, 140, 35)); // the default layout of 41 + k
-            const int slot = v == u'I' ? tema_run::kBotonInactivo + k : tema_run::kBotonActivo + k;
-            QCOMPARE(b->pixmap().toImage(), tema(slot).convertToFormat(b->pixmap().toImage().format()));
+            QCOMPARE(b->geometry(), QRect(55 + 145 * k, 490, 140, 35)); // the default layout of explanation button k
+            const Imagen_Tema imagen = v == u'I' ? Imagen_Boton_Inactivo(k) : Imagen_Boton_Activo(k);
+            QCOMPARE(b->pixmap().toImage(), tema(imagen).convertToFormat(b->pixmap().toImage().format()));
         }
     }
 
     void respuesta0SalirYMarcar()
     {
         QVERIFY(cargar(3, {}, [](int, Registro_Pregunta& r, Contenido_Pregunta&) {
-            r.Diseno_Opcion[41] = 0; // the author hid it: leaving must still work
+            r.Diseno_Opcion[elemento::Boton_Explicacion(boton::kSalir)] = opcion_boton::kOculto; // the author hid it: leaving must still work
             r.Color_Explicacion = 0x0080FFFF;
         }));
         e.Orden_Preguntas = {0, 3, 1, 2};
@@ -245,7 +248,7 @@ private slots:
         QVERIFY(cargar(
             3,
             [&](Cabecera_Test& h) {
-                h.Modo_Test = 4;
+                h.Modo_Test = modo_test::kCurso;
                 h.Paso_Por_Tiempo = pasoPorTiempo;
                 h.Tiempo_Total = 5;
                 h.Fin_Por_Tiempo = 1;
@@ -325,18 +328,20 @@ private slots:
         });
     }
 
-    // End of the explanation's video by element 47: 0 again, 2 on as the next button
-    // does (only when it can be pressed), 1 nothing.
+    // End of the explanation's video by the play mode of its media area: again, on as
+    // the next button does (only when it can be pressed), or nothing.
     void cursoFinDeVideo_data()
     {
         QTest::addColumn<int>("opcion");
-        QTest::addColumn<int>("siguiente"); // option of element 44
+        QTest::addColumn<int>("siguiente"); // option of the explanation's next button
         QTest::addColumn<int>("reproducciones");
         QTest::addColumn<int>("posicion");
-        QTest::newRow("otra vez") << 0 << 1 << 2 << 1;
-        QTest::newRow("sigue") << 2 << 1 << 2 << 2; // and the next explanation's video starts
-        QTest::newRow("sigue, sin botón activo") << 2 << 2 << 1 << 1;
-        QTest::newRow("nada") << 1 << 1 << 1 << 1;
+        using namespace modo_multimedia;
+        using namespace opcion_boton;
+        QTest::newRow("otra vez") << int(kRepetir) << int(kActivo) << 2 << 1;
+        QTest::newRow("sigue") << int(kSeguir) << int(kActivo) << 2 << 2; // and the next explanation's video starts
+        QTest::newRow("sigue, sin botón activo") << int(kSeguir) << int(kInactivo) << 1 << 1;
+        QTest::newRow("nada") << int(kUnaVez) << int(kActivo) << 1 << 1;
     }
     void cursoFinDeVideo()
     {
@@ -347,10 +352,10 @@ private slots:
         const QString video = dir.filePath("video.avi");
         QVERIFY(fabrica::escribir(video, "RIFF-video"));
         QVERIFY(cargar(2, {}, [&](int, Registro_Pregunta& r, Contenido_Pregunta& cont) {
-            r.Parte_Tipo[13] = "avi";
+            r.Parte_Tipo[parte_pregunta::kMultimediaExplicacion] = "avi";
             cont.multimedia_explicacion = video;
-            r.Diseno_Opcion[47] = quint8(opcion);
-            r.Diseno_Opcion[44] = quint8(siguiente);
+            r.Diseno_Opcion[elemento::kMultimediaExplicacion] = quint8(opcion);
+            r.Diseno_Opcion[elemento::Boton_Explicacion(boton::kSiguiente)] = quint8(siguiente);
         }));
         Motor_Falso* motor = nullptr;
         c.fabricaMedia = [&](Reproductor_Multimedia::Tipo_Motor, QWidget*) {
@@ -377,9 +382,9 @@ private slots:
     {
         QTest::addColumn<int>("segundos");
         QTest::addColumn<int>("estadoBoton");
-        QTest::newRow("sin botón ni cuenta atrás: no se cierra") << 0 << 0;
-        QTest::newRow("botón que no hace nada, cuenta atrás") << 5 << 2;
-        QTest::newRow("botón que cierra") << 0 << 1;
+        QTest::newRow("sin botón ni cuenta atrás: no se cierra") << 0 << int(opcion_boton::kOculto);
+        QTest::newRow("botón que no hace nada, cuenta atrás") << 5 << int(opcion_boton::kInactivo);
+        QTest::newRow("botón que cierra") << 0 << int(opcion_boton::kActivo);
     }
     void introduccion()
     {
@@ -389,9 +394,9 @@ private slots:
             1,
             [&](Cabecera_Test& h) {
                 h.Intro_Segundos = qint16(segundos);
-                h.Diseno_Opcion[3] = quint8(estadoBoton);
-                h.Diseno_X[3] = 350;
-                h.Diseno_Y[3] = 500;
+                h.Diseno_Opcion[elemento_cabecera::kBotonContinuar] = quint8(estadoBoton);
+                h.Diseno_X[elemento_cabecera::kBotonContinuar] = 350;
+                h.Diseno_Y[elemento_cabecera::kBotonContinuar] = 500;
                 h.Intro_Color = 0x00E0FFFF;
             },
             {}, QStringLiteral("Bienvenido al curso.")));
@@ -405,11 +410,11 @@ private slots:
             cRONOMETRO* b = barra(d);
             QLabel* boton = control(d, "Boton");
             QCOMPARE(b->isVisible(), segundos != 0);
-            QCOMPARE(boton->isVisible(), estadoBoton != 0);
-            if (estadoBoton != 0) {
-                QCOMPARE(boton->geometry(), QRect(QPoint(350, 500), tema(parte_paquete::kContinuar).size()));
+            QCOMPARE(boton->isVisible(), estadoBoton != opcion_boton::kOculto);
+            if (estadoBoton != opcion_boton::kOculto) {
+                QCOMPARE(boton->geometry(), QRect(QPoint(350, 500), tema(Imagen_Tema::Continuar).size()));
                 pulsar(d, "Boton");
-                QCOMPARE(d.isHidden(), estadoBoton == 1);
+                QCOMPARE(d.isHidden(), estadoBoton == opcion_boton::kActivo);
                 if (d.isHidden()) return;
             }
             QTest::keyClick(&d, Qt::Key_Escape);
@@ -432,19 +437,19 @@ private slots:
             8,
             [](Cabecera_Test& h) {
                 // The continue button centred under the text, as the designer centres it.
-                const QSize boton = QImage::fromData(Tema_Predeterminado::Bytes(26)).size();
-                h.Diseno_X[3] = qint16((Pantalla_Run::kAncho - boton.width()) / 2);
-                h.Diseno_Y[3] = 500;
+                const QSize boton = QImage::fromData(Tema_Predeterminado::Bytes(Imagen_Tema::Continuar)).size();
+                h.Diseno_X[elemento_cabecera::kBotonContinuar] = qint16((Pantalla_Run::kAncho - boton.width()) / 2);
+                h.Diseno_Y[elemento_cabecera::kBotonContinuar] = 500;
                 h.Tiempo_Total = 600;
                 h.Barras_Tiempo = 3;
             },
             [&](int q, Registro_Pregunta& r, Contenido_Pregunta& cont) {
                 if (q != 2) return;
-                cont.rtf[11] = rtf::desdeTextoPlano(
+                cont.rtf[parte_pregunta::kExplicacion] = rtf::desdeTextoPlano(
                     QStringLiteral("Saturno tiene el sistema de anillos más brillante y fácil de ver, formado sobre todo "
                                    "por hielo."));
                 cont.multimedia_explicacion = planetas;
-                r.Parte_Tipo[13] = "gif";
+                r.Parte_Tipo[parte_pregunta::kMultimediaExplicacion] = "gif";
             },
             QStringLiteral("Bienvenido a este pequeño curso sobre el Sistema Solar.\n\nResponde a ocho preguntas sobre "
                            "los planetas, el Sol y la Luna. Algunas preguntas tienen varias respuestas correctas: "

@@ -3,6 +3,7 @@
 #include "Avisos_Grabados.h"
 #include "Conductor_Run.h"
 #include "Fabrica_Paquetes.h"
+#include "Modos_Test.h"
 #include "Modulo_Trabajos.h"
 #include "Pantallas_Player.h"
 
@@ -107,12 +108,12 @@ private slots:
         QTest::addColumn<QStringList>("esperadas");
         QTest::addColumn<int>("estado");
         QTest::addColumn<int>("puntuacion");
-        QTest::newRow("0 test") << 0 << QStringList{"intro", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
-        QTest::newRow("1 curso calificado") << 1
+        QTest::newRow("0 test") << modo_test::kTest << QStringList{"intro", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
+        QTest::newRow("1 curso calificado") << modo_test::kCursoCalificado
             << QStringList{"intro", "Respuesta1", "TEST_1", "TEST_1", "TEST_1", "SINO", "Puntuador"} << 1 << 3;
-        QTest::newRow("2 correccion") << 2 << QStringList{"intro", "TEST_2"} << 1 << 3;
-        QTest::newRow("3 curso y test") << 3 << QStringList{"intro", "TEST_4", "SINO", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
-        QTest::newRow("4 curso") << 4 << QStringList{"intro", "TEST_4", "SINO"} << 0 << 0;
+        QTest::newRow("2 correccion") << modo_test::kCorreccion << QStringList{"intro", "TEST_2"} << 1 << 3;
+        QTest::newRow("3 curso y test") << modo_test::kCursoCompleto << QStringList{"intro", "TEST_4", "SINO", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
+        QTest::newRow("4 curso") << modo_test::kCurso << QStringList{"intro", "TEST_4", "SINO"} << 0 << 0;
     }
     void modos()
     {
@@ -125,15 +126,15 @@ private slots:
             h.Modo_Test = quint8(modo);
             h.Mostrar_Evaluacion = 1;
             h.Max_Fallos = 0;
-            h.Diseno_X[3] = 330;
-            h.Diseno_Y[3] = 500;
+            h.Diseno_X[elemento_cabecera::kBotonContinuar] = 330;
+            h.Diseno_Y[elemento_cabecera::kBotonContinuar] = 500;
         }, {}, QStringLiteral("Bienvenida")));
         QCOMPARE(correr(p), Conductor_Run::Despues::Cerrar_Ventana);
         for (const QString& v : esperadas) QVERIFY2(vistas.contains(v), qPrintable(v + " missing in " + vistas.join(',')));
         QCOMPARE(vistas.first(), QStringLiteral("intro"));
         QCOMPARE(int(e->trabajo.Estado), estado);
         QCOMPARE(e->trabajo.Puntuacion, puntuacion);
-        if (modo != 4) {
+        if (modo != modo_test::kCurso) {
             QCOMPARE(int(e->trabajo.Num_Preguntas), 3);
             QCOMPARE(int(e->trabajo.Resultado[0]), 1);
         }
@@ -145,7 +146,7 @@ private slots:
         // Question 1 answered wrong (answer 2) before right: scored as wrong.
         const QString p = ruta("corr.trk");
         QVERIFY(fabrica::paquete(p, 3, 3, [](Cabecera_Test& h) {
-            h.Modo_Test = 2;
+            h.Modo_Test = modo_test::kCorreccion;
             h.Mostrar_Evaluacion = 0;
             h.Max_Fallos = 1;
         }));

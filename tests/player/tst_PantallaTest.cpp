@@ -298,13 +298,13 @@ private slots:
 
     void finDeVideoBajoUnAvisoNoMueveLaPregunta()
     {
-        // A video that goes on at its end (option 2) ends while the mark notice is up.
+        // A video that goes on at its end ends while the mark notice is up.
         cargar(3, {}, [](int q, Registro_Pregunta& r, Contenido_Pregunta& cont) {
             if (q != 1) return;
             fabrica::escribir(QDir::temp().filePath("quiz-video.mpg"), "video");
             cont.multimedia_pregunta = QDir::temp().filePath("quiz-video.mpg");
-            r.Parte_Tipo[12] = "mpg";
-            r.Diseno_Opcion[6] = 2;
+            r.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = "mpg";
+            r.Diseno_Opcion[elemento::kMultimedia] = modo_multimedia::kSeguir;
         });
         Motor_Falso* motor = nullptr;
         c->fabricaMedia = [&](Reproductor_Multimedia::Tipo_Motor, QWidget*) {
@@ -351,8 +351,8 @@ private slots:
     void botonesDelDiseno()
     {
         cargar(1, {}, [](int, Registro_Pregunta& r, Contenido_Pregunta&) {
-            r.Diseno_Opcion[1] = 0; // mark hidden
-            r.Diseno_Opcion[2] = 2; // previous inactive
+            r.Diseno_Opcion[elemento::Boton(boton::kMarcar)] = opcion_boton::kOculto;
+            r.Diseno_Opcion[elemento::Boton(boton::kAnterior)] = opcion_boton::kInactivo;
         });
         Pantalla_Test t(*c, Variante_Test::TEST_0);
         QVERIFY(!hijo(&t, "boton_1")->isVisibleTo(&t));

@@ -5,6 +5,7 @@
 #include "Capturas.h"
 #include "Carga_Paquete.h"
 #include "Fabrica_Paquetes.h"
+#include "Modos_Test.h"
 #include "controles/Tiper.h"
 #include "pantallas/BienMal.h"
 #include "pantallas/Puntuador.h"
@@ -201,7 +202,7 @@ class tst_Puntuacion : public QObject
         return c;
     }
 
-    QImage imagenTema(int slot) const { return QImage(e.partes[size_t(slot)]); }
+    QImage imagenTema(Imagen_Tema i) const { return QImage(e.partes[size_t(Ranura_Tema(i))]); }
 
     // Runs every typewriter of the sheet to its end, the first before the others.
     static void escribirTodo(QDialog& hoja)
@@ -422,11 +423,11 @@ private slots:
     {
         QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("0") << 0 << "Resultado del TEST";
-        QTest::newRow("1") << 1 << "Resultado del CURSO CALIFICADO";
-        QTest::newRow("2") << 2 << "Resultado del TEST";
-        QTest::newRow("3") << 3 << "Resultado del CURSO / TEST";
-        QTest::newRow("4") << 4 << "Resultado del CURSO";
+        QTest::newRow("0") << modo_test::kTest << "Resultado del TEST";
+        QTest::newRow("1") << modo_test::kCursoCalificado << "Resultado del CURSO CALIFICADO";
+        QTest::newRow("2") << modo_test::kCorreccion << "Resultado del TEST";
+        QTest::newRow("3") << modo_test::kCursoCompleto << "Resultado del CURSO / TEST";
+        QTest::newRow("4") << modo_test::kCurso << "Resultado del CURSO";
         QTest::newRow("desconocido") << 9 << "";
     }
 
@@ -512,9 +513,9 @@ private slots:
             escribirTodo(d);
             QVERIFY(dibu->isVisible() && boton->isVisible());
             QCOMPARE(dibu->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                     imagenTema(superado ? 120 : 121).convertToFormat(QImage::Format_ARGB32));
+                     imagenTema(superado ? Imagen_Tema::Superado : Imagen_Tema::No_Superado).convertToFormat(QImage::Format_ARGB32));
             QCOMPARE(boton->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                     imagenTema(107).convertToFormat(QImage::Format_ARGB32));
+                     imagenTema(Imagen_Tema::Boton1c).convertToFormat(QImage::Format_ARGB32));
             QCOMPARE(dibu->geometry().bottom(), 599);
             QCOMPARE(boton->geometry().bottom(), 599);
             QCOMPARE(dibu->geometry().center().x(), 399);
@@ -554,20 +555,20 @@ private slots:
     void aviso_data()
     {
         QTest::addColumn<int>("dialogo");
-        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("imagen"); // Imagen_Tema; 0 for none
         QTest::addColumn<int>("actividad");
         QTest::addColumn<QString>("cierre");
         QTest::addColumn<QString>("captura");
-        QTest::newRow("bien, tecla") << 0 << 116 << 8 << "tecla" << "aviso_bien";
-        QTest::newRow("mal, ratón") << 1 << 117 << 7 << "raton" << "aviso_mal";
-        QTest::newRow("marcada, reloj") << 2 << 118 << 6 << "reloj" << "aviso_marca";
-        QTest::newRow("otro valor: sin imagen") << 5 << -1 << 10 << "tecla" << "";
+        QTest::newRow("bien, tecla") << 0 << int(Imagen_Tema::Bien) << 8 << "tecla" << "aviso_bien";
+        QTest::newRow("mal, ratón") << 1 << int(Imagen_Tema::Mal) << 7 << "raton" << "aviso_mal";
+        QTest::newRow("marcada, reloj") << 2 << int(Imagen_Tema::Marca) << 6 << "reloj" << "aviso_marca";
+        QTest::newRow("otro valor: sin imagen") << 5 << 0 << 10 << "tecla" << "";
     }
 
     void aviso()
     {
         QFETCH(int, dialogo);
-        QFETCH(int, slot);
+        QFETCH(int, imagen);
         QFETCH(int, actividad);
         QFETCH(QString, cierre);
         QFETCH(QString, captura);
@@ -579,12 +580,13 @@ private slots:
             visto = true;
             auto& aviso = static_cast<BienMal&>(d);
             QCOMPARE(d.objectName(), QStringLiteral("BienMal"));
-            QCOMPARE(aviso.slotImagen(), slot);
+            QCOMPARE(aviso.imagen().has_value(), imagen != 0);
+            if (imagen != 0) QCOMPARE(int(*aviso.imagen()), imagen);
             QCOMPARE(e.Codigo_Actividad, actividad);
             auto* fondo = d.findChild<QLabel*>(QStringLiteral("Fondo"));
             QVERIFY(fondo);
-            if (slot >= 0) {
-                const QImage esperada = imagenTema(slot);
+            if (imagen != 0) {
+                const QImage esperada = imagenTema(Imagen_Tema(imagen));
                 QCOMPARE(d.size(), esperada.size());
                 QCOMPARE(fondo->geometry(), QRect(QPoint(0, 0), esperada.size()));
                 QCOMPARE(fondo->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -637,8 +639,9 @@ private slots:
         QFETCH(QPoint, regresarVisto);
         QFETCH(QString, captura);
         QVERIFY(cargar(1, [&](Cabecera_Test& c) {
-            c.Diseno_X[1] = qint16(salir.x()), c.Diseno_Y[1] = qint16(salir.y());
-            c.Diseno_X[2] = qint16(regresar.x()), c.Diseno_Y[2] = qint16(regresar.y());
+            using namespace elemento_cabecera;
+            c.Diseno_X[kBotonSalir] = qint16(salir.x()), c.Diseno_Y[kBotonSalir] = qint16(salir.y());
+            c.Diseno_X[kBotonRegresar] = qint16(regresar.x()), c.Diseno_Y[kBotonRegresar] = qint16(regresar.y());
         }));
         e.Resultado_Dialogo = 7;
         bool visto = false;
@@ -646,7 +649,7 @@ private slots:
             visto = true;
             QCOMPARE(d.objectName(), QStringLiteral("SINO"));
             QCOMPARE(e.Codigo_Actividad, actividad::kDialogoSiNo);
-            const QImage fondo = imagenTema(119);
+            const QImage fondo = imagenTema(Imagen_Tema::Confirmar);
             QVERIFY(!fondo.isNull());
             QCOMPARE(d.size(), fondo.size());
             auto* b1 = d.findChild<Imagen_Pulsable*>(QStringLiteral("Boton1"));
@@ -654,8 +657,8 @@ private slots:
             QVERIFY(b1 && b2);
             QCOMPARE(b1->pos(), salirVisto);
             QCOMPARE(b2->pos(), regresarVisto);
-            QCOMPARE(b1->size(), imagenTema(123).size());
-            QCOMPARE(b2->size(), imagenTema(124).size());
+            QCOMPARE(b1->size(), imagenTema(Imagen_Tema::Confirmar_Sal).size());
+            QCOMPARE(b2->size(), imagenTema(Imagen_Tema::Confirmar_Ret).size());
             d.show();
             if (!captura.isEmpty()) guardarCaptura(d.grab().toImage(), captura);
 
@@ -675,9 +678,11 @@ private slots:
     {
         // A package without the dialog's pictures still offers both ways out.
         QVERIFY(cargar(1, [](Cabecera_Test& c) {
-            c.Diseno_X[1] = 10, c.Diseno_Y[1] = 10, c.Diseno_X[2] = 200, c.Diseno_Y[2] = 10;
+            using namespace elemento_cabecera;
+            c.Diseno_X[kBotonSalir] = 10, c.Diseno_Y[kBotonSalir] = 10, c.Diseno_X[kBotonRegresar] = 200, c.Diseno_Y[kBotonRegresar] = 10;
         }));
-        for (int s : {119, 123, 124}) e.partes[size_t(s)].clear();
+        for (Imagen_Tema i : {Imagen_Tema::Confirmar, Imagen_Tema::Confirmar_Sal, Imagen_Tema::Confirmar_Ret})
+            e.partes[size_t(Ranura_Tema(i))].clear();
         auto c = contexto([&](QDialog& d) {
             auto* b1 = d.findChild<Imagen_Pulsable*>(QStringLiteral("Boton1"));
             auto* b2 = d.findChild<Imagen_Pulsable*>(QStringLiteral("Boton2"));

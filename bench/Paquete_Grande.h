@@ -62,7 +62,7 @@ inline QString pregunta(const QDir& carpeta, int n, qint64 tamano)
     if (!escribir(rutaMedio, medio)) return {};
     c.multimedia_pregunta = rutaMedio;
 
-    Registro_Pregunta r = Registro_Pregunta::desdeBytes({});
+    Registro_Pregunta r = Registro_Pregunta::Desde_Bytes({});
     r.Titulo = QStringLiteral("Pregunta %1").arg(n);
     r.Num_Respuestas = 3;
     r.Correcta[0] = 1;
@@ -75,7 +75,7 @@ inline QString pregunta(const QDir& carpeta, int n, qint64 tamano)
 
 inline Cabecera_Test cabecera()
 {
-    Cabecera_Test c = Cabecera_Test::desdeBytes({});
+    Cabecera_Test c = Cabecera_Test::Desde_Bytes({});
     c.Titulo = QStringLiteral("Paquete de prueba");
     c.Num_Preguntas = kPreguntas;
     return c;

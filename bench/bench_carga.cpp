@@ -80,12 +80,12 @@ int main(int argc, char** argv)
     const qint64 medio = QFileInfo(estado.carpetaPregunta(1) + QStringLiteral("1.avi")).size();
     for (int n = 1; n <= kPreguntas; ++n) {
         if (QFileInfo(estado.carpetaPregunta(n) + QStringLiteral("1.avi")).size() != medio
-            || QFileInfo(estado.partes[size_t(n - 1)]).size() != kTamanoPregunta)
+            || QFileInfo(estado.Partes[size_t(n - 1)]).size() != kTamanoPregunta)
             return fallo("the unpacked files are not whole");
     }
     Pregunta_Leida leida;
     QFile primero(estado.carpetaPregunta(1) + QStringLiteral("1.avi"));
-    if (medio <= 0 || !Leer_Pregunta(estado.partes[0], leida) || !primero.open(QIODevice::ReadOnly)
+    if (medio <= 0 || !Leer_Pregunta(estado.Partes[0], leida) || !primero.open(QIODevice::ReadOnly)
         || primero.readAll() != leida.partes[parte_pregunta::kMultimediaPregunta])
         return fallo("the unpacked media is not the package's");
     int archivos_ = 0;

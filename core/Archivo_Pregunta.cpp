@@ -109,7 +109,7 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
 
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) return Resultado::deArchivo(f, true);
-    QByteArray inicio = r.aBytes();
+    QByteArray inicio = r.A_Bytes();
     bool hayPartes = false;
     for (int i = 0; i < kUsadas; ++i) hayPartes |= lon[i] > 0;
     if (hayPartes) inicio.append(QByteArray(kPosicionPrimeraParte - 1 - inicio.size(), '\0'));
@@ -143,7 +143,7 @@ Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registr
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
-    registro = Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano));
+    registro = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
     return Resultado::bien();
 }
 
@@ -152,7 +152,7 @@ Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
     leida = {};
-    leida.registro = Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano));
+    leida.registro = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
     const Registro_Pregunta& r = leida.registro;
 
     for (int i = 0; i < kUsadas; ++i) {

@@ -31,7 +31,7 @@ Resultado guardar(const QString& ruta, const QList<Texto_En_Slot>& textos)
         Registro_Texto r = Registro_En_Blanco<Registro_Texto>();
         r.Marca = kMarca;
         r.Texto = t.texto;
-        if (auto e = archivo.escribir(t.slot, r.aBytes()); !e) return e;
+        if (auto e = archivo.escribir(t.slot, r.A_Bytes()); !e) return e;
     }
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) return Resultado::deArchivo(f, true);
@@ -54,7 +54,7 @@ Resultado Leer_Texto(Archivo_Slots& archivo, qint64 n, Registro_Texto& registro)
 {
     QByteArray b;
     const Resultado r = archivo.leer(n, b);
-    registro = Registro_Texto::desdeBytes(b);
+    registro = Registro_Texto::Desde_Bytes(b);
     return r;
 }
 

@@ -7,7 +7,7 @@
 #include "Rutinas.h"
 #include "Tema.h"
 
-Cabecera_Test Cabecera_Test::desdeBytes(const QByteArray& bytes)
+Cabecera_Test Cabecera_Test::Desde_Bytes(const QByteArray& bytes)
 {
     Cabecera_Test c;
     c.crudo = codec::registroDeTamano(bytes, kTamano);
@@ -16,7 +16,7 @@ Cabecera_Test Cabecera_Test::desdeBytes(const QByteArray& bytes)
     return c;
 }
 
-QByteArray Cabecera_Test::aBytes() const
+QByteArray Cabecera_Test::A_Bytes() const
 {
     QByteArray b = codec::registroDeTamano(crudo, kTamano);
     campos::Codificador e{b};

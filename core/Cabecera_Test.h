@@ -45,8 +45,8 @@ struct Cabecera_Test
     QByteArray crudo;
 
     // Missing bytes of a short buffer read as zero; nothing is validated here.
-    static Cabecera_Test desdeBytes(const QByteArray& bytes);
-    QByteArray aBytes() const;
+    static Cabecera_Test Desde_Bytes(const QByteArray& bytes);
+    QByteArray A_Bytes() const;
 
     // A new test: the initial values, the settings-driven ones read from the editor's
     // section. Fields the new-test rules leave alone keep the values of `base`.

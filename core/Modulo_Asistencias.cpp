@@ -21,12 +21,12 @@ Resultado Registrar_Estancia(const QString& carpeta, qint64 numero, qint32 segun
         return true;
     });
     if (!r) return r;
-    Registro_Asistencia a = Registro_Asistencia::desdeBytes({});
+    Registro_Asistencia a = Registro_Asistencia::Desde_Bytes({});
     a.Marca = kMarca;
     a.Fecha = reloj();
     a.Segundos = segundos;
     a.Reservado = 0;
-    return archivo.escribir(qMin(ocupados + 1, kLimiteAsistencias), a.aBytes());
+    return archivo.escribir(qMin(ocupados + 1, kLimiteAsistencias), a.A_Bytes());
 }
 
 namespace {

@@ -22,7 +22,7 @@ int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& r
     const double hoy = Hoy_De(reloj);
     int cuenta = 0;
     (void)Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
-        if (pendiente(Registro_Evento::desdeBytes(b), hoy)) ++cuenta;
+        if (pendiente(Registro_Evento::Desde_Bytes(b), hoy)) ++cuenta;
         return true;
     });
     return cuenta;
@@ -35,11 +35,11 @@ QString Tomar_Siguiente(const QString& carpeta, qint64 numero, const Reloj_Fecha
     const double hoy = Hoy_De(reloj);
     QString texto;
     (void)Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64 n, const QByteArray& b) {
-        Registro_Evento e = Registro_Evento::desdeBytes(b);
+        Registro_Evento e = Registro_Evento::Desde_Bytes(b);
         if (!pendiente(e, hoy)) return true;
         e.Fecha_Leido = reloj();
         e.Estado = Registro_Evento::kLeido;
-        (void)archivo.escribir(n, e.aBytes()); // a lost write leaves the message unread
+        (void)archivo.escribir(n, e.A_Bytes()); // a lost write leaves the message unread
         texto = e.Texto.trimmed();
         return false;
     });

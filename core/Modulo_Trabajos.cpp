@@ -34,7 +34,7 @@ bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const
     qint64 destino = kLimiteLista;
     for (qint64 n = 1; n <= kLimiteLista; ++n) {
         const QByteArray slot = archivo.leerOCeros(n);
-        if (!Tiene_Marca(slot) || Registro_Trabajo::desdeBytes(slot).Id_Trabajo == entrada.Id_Trabajo) {
+        if (!Tiene_Marca(slot) || Registro_Trabajo::Desde_Bytes(slot).Id_Trabajo == entrada.Id_Trabajo) {
             destino = n;
             break;
         }
@@ -43,7 +43,7 @@ bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const
     Registro_Trabajo r = entrada;
     r.Fecha_Realizado = reloj();
     r.Marca = kMarca;
-    return bool(archivo.escribir(destino, r.aBytes()));
+    return bool(archivo.escribir(destino, r.A_Bytes()));
 }
 
 bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
@@ -60,7 +60,7 @@ Resultado contarEstado(const QString& ruta, quint8 estado, int& cuenta)
     if (auto e = archivo.abrir(); !e) return e;
     int hallados = 0;
     const Resultado r = Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
-        if (Registro_Trabajo::desdeBytes(b).Estado == estado) ++hallados;
+        if (Registro_Trabajo::Desde_Bytes(b).Estado == estado) ++hallados;
         return true;
     });
     if (r) cuenta = hallados;
@@ -92,10 +92,10 @@ Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuent
 Registro_Trabajo Primer_Pendiente(const QString& ruta)
 {
     Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
-    Registro_Trabajo hallado = Registro_Trabajo::desdeBytes({});
+    Registro_Trabajo hallado = Registro_Trabajo::Desde_Bytes({});
     if (!archivo.abrir()) return hallado;
     (void)Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
-        Registro_Trabajo r = Registro_Trabajo::desdeBytes(b);
+        Registro_Trabajo r = Registro_Trabajo::Desde_Bytes(b);
         if (r.Estado != Registro_Trabajo::kPendiente) return true;
         hallado = r;
         return false;

@@ -1,9 +1,7 @@
 #pragma once
-// Media class of a multimedia name, and the chunked block copy between files.
+// Media class of a multimedia name, and its kind as the part table stores it.
 
 #include <QString>
-
-class QIODevice;
 
 enum class Variante_Multimedia { Editor, Player };
 

@@ -79,7 +79,7 @@ Resultado Guardar_Paquete(const QString& ruta, Cabecera_Test& c, Tabla_Partes& a
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) return Resultado::deArchivo(f, true);
     if (progreso) progreso(0);
-    QByteArray inicio = c.aBytes();
+    QByteArray inicio = c.A_Bytes();
     inicio.append(QByteArray(kPosicionPartes - 1 - inicio.size(), '\0'));
     if (f.write(inicio) != inicio.size()) return Resultado::deArchivo(f, true);
     for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
@@ -123,7 +123,7 @@ Resultado Leer_Cabecera(const QString& ruta, Cabecera_Test& c)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
-    c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
     return Resultado::bien();
 }
 
@@ -200,7 +200,7 @@ std::optional<Registro_Pregunta> Registro_En_Paquete(QIODevice& paquete, qint64 
     if (posicion < 1 || !paquete.seek(posicion - 1)) return std::nullopt;
     const QByteArray registro = paquete.read(lon);
     if (registro.size() != lon) return std::nullopt;
-    return Registro_Pregunta::desdeBytes(registro);
+    return Registro_Pregunta::Desde_Bytes(registro);
 }
 
 Comprobacion Comprobar_Paquete(const Cabecera_Test& c, Modo_Comprobacion modo, const QString& web)

@@ -15,8 +15,8 @@ struct Registro_Asistencia
 
     QByteArray crudo;
 
-    static Registro_Asistencia desdeBytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Asistencia>(bytes); }
-    QByteArray aBytes() const { return Registro_A_Bytes(*this); }
+    static Registro_Asistencia Desde_Bytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Asistencia>(bytes); }
+    QByteArray A_Bytes() const { return Registro_A_Bytes(*this); }
 
     template <class R, class V> static void visitar(R& r, V& v);
 };

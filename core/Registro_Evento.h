@@ -26,8 +26,8 @@ struct Registro_Evento
 
     QByteArray crudo; // bytes read, so unchanged texts are written back as they were
 
-    static Registro_Evento desdeBytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Evento>(bytes); }
-    QByteArray aBytes() const { return Registro_A_Bytes(*this); }
+    static Registro_Evento Desde_Bytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Evento>(bytes); }
+    QByteArray A_Bytes() const { return Registro_A_Bytes(*this); }
 
     template <class R, class V> static void visitar(R& r, V& v);
 };

@@ -5,7 +5,7 @@
 #include "Fecha.h"
 #include "Numeros.h"
 
-Registro_Pregunta Registro_Pregunta::desdeBytes(const QByteArray& bytes)
+Registro_Pregunta Registro_Pregunta::Desde_Bytes(const QByteArray& bytes)
 {
     Registro_Pregunta r;
     r.crudo = codec::registroDeTamano(bytes, kTamano);
@@ -14,7 +14,7 @@ Registro_Pregunta Registro_Pregunta::desdeBytes(const QByteArray& bytes)
     return r;
 }
 
-QByteArray Registro_Pregunta::aBytes() const
+QByteArray Registro_Pregunta::A_Bytes() const
 {
     QByteArray b = codec::registroDeTamano(crudo, kTamano);
     campos::Codificador e{b};

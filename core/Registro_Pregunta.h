@@ -29,8 +29,8 @@ struct Registro_Pregunta
 
     QByteArray crudo; // bytes read, so unchanged texts are written back as they were
 
-    static Registro_Pregunta desdeBytes(const QByteArray& bytes);
-    QByteArray aBytes() const;
+    static Registro_Pregunta Desde_Bytes(const QByteArray& bytes);
+    QByteArray A_Bytes() const;
 
     // A new question: all zeros, then the initial values; the settings-driven ones
     // come from the editor's section of the settings store.

@@ -14,8 +14,8 @@ struct Registro_Texto
 
     QByteArray crudo;
 
-    static Registro_Texto desdeBytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Texto>(bytes); }
-    QByteArray aBytes() const { return Registro_A_Bytes(*this); }
+    static Registro_Texto Desde_Bytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Texto>(bytes); }
+    QByteArray A_Bytes() const { return Registro_A_Bytes(*this); }
 
     template <class R, class V> static void visitar(R& r, V& v);
 };

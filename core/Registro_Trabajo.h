@@ -41,8 +41,8 @@ struct Registro_Trabajo
 
     QByteArray crudo; // bytes read, so unchanged texts are written back as they were
 
-    static Registro_Trabajo desdeBytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Trabajo>(bytes); }
-    QByteArray aBytes() const { return Registro_A_Bytes(*this); }
+    static Registro_Trabajo Desde_Bytes(const QByteArray& bytes) { return Registro_Desde_Bytes<Registro_Trabajo>(bytes); }
+    QByteArray A_Bytes() const { return Registro_A_Bytes(*this); }
 
     template <class R, class V> static void visitar(R& r, V& v);
 };

@@ -15,7 +15,7 @@ Resultado listar(Archivo_Slots& archivo, qint64 limite, Recorrido modo, QJsonArr
 {
     if (auto e = archivo.abrir(); !e) return e;
     return Recorrer_Marcados(archivo, limite, modo, [&](qint64 n, const QByteArray& b) {
-        R r = R::desdeBytes(b);
+        R r = R::Desde_Bytes(b);
         campos::AJson j;
         j.o.insert(QStringLiteral("slot"), n);
         R::visitar(r, j);

@@ -42,5 +42,5 @@ Resumen_Pregunta Resumen_Pregunta::De_Archivo(const QString& ruta)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return De_Error();
-    return De(Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano)));
+    return De(Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano)));
 }

@@ -37,7 +37,7 @@ Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, cons
 {
     QFile f(ruta);
     if (ruta.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) return errorDeRuta();
-    const Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    const Cabecera_Test c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
     const Comprobacion k = Comprobar_Paquete(c, modo, web);
     if (!Partes_Dentro(c, f.size()))
         return k.estado == Comprobacion::Error_Control ? Verificacion{Verificacion::Error_Control, k.mensaje, k.titulo}

@@ -29,7 +29,7 @@ namespace fuzz {
 // zero-filled to its size.
 template <class R> bool idaYVuelta(const QByteArray& entrada)
 {
-    return R::desdeBytes(entrada).aBytes() == codec::registroDeTamano(entrada, R::kTamano);
+    return R::Desde_Bytes(entrada).A_Bytes() == codec::registroDeTamano(entrada, R::kTamano);
 }
 
 // A package read the way the programs read one: the header, the part bounds, the

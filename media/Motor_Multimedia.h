@@ -29,7 +29,7 @@ public:
     // owned by the backend; nullptr for a backend that draws nothing.
     virtual QWidget* vista() const = 0;
 
-signals:
+Q_SIGNALS:
     // The file has played to its end.
     void terminado();
     // The file cannot be opened or decoded.

@@ -35,14 +35,14 @@ Motor_Pelicula::Motor_Pelicula(QWidget* anfitrion)
     connect(reproductor_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error e) {
         if (e != QMediaPlayer::NoError && !fallido_) {
             fallido_ = true;
-            emit fallo();
+            Q_EMIT fallo();
         }
     });
     connect(reproductor_, &QMediaPlayer::metaDataChanged, this, &Motor_Pelicula::metadatosCambiados);
     connect(reproductor_, &QMediaPlayer::hasVideoChanged, this, [this](bool video) {
         if (video && !imagenAvisada_) {
             imagenAvisada_ = true;
-            emit hayImagen();
+            Q_EMIT hayImagen();
         }
     });
     // MPEG-1 and MPEG-2 files describe no resolution; their first frame tells it.
@@ -67,7 +67,7 @@ void Motor_Pelicula::cargar(const QString& ruta)
         reproductor_->setSource(QUrl());
         fallido_ = true;
         const quint64 esta = ++carga_;
-        QMetaObject::invokeMethod(this, [this, esta] { if (esta == carga_) emit fallo(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, esta] { if (esta == carga_) Q_EMIT fallo(); }, Qt::QueuedConnection);
         return;
     }
     ++carga_;
@@ -97,10 +97,10 @@ QWidget* Motor_Pelicula::vista() const { return vista_.data(); }
 void Motor_Pelicula::estadoCambiado(QMediaPlayer::MediaStatus estado)
 {
     if (estado == QMediaPlayer::EndOfMedia) {
-        emit terminado();
+        Q_EMIT terminado();
     } else if (estado == QMediaPlayer::InvalidMedia && !fallido_) {
         fallido_ = true;
-        emit fallo();
+        Q_EMIT fallo();
     }
 }
 
@@ -116,7 +116,7 @@ void Motor_Pelicula::imagenRecibida(const QVideoFrame& imagen)
     // Some containers (asf) say late or never that they hold video; a frame settles it.
     if (!imagenAvisada_) {
         imagenAvisada_ = true;
-        emit hayImagen();
+        Q_EMIT hayImagen();
     }
     avisarTamano(imagen.size());
 }
@@ -125,5 +125,5 @@ void Motor_Pelicula::avisarTamano(QSize tamano)
 {
     if (tamanoAvisado_ || !tamano.isValid() || tamano.isEmpty()) return;
     tamanoAvisado_ = true;
-    emit tamanoNativo(tamano);
+    Q_EMIT tamanoNativo(tamano);
 }

@@ -160,7 +160,7 @@ void Reproductor_Multimedia::alTerminar()
     // again from this signal does not re-enter the backend.
     const quint64 esta = reproduccion_;
     QMetaObject::invokeMethod(this, [this, esta] {
-        if (esta == reproduccion_ && estado_ == Estado::Terminado) emit finReproduccion();
+        if (esta == reproduccion_ && estado_ == Estado::Terminado) Q_EMIT finReproduccion();
     }, Qt::QueuedConnection);
 }
 
@@ -178,12 +178,12 @@ void Reproductor_Multimedia::alConocerTamano(QSize tamano)
 {
     if (estado_ == Estado::Fallido || estado_ == Estado::Detenido || tamanoNativo_.isValid()) return;
     tamanoNativo_ = tamano;
-    emit tamanoNativoConocido(tamano);
+    Q_EMIT tamanoNativoConocido(tamano);
 }
 
 void Reproductor_Multimedia::mousePressEvent(QMouseEvent* e)
 {
-    emit ratonPulsado(Numero_Boton(e->button()), e->position().toPoint());
+    Q_EMIT ratonPulsado(Numero_Boton(e->button()), e->position().toPoint());
     e->accept();
 }
 

@@ -64,7 +64,7 @@ public:
     Estado estado() const { return estado_; }
     static Tipo_Motor Tipo_De(const QString& ruta);
 
-signals:
+Q_SIGNALS:
     // The file has played to its end (never after `detener`, a new file or a failure).
     void finReproduccion();
     // A mouse button was pressed over the box: 1 left, 2 right, 4 middle; position in

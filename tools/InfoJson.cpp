@@ -25,7 +25,7 @@ bool Info_Paquete(const QString& ruta, QJsonObject& salida, QString& error)
         error = QStringLiteral("no se puede abrir '%1': %2").arg(ruta, f.errorString());
         return false;
     }
-    const Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    const Cabecera_Test c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
     const Tabla_Partes nombres = Nombres_Partes_Editor();
     QJsonArray partes, preguntas;
     for (int i = 1; i < Cabecera_Test::kPartes; ++i) {

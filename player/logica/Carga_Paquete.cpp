@@ -24,9 +24,9 @@ bool Carga_Paquete::Cargar_Paquete(QString& ruta)
     ruta = ruta.trimmed();
     if (ruta.isEmpty()) return false;
     const QString raiz = Nombre_Aleatorio();
-    if (!Leer_Cabecera(ruta, e_.cabecera)) return false;
+    if (!Leer_Cabecera(ruta, e_.Cabecera)) return false;
     QDir().mkpath(e_.carpetaTemporal());
-    const Resultado r = Extraer_Partes(ruta, e_.cabecera, e_.carpetaTemporal(), raiz, Nombres_Partes_Player(), e_.partes);
+    const Resultado r = Extraer_Partes(ruta, e_.Cabecera, e_.carpetaTemporal(), raiz, Nombres_Partes_Player(), e_.Partes);
     if (!r) {
         tablaFuera_ = r.numero == errores::kFinDeArchivo;
         return false;
@@ -37,14 +37,14 @@ bool Carga_Paquete::Cargar_Paquete(QString& ruta)
 
 bool Carga_Paquete::Extraer_Pregunta(int n)
 {
-    if (n < 1 || n > Estado_Run::kPreguntas || e_.partes[size_t(n - 1)].trimmed().isEmpty()) return false;
+    if (n < 1 || n > Estado_Run::kPreguntas || e_.Partes[size_t(n - 1)].trimmed().isEmpty()) return false;
     const QString carpeta = e_.carpetaPregunta(n);
     QDir(carpeta).removeRecursively();
     QDir().mkpath(carpeta);
 
     Pregunta_Leida l;
-    if (!Leer_Pregunta(e_.partes[size_t(n - 1)], l)) return false;
-    e_.pregunta = l.registro;
+    if (!Leer_Pregunta(e_.Partes[size_t(n - 1)], l)) return false;
+    e_.Pregunta = l.registro;
     e_.Tiempos[size_t(n)] = l.registro.Tiempo_Respuesta;
 
     auto escribir = [&](const QString& nombre, const QByteArray& datos) {

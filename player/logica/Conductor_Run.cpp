@@ -37,8 +37,8 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
     if (!carga_.Cargar_Paquete(e_.Ruta_Trabajo)) {
         // A table tampered so that it points outside the file is the check-value case:
         // the check would have refused it right after reading.
-        if (carga_.tablaFueraDelArchivo() && Valor_Control(e_.cabecera) != double(e_.cabecera.Control)) {
-            const Comprobacion k = Comprobar_Paquete(e_.cabecera, modo, ajustes::Web.leer());
+        if (carga_.tablaFueraDelArchivo() && Valor_Control(e_.Cabecera) != double(e_.Cabecera.Control)) {
+            const Comprobacion k = Comprobar_Paquete(e_.Cabecera, modo, ajustes::Web.leer());
             return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
         }
         if (aula) return Despues::Seguir_En_Aula;
@@ -46,7 +46,7 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
         return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
     }
 
-    const Comprobacion k = Comprobar_Paquete(e_.cabecera, modo, ajustes::Web.leer());
+    const Comprobacion k = Comprobar_Paquete(e_.Cabecera, modo, ajustes::Web.leer());
     switch (k.estado) {
     case Comprobacion::Error_Control:
         return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
@@ -62,7 +62,7 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
         break;
     }
 
-    const int n = e_.cabecera.Num_Preguntas;
+    const int n = e_.Cabecera.Num_Preguntas;
     for (int q = 1; q <= n; ++q) {
         if (!carga_.Extraer_Pregunta(q)) {
             if (aula) continue; // the classroom skips a question it cannot extract
@@ -71,7 +71,7 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
         }
         if (progreso_) progreso_(true, Porcentaje(q, n), QStringLiteral("Partes."));
     }
-    if (alCambiarFondo) alCambiarFondo(e_.partes[Ranura_Tema(Imagen_Tema::Granfondo)]);
+    if (alCambiarFondo) alCambiarFondo(e_.Partes[Ranura_Tema(Imagen_Tema::Granfondo)]);
     if (progreso_) progreso_(false, 0, QString());
     e_.limpiarRun();
     return ejecutarModo(variante);
@@ -79,7 +79,7 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
 
 Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
 {
-    const int modo = e_.cabecera.Modo_Test;
+    const int modo = e_.Cabecera.Modo_Test;
     const bool aula = variante == Variante::Aula;
     if (modo > modo_test::kUltimo) {
         if (aula) return Despues::Seguir_En_Aula;
@@ -88,7 +88,7 @@ Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
         return Despues::Cerrar_Ventana;
     }
     e_.Posicion = 1;
-    if (e_.cabecera.Con_Introduccion) pantallas_.Introduccion();
+    if (e_.Cabecera.Con_Introduccion) pantallas_.Introduccion();
     switch (modo) {
     case modo_test::kTest: pantallas_.TEST_0(); break;
     case modo_test::kCursoCalificado: pantallas_.Respuesta1(); break;
@@ -96,11 +96,11 @@ Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
     case modo_test::kCursoCompleto: pantallas_.TEST_4(); pantallas_.TEST_0(); break;
     case modo_test::kCurso: pantallas_.TEST_4(); break;
     }
-    if (modo != modo_test::kCurso) pantallas_.Evaluar(e_.cabecera.Mostrar_Evaluacion != 0);
+    if (modo != modo_test::kCurso) pantallas_.Evaluar(e_.Cabecera.Mostrar_Evaluacion != 0);
 
     switch (variante) {
     case Variante::Aula:
-        if (guardarTrabajoAula) guardarTrabajoAula(e_.trabajo);
+        if (guardarTrabajoAula) guardarTrabajoAula(e_.Trabajo);
         return Despues::Seguir_En_Aula;
     case Variante::CDROM:
         if (modo == modo_test::kTest || modo == modo_test::kCorreccion) Guarda_Trabajo_CDROM();
@@ -116,5 +116,5 @@ void Conductor_Run::Guarda_Trabajo_CDROM()
     // The list's name comes from the CD: it may only be a plain file name.
     const auto ruta = Ruta_Dentro_De(e_.Ruta_Aplicacion + QStringLiteral("wrk"), e_.Lista_CD);
     if (!ruta) return;
-    (void)Modulo_Trabajos::Guardar_Trabajo(*ruta, e_.trabajo);
+    (void)Modulo_Trabajos::Guardar_Trabajo(*ruta, e_.Trabajo);
 }

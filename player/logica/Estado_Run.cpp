@@ -11,13 +11,13 @@ QString Estado_Run::carpetaPregunta(int n) const
 
 void Estado_Run::siguiente()
 {
-    const int n = qMax(1, int(cabecera.Num_Preguntas));
+    const int n = qMax(1, int(Cabecera.Num_Preguntas));
     Posicion = qint16(Posicion + 1 > n ? 1 : Posicion + 1);
 }
 
 void Estado_Run::anterior()
 {
-    const int n = qMax(1, int(cabecera.Num_Preguntas));
+    const int n = qMax(1, int(Cabecera.Num_Preguntas));
     Posicion = qint16(Posicion - 1 < 1 ? n : Posicion - 1);
 }
 

@@ -42,9 +42,9 @@ struct Estado_Run
     bool Modo_Arranque = false;
 
     // The open package.
-    Cabecera_Test cabecera;
-    Tabla_Partes partes;           // full path of each extracted part, empty where none
-    Registro_Pregunta pregunta;    // the last extracted question
+    Cabecera_Test Cabecera;
+    Tabla_Partes Partes;           // full path of each extracted part, empty where none
+    Registro_Pregunta Pregunta;    // the last extracted question
     std::array<quint8, kPreguntas + 1> Orden_Preguntas{};                          // [1..100]
     std::array<std::array<quint8, kRespuestas + 1>, kPreguntas + 1> Orden_Respuestas{}; // [q 1..100][place 1..10]
 
@@ -55,7 +55,7 @@ struct Estado_Run
     std::array<qint32, kPreguntas + 2> Tiempos{}; // 0..101
     qint16 Resultado_Dialogo = 0;
     qint32 Codigo_Actividad = actividad::kArranque;
-    Registro_Trabajo trabajo; // result record of the current work
+    Registro_Trabajo Trabajo; // result record of the current work
     QString Lista_CD;         // file name of the CD's work list chosen in the CD menu
 
     // Called whenever Codigo_Actividad changes (the classroom window reports it).

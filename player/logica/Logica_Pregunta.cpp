@@ -33,7 +33,7 @@ qint32 Logica_Pregunta::Actividad_Tras_Marca() const
 bool Logica_Pregunta::Elegir(int q, int a, const Registro_Pregunta& r, bool tiempoAgotado)
 {
     if (!valida(q) || a < 1 || a > Estado_Run::kRespuestas) return false;
-    if (tiempoAgotado && e_.cabecera.Paso_Por_Tiempo) return false;
+    if (tiempoAgotado && e_.Cabecera.Paso_Por_Tiempo) return false;
     auto& fila = e_.Respuestas_Alumno[size_t(q)];
     fila[size_t(a)] = fila[size_t(a)] ? 0 : 1;
     if (!r.Multiple)
@@ -114,15 +114,15 @@ Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Pregunta(const Registro_Pregu
 {
     if (variante_ == Variante_Test::TEST_1) return Accion::Nada;
     const Boton siguiente = segunOpcion(r.Diseno_Opcion[size_t(elemento::Boton(boton::kSiguiente))]);
-    if (siguiente != Boton::Activo || !e_.cabecera.Paso_Por_Tiempo) return Accion::Nada;
+    if (siguiente != Boton::Activo || !e_.Cabecera.Paso_Por_Tiempo) return Accion::Nada;
     // The correction screen's last question checks and wraps round like any other.
-    if (variante_ == Variante_Test::TEST_0 && e_.Posicion >= e_.cabecera.Num_Preguntas) return Accion::Terminar;
+    if (variante_ == Variante_Test::TEST_0 && e_.Posicion >= e_.Cabecera.Num_Preguntas) return Accion::Terminar;
     return Al_Pulsar(boton::kSiguiente, siguiente);
 }
 
 Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Total() const
 {
-    if (variante_ == Variante_Test::TEST_1 || !e_.cabecera.Fin_Por_Tiempo) return Accion::Nada;
+    if (variante_ == Variante_Test::TEST_1 || !e_.Cabecera.Fin_Por_Tiempo) return Accion::Nada;
     return Accion::Cerrar_Por_Tiempo;
 }
 
@@ -137,7 +137,7 @@ Logica_Pregunta::Fin_Media Logica_Pregunta::Al_Terminar_Media(int opcion, bool s
 
 void Logica_Pregunta::guardarTiempos(const Estado_Cronometro& barra)
 {
-    const int n = qMin(int(e_.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
+    const int n = qMin(int(e_.Cabecera.Num_Preguntas), Estado_Run::kPreguntas);
     for (int s = 0; s <= n; ++s) e_.Tiempos[size_t(s)] = barra.Get_Timer(s);
 }
 

@@ -36,10 +36,10 @@ qint32 puntuacionEntera(double t)
 
 Puntuacion::Registros Puntuacion::Leer_Registros(const Estado_Run& e)
 {
-    const int n = qMin(int(e.cabecera.Num_Preguntas), Estado_Run::kPreguntas);
+    const int n = qMin(int(e.Cabecera.Num_Preguntas), Estado_Run::kPreguntas);
     Registros registros(size_t(qMax(n, 0)));
     for (int q = 1; q <= n; ++q) {
-        const QString& ruta = e.partes[size_t(q - 1)];
+        const QString& ruta = e.Partes[size_t(q - 1)];
         if (ruta.isEmpty() || !Leer_Registro_Pregunta(ruta, registros[size_t(q - 1)]))
             registros[size_t(q - 1)] = Registro_Pregunta();
     }
@@ -50,8 +50,8 @@ Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e) { return Puntuar(e, Leer
 
 Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e, const Registros& registros)
 {
-    const Cabecera_Test& c = e.cabecera;
-    Registro_Trabajo& trabajo = e.trabajo;
+    const Cabecera_Test& c = e.Cabecera;
+    Registro_Trabajo& trabajo = e.Trabajo;
     Resultado_Puntuacion r;
     r.Num_Preguntas = qMin(int(c.Num_Preguntas), Estado_Run::kPreguntas);
     r.Modo_Test = c.Modo_Test;

@@ -52,13 +52,13 @@ public:
     using Registros = std::vector<Registro_Pregunta>;
 
     // Scores the run in `e` from the question records given; a question beyond the
-    // list counts as one without answers or points. Reads no file. Fills e.trabajo's
+    // list counts as one without answers or points. Reads no file. Fills e.Trabajo's
     // result fields (Estado, Resultado[1..N], Num_Preguntas, Dificultad, Tiempo,
     // Modo_Test, Num_Errores, Puntuacion, Num_Marcadas) and leaves the rest of the
     // record as it was; then clears Respuestas_Alumno.
     static Resultado_Puntuacion Puntuar(Estado_Run& e, const Registros& registros);
     // The records of questions 1..Num_Preguntas read again from their extracted
-    // question files (e.partes[q - 1]); a file that cannot be read gives an empty
+    // question files (e.Partes[q - 1]); a file that cannot be read gives an empty
     // record (no answers, no points) rather than another question's.
     static Registros Leer_Registros(const Estado_Run& e);
     // Puntuar(e, Leer_Registros(e)): what the result sheet and the silent scoring do.

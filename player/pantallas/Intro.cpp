@@ -7,11 +7,11 @@ using namespace elemento_cabecera;
 
 Intro::Intro(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("intro"), Imagen_Tema::Fondo)
 {
-    const Cabecera_Test& h = e_.cabecera;
+    const Cabecera_Test& h = e_.Cabecera;
     e_.ponerActividad(actividad::kIntroduccion);
 
     RTB_ = new Caja_Rtf(this, QStringLiteral("RTB"));
-    RTB_->cargar(e_.partes[parte_paquete::kIntroduccion]);
+    RTB_->cargar(e_.Partes[parte_paquete::kIntroduccion]);
     RTB_->ponerFondo(Color_VB(h.Intro_Color));
     RTB_->setGeometry(Rect_Elemento(h, kTextoIntroduccion));
     RTB_->show();

@@ -49,7 +49,7 @@ QPixmap Pantalla_Run::tema(Imagen_Tema i) const
 {
     QPixmap p;
     const int slot = Ranura_Tema(i);
-    if (slot >= 0 && slot < parte_paquete::kSlots && !e_.partes[size_t(slot)].isEmpty()) p.load(e_.partes[size_t(slot)]);
+    if (slot >= 0 && slot < parte_paquete::kSlots && !e_.Partes[size_t(slot)].isEmpty()) p.load(e_.Partes[size_t(slot)]);
     return p;
 }
 

@@ -44,7 +44,7 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
         LETRA_[size_t(a)]->setFont(letra);
         LETRA_[size_t(a)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         LETRA_[size_t(a)]->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                             .arg(Color_VB(e_.cabecera.Letras_Color).name()));
+                                             .arg(Color_VB(e_.Cabecera.Letras_Color).name()));
         LETRA_[size_t(a)]->hide();
     }
     for (int k = 0; k < boton::kTotal; ++k) {
@@ -98,7 +98,7 @@ void Pantalla_Test::arrancarCuentas()
 void Pantalla_Test::Mostrar_Pregunta()
 {
     pararCuentas();
-    const int n = e_.cabecera.Num_Preguntas;
+    const int n = e_.Cabecera.Num_Preguntas;
     const int nuevo = e_.preguntaActual();
     if (nuevo != q_) {
         // The correction's blink shows this question's solution: it stops with the question.
@@ -121,7 +121,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     q_ = nuevo;
     // A question whose file is gone (the classroom skips questions it cannot extract)
     // shows the layout of a new question, so its buttons still let the student go on.
-    if (q_ < 1 || q_ > parte_paquete::kPreguntas || !Leer_Registro_Pregunta(e_.partes[size_t(q_ - 1)], r_))
+    if (q_ < 1 || q_ > parte_paquete::kPreguntas || !Leer_Registro_Pregunta(e_.Partes[size_t(q_ - 1)], r_))
         r_ = Registro_Pregunta::Nueva();
     const QString carpeta = e_.carpetaPregunta(q_);
 
@@ -144,7 +144,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     dibujarBotones();
 
     // Letters beside the markers, unless the answers are shuffled.
-    const bool azarRespuestas = e_.cabecera.Azar == 2 || e_.cabecera.Azar == 3;
+    const bool azarRespuestas = e_.Cabecera.Azar == 2 || e_.Cabecera.Azar == 3;
     if (!azarRespuestas && r_.marcas() < 2) {
         for (int i = 1; i <= respuestas; ++i) {
             QLabel* l = LETRA_[size_t(i)];

@@ -34,7 +34,7 @@ void Respuesta1::mostrar()
 {
     // The counter shows the question's own number, not the position.
     const int q = e_.preguntaActual();
-    v_.mostrar(q, QStringLiteral("%1/%2").arg(q).arg(e_.cabecera.Num_Preguntas));
+    v_.mostrar(q, QStringLiteral("%1/%2").arg(q).arg(e_.Cabecera.Num_Preguntas));
 }
 
 void Mostrar_Respuesta1(Contexto_Pantalla& c)

@@ -34,7 +34,7 @@ SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), std::
     auto* regresar = new Imagen_Pulsable(this, QStringLiteral("Boton2"));
     Poner_Boton_Tema(*salir, tema(Imagen_Tema::Confirmar_Sal), QStringLiteral("Salir"));
     Poner_Boton_Tema(*regresar, tema(Imagen_Tema::Confirmar_Ret), QStringLiteral("Regresar"));
-    const Cabecera_Test& cab = e_.cabecera;
+    const Cabecera_Test& cab = e_.Cabecera;
     salir->move(Rect_Elemento(cab, elemento_cabecera::kBotonSalir).topLeft());
     regresar->move(Rect_Elemento(cab, elemento_cabecera::kBotonRegresar).topLeft());
 

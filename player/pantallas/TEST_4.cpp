@@ -49,7 +49,7 @@ void TEST_4::reanudar() { Reanudar_Cuentas(cRONo_->estado(), v_.pregunta()); }
 void TEST_4::mostrar()
 {
     parar();
-    v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.Posicion).arg(e_.cabecera.Num_Preguntas));
+    v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.Posicion).arg(e_.Cabecera.Num_Preguntas));
     update();
     reanudar();
 }
@@ -64,8 +64,8 @@ void TEST_4::cerrar()
 void TEST_4::alAgotarPregunta()
 {
     // Whatever the next button's state: the author asked for the course to go on by time.
-    if (!e_.cabecera.Paso_Por_Tiempo) return;
-    if (e_.Posicion >= e_.cabecera.Num_Preguntas) {
+    if (!e_.Cabecera.Paso_Por_Tiempo) return;
+    if (e_.Posicion >= e_.Cabecera.Num_Preguntas) {
         cerrar();
         return;
     }

@@ -85,7 +85,7 @@ void Vista_Explicacion::mostrar(int q, const QString& contador)
     }
 
     RTL->hide();
-    const QString archivo = q >= 1 && q <= Estado_Run::kPreguntas ? e.partes[size_t(q - 1)] : QString();
+    const QString archivo = q >= 1 && q <= Estado_Run::kPreguntas ? e.Partes[size_t(q - 1)] : QString();
     if (archivo.isEmpty() || !Leer_Registro_Pregunta(archivo, r_)) {
         // Every question was read when the run began; should its file vanish, the
         // screen keeps a layout the student can still leave.

@@ -75,9 +75,9 @@ inline bool tocarCabecera(const QString& ruta, const std::function<void(Cabecera
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadWrite)) return false;
-    Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+    Cabecera_Test c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
     cambio(c);
-    return f.seek(0) && f.write(c.aBytes()) == Cabecera_Test::kTamano;
+    return f.seek(0) && f.write(c.A_Bytes()) == Cabecera_Test::kTamano;
 }
 
 } // namespace fabrica

@@ -9,7 +9,7 @@ class tst_Ajustes : public QObject
     Q_OBJECT
     const QString app = QStringLiteral("Quizarion");
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         QDir(Ajustes::Carpeta()).removeRecursively();

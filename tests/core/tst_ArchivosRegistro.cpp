@@ -48,7 +48,7 @@ Registro_Trabajo trabajo(qint32 id, quint8 estado = Registro_Trabajo::kPendiente
 void escribirLista(const QString& ruta, const QList<Registro_Trabajo>& entradas)
 {
     QByteArray b;
-    for (const auto& t : entradas) b += t.aBytes();
+    for (const auto& t : entradas) b += t.A_Bytes();
     escribirArchivo(ruta, b);
 }
 
@@ -74,7 +74,7 @@ class tst_ArchivosRegistro : public QObject
     QTemporaryDir dir;
     QString ruta(const QString& nombre) const { return dir.filePath(nombre); }
 
-private slots:
+private Q_SLOTS:
     void init() { QVERIFY(dir.isValid()); }
     void cleanup()
     {
@@ -181,7 +181,7 @@ private slots:
         t.Num_Marcadas = 0x0102;
         t.Fecha_Realizado = -0.25;
         t.Id_Trabajo = 0x0A0B0C0D;
-        const QByteArray b = t.aBytes();
+        const QByteArray b = t.A_Bytes();
         QCOMPARE(b.size(), 293);
         QCOMPARE(b.mid(0, 4), QByteArray::fromHex("d0827600"));
         QCOMPARE(b.mid(4, 8), QByteArray::fromHex("000000000000f03f"));
@@ -199,18 +199,18 @@ private slots:
         QCOMPARE(b.mid(281, 8), QByteArray::fromHex("000000000000d0bf"));
         QCOMPARE(b.mid(289, 4), QByteArray::fromHex("0d0c0b0a"));
 
-        const Registro_Trabajo r = Registro_Trabajo::desdeBytes(b);
+        const Registro_Trabajo r = Registro_Trabajo::Desde_Bytes(b);
         QCOMPARE(r.Titulo, QStringLiteral("Título"));
         QCOMPARE(r.Resultado[99], quint8(6));
         QCOMPARE(r.Id_Trabajo, t.Id_Trabajo);
-        QCOMPARE(r.aBytes(), b);
+        QCOMPARE(r.A_Bytes(), b);
     }
 
     void layoutOtros()
     {
         Registro_Evento e = evento(QStringLiteral("Hola"), 1, 2.0, 3.0);
         e.Fecha_Leido = 0.5;
-        const QByteArray be = e.aBytes();
+        const QByteArray be = e.A_Bytes();
         QCOMPARE(be.size(), 553);
         QCOMPARE(be.mid(0, 4), QByteArray::fromHex("d0827600"));
         QCOMPARE(be.mid(4, 5), QByteArray("Hola "));
@@ -226,12 +226,12 @@ private slots:
         a.Fecha = 2.0;
         a.Segundos = 3600;
         a.Reservado = 0;
-        QCOMPARE(a.aBytes(), QByteArray::fromHex("d0827600" "0000000000000040" "100e0000" "00000000"));
+        QCOMPARE(a.A_Bytes(), QByteArray::fromHex("d0827600" "0000000000000040" "100e0000" "00000000"));
 
         Registro_Texto t = Registro_En_Blanco<Registro_Texto>();
         t.Marca = kMarca;
         t.Texto = QStringLiteral("CD");
-        const QByteArray bt = t.aBytes();
+        const QByteArray bt = t.A_Bytes();
         QCOMPARE(bt.size(), 1028);
         QCOMPARE(bt.left(6), QByteArray::fromHex("d0827600") + "CD");
         QCOMPARE(bt.mid(6), QByteArray(1022, ' '));
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(Modulo_Trabajos::Contar_No_Terminados(dir.path(), 3, cuenta));
         QCOMPARE(cuenta, 0);
         const Registro_Trabajo t = Modulo_Trabajos::Primer_Pendiente(dir.path(), 3);
-        QCOMPARE(t.aBytes(), QByteArray(Registro_Trabajo::kTamano, '\0'));
+        QCOMPARE(t.A_Bytes(), QByteArray(Registro_Trabajo::kTamano, '\0'));
         QVERIFY(QFileInfo::exists(lista));
         QCOMPARE(QFileInfo(lista).size(), 0);
 
@@ -328,7 +328,7 @@ private slots:
         t.Puntuacion = 77;
         QVERIFY(Modulo_Trabajos::Guardar_Trabajo(dir.path(), 1, t, reloj(45001.75)));
 
-        const Registro_Trabajo g = Registro_Trabajo::desdeBytes(slotDe(lista, slot, Registro_Trabajo::kTamano));
+        const Registro_Trabajo g = Registro_Trabajo::Desde_Bytes(slotDe(lista, slot, Registro_Trabajo::kTamano));
         QCOMPARE(g.Marca, kMarca);
         QCOMPARE(g.Id_Trabajo, id);
         QCOMPARE(g.Puntuacion, 77);
@@ -337,7 +337,7 @@ private slots:
         const QByteArray todo = contenido(lista);
         QCOMPARE(todo.size(), qMax<qsizetype>(ids.size(), slot) * Registro_Trabajo::kTamano);
         for (int n = 1; n <= ids.size(); ++n)
-            if (n != slot) QCOMPARE(slotDe(lista, n, Registro_Trabajo::kTamano), entradas[n - 1].aBytes());
+            if (n != slot) QCOMPARE(slotDe(lista, n, Registro_Trabajo::kTamano), entradas[n - 1].A_Bytes());
     }
 
     void guardarEnListaLlena()
@@ -348,14 +348,14 @@ private slots:
         Registro_Trabajo t = trabajo(0);
         for (int i = 1; i <= 9999; ++i) {
             t.Id_Trabajo = i;
-            b += t.aBytes();
+            b += t.A_Bytes();
         }
         const QString lista = ruta("llena.wrk");
         escribirArchivo(lista, b);
         QVERIFY(Modulo_Trabajos::Guardar_Trabajo(lista, trabajo(123456), reloj()));
         const QByteArray despues = contenido(lista);
         QCOMPARE(despues.size(), b.size());
-        QCOMPARE(Registro_Trabajo::desdeBytes(despues.mid(9998 * Registro_Trabajo::kTamano)).Id_Trabajo, 123456);
+        QCOMPARE(Registro_Trabajo::Desde_Bytes(despues.mid(9998 * Registro_Trabajo::kTamano)).Id_Trabajo, 123456);
         QCOMPARE(despues.left(9998 * Registro_Trabajo::kTamano), b.left(9998 * Registro_Trabajo::kTamano));
     }
 
@@ -367,7 +367,7 @@ private slots:
         const QByteArray b = contenido(lista);
         QCOMPARE(b.size(), 5 * Registro_Trabajo::kTamano);
         QCOMPARE(b.left(3 * Registro_Trabajo::kTamano), QByteArray(3 * Registro_Trabajo::kTamano, '\0'));
-        QCOMPARE(Registro_Trabajo::desdeBytes(b.mid(3 * Registro_Trabajo::kTamano)).Id_Trabajo, 4);
+        QCOMPARE(Registro_Trabajo::Desde_Bytes(b.mid(3 * Registro_Trabajo::kTamano)).Id_Trabajo, 4);
 
         // Out of range counts mean the whole list.
         QVERIFY(!Modulo_Trabajos::Crear_Lista(ruta("todo.wrk"), 0));
@@ -415,11 +415,11 @@ private slots:
         QFETCH(bool, debido);
         const QString ele = Modulo_Eventos::Ruta_Eventos(dir.path(), 5);
         const Registro_Evento e = evento(QStringLiteral("  Mensaje  "), quint8(estado), desde, hasta);
-        escribirArchivo(ele, e.aBytes());
+        escribirArchivo(ele, e.A_Bytes());
 
         QCOMPARE(Modulo_Eventos::Contar_No_Leidos(dir.path(), 5, reloj(ahora)), debido ? 1 : 0);
         QCOMPARE(Modulo_Eventos::Tomar_Siguiente(dir.path(), 5, reloj(ahora)), debido ? QStringLiteral("Mensaje") : QString());
-        if (!debido) QCOMPARE(contenido(ele), e.aBytes());
+        if (!debido) QCOMPARE(contenido(ele), e.A_Bytes());
     }
 
     void tomarMarcaLeido()
@@ -431,16 +431,16 @@ private slots:
         const Registro_Evento trasVacio = evento(QStringLiteral("tras el vacío"), 1, 45000.0, 45000.0);
         Registro_Evento vacio = trasVacio;
         vacio.Marca = 0;
-        escribirArchivo(ele, viejo.aBytes() + primero.aBytes() + segundo.aBytes() + vacio.aBytes() + trasVacio.aBytes());
+        escribirArchivo(ele, viejo.A_Bytes() + primero.A_Bytes() + segundo.A_Bytes() + vacio.A_Bytes() + trasVacio.A_Bytes());
 
         QCOMPARE(Modulo_Eventos::Contar_No_Leidos(dir.path(), 5, reloj()), 2);
         QCOMPARE(Modulo_Eventos::Tomar_Siguiente(dir.path(), 5, reloj(45000.625)), QStringLiteral("primero"));
         const QByteArray b = slotDe(ele, 2, Registro_Evento::kTamano);
-        const Registro_Evento leido = Registro_Evento::desdeBytes(b);
+        const Registro_Evento leido = Registro_Evento::Desde_Bytes(b);
         QCOMPARE(leido.Estado, Registro_Evento::kLeido);
         QCOMPARE(leido.Fecha_Leido, 45000.625);
         // Everything but Fecha_Leido and Estado is carried unchanged, reserved bytes included.
-        QByteArray esperado = primero.aBytes();
+        QByteArray esperado = primero.A_Bytes();
         esperado.replace(532, 8, b.mid(532, 8));
         esperado[548] = char(2);
         QCOMPARE(b, esperado);
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(Modulo_Asistencias::Registrar_Estancia(dir.path(), 8, 3600, reloj(45000.5)));
         QVERIFY(Modulo_Asistencias::Registrar_Estancia(dir.path(), 8, 60, reloj(45000.75)));
         QCOMPARE(contenido(dat).size(), 40);
-        const Registro_Asistencia a = Registro_Asistencia::desdeBytes(slotDe(dat, 2, Registro_Asistencia::kTamano));
+        const Registro_Asistencia a = Registro_Asistencia::Desde_Bytes(slotDe(dat, 2, Registro_Asistencia::kTamano));
         QCOMPARE(a.Marca, kMarca);
         QCOMPARE(a.Fecha, 45000.75);
         QCOMPARE(a.Segundos, 60);
@@ -475,7 +475,7 @@ private slots:
         conHueco.replace(0, 4, QByteArray(4, '\0'));
         escribirArchivo(dat, conHueco);
         QVERIFY(Modulo_Asistencias::Registrar_Estancia(dir.path(), 8, 5, reloj()));
-        QCOMPARE(Registro_Asistencia::desdeBytes(slotDe(dat, 1, Registro_Asistencia::kTamano)).Segundos, 5);
+        QCOMPARE(Registro_Asistencia::Desde_Bytes(slotDe(dat, 1, Registro_Asistencia::kTamano)).Segundos, 5);
         QCOMPARE(contenido(dat).size(), 40);
 
         QVERIFY(!Modulo_Asistencias::Registrar_Estancia(ruta("sin"), 8, 5, reloj()));
@@ -487,13 +487,13 @@ private slots:
         a.Marca = kMarca;
         a.Segundos = 1;
         QByteArray b;
-        for (int i = 0; i < 10000; ++i) b += a.aBytes();
+        for (int i = 0; i < 10000; ++i) b += a.A_Bytes();
         escribirArchivo(Modulo_Asistencias::Ruta_Asistencias(dir.path(), 9), b);
         QVERIFY(Modulo_Asistencias::Registrar_Estancia(dir.path(), 9, 42, reloj()));
         const QByteArray despues = contenido(Modulo_Asistencias::Ruta_Asistencias(dir.path(), 9));
         QCOMPARE(despues.size(), b.size());
-        QCOMPARE(Registro_Asistencia::desdeBytes(despues.right(20)).Segundos, 42);
-        QCOMPARE(Registro_Asistencia::desdeBytes(despues.mid(9998 * 20, 20)).Segundos, 1);
+        QCOMPARE(Registro_Asistencia::Desde_Bytes(despues.right(20)).Segundos, 42);
+        QCOMPARE(Registro_Asistencia::Desde_Bytes(despues.mid(9998 * 20, 20)).Segundos, 1);
     }
 
     void segundosEntre_data()
@@ -550,7 +550,7 @@ private slots:
         // A description without the marker still gives its title (the menu warns).
         Registro_Texto sinMarca = Registro_En_Blanco<Registro_Texto>();
         sinMarca.Texto = QStringLiteral("Título suelto");
-        escribirArchivo(dxt, sinMarca.aBytes());
+        escribirArchivo(dxt, sinMarca.A_Bytes());
         QVERIFY(Archivos_Texto::Leer_Descripcion_CD(dxt, d));
         QVERIFY(!d.marca);
         QCOMPARE(d.titulo, QStringLiteral("Título suelto"));
@@ -570,9 +570,9 @@ private slots:
         const QByteArray b = contenido(grk);
         QCOMPARE(b.size(), 13 * Registro_Texto::kTamano);
         for (int n : {6, 7, 8, 9}) QCOMPARE(slotDe(grk, n, Registro_Texto::kTamano), QByteArray(Registro_Texto::kTamano, '\0'));
-        QCOMPARE(Registro_Texto::desdeBytes(slotDe(grk, 10, Registro_Texto::kTamano)).Texto, QStringLiteral("3"));
-        QCOMPARE(Registro_Texto::desdeBytes(slotDe(grk, 2, Registro_Texto::kTamano)).Texto, QStringLiteral("1"));
-        QCOMPARE(Registro_Texto::desdeBytes(slotDe(grk, 3, Registro_Texto::kTamano)).Texto, QStringLiteral("0"));
+        QCOMPARE(Registro_Texto::Desde_Bytes(slotDe(grk, 10, Registro_Texto::kTamano)).Texto, QStringLiteral("3"));
+        QCOMPARE(Registro_Texto::Desde_Bytes(slotDe(grk, 2, Registro_Texto::kTamano)).Texto, QStringLiteral("1"));
+        QCOMPARE(Registro_Texto::Desde_Bytes(slotDe(grk, 3, Registro_Texto::kTamano)).Texto, QStringLiteral("0"));
 
         Archivos_Texto::Grupo_Trabajos l;
         bool marca = false;
@@ -603,9 +603,9 @@ private slots:
         Registro_Texto t = Registro_En_Blanco<Registro_Texto>();
         t.Marca = kMarca;
         t.Texto = QStringLiteral("ROTO");
-        QByteArray b = t.aBytes() + QByteArray(8 * Registro_Texto::kTamano, '\0');
+        QByteArray b = t.A_Bytes() + QByteArray(8 * Registro_Texto::kTamano, '\0');
         t.Texto = QStringLiteral("99999999");
-        b += t.aBytes();
+        b += t.A_Bytes();
         escribirArchivo(grk, b);
         Archivos_Texto::Grupo_Trabajos g;
         bool marca = false;
@@ -617,7 +617,7 @@ private slots:
         // Slot 1 without the marker: only the identifier is taken.
         t.Marca = 0;
         t.Texto = QStringLiteral("SINMARCA");
-        escribirArchivo(grk, t.aBytes() + b.mid(Registro_Texto::kTamano));
+        escribirArchivo(grk, t.A_Bytes() + b.mid(Registro_Texto::kTamano));
         QVERIFY(Archivos_Texto::Leer_Grupo(grk, g, marca));
         QVERIFY(!marca);
         QCOMPARE(g.identificador, QStringLiteral("SINMARCA"));
@@ -659,7 +659,7 @@ private slots:
         QCOMPARE(marcados, (QList<int>{1, 2, 3, 4, 5, 10, 11}));
         QCOMPARE(o.value("records").toArray()[0].toObject().value("Texto").toString(), QStringLiteral("ID"));
 
-        escribirArchivo(ruta("e.ele"), evento(QStringLiteral("hola"), 1, 1.5, 2.0).aBytes());
+        escribirArchivo(ruta("e.ele"), evento(QStringLiteral("hola"), 1, 1.5, 2.0).A_Bytes());
         o = Registros_A_Json(ruta("e.ele"));
         QCOMPARE(o.value("kind").toString(), QStringLiteral("events"));
         const QJsonObject ev = o.value("records").toArray()[0].toObject();

@@ -12,7 +12,7 @@
 class tst_CopiarBloque : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void entreArchivos_data()
     {
         QTest::addColumn<QString>("destino");

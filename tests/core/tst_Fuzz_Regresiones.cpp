@@ -9,7 +9,7 @@
 class tst_Fuzz_Regresiones : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void lectores_data()
     {
         QTest::addColumn<QString>("archivo");

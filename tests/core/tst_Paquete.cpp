@@ -66,12 +66,12 @@ class tst_Paquete : public QObject
         return ruta(nombre);
     }
 
-private slots:
+private Q_SLOTS:
     void preguntaTresRespuestasSinMultimedia()
     {
         const QString p = pregunta(QStringLiteral("tres.prk"), 3);
         const QByteArray bytes = leer(p);
-        const Registro_Pregunta r = Registro_Pregunta::desdeBytes(bytes);
+        const Registro_Pregunta r = Registro_Pregunta::Desde_Bytes(bytes);
         const Contenido_Pregunta c = contenido(3);
         QCOMPARE(r.Version, qint16(3003));
         QCOMPARE(r.Parte_Posicion[0], 20000);
@@ -167,11 +167,11 @@ private slots:
         // pointing anywhere: it is the logo, not a part to read.
         const QString p = pregunta(QStringLiteral("logo_mayus.prk"));
         QByteArray bytes = leer(p);
-        Registro_Pregunta r = Registro_Pregunta::desdeBytes(bytes);
+        Registro_Pregunta r = Registro_Pregunta::Desde_Bytes(bytes);
         r.Parte_Tipo[12] = QStringLiteral("LOG");
         r.Parte_Posicion[12] = 1 << 30;
         r.Parte_Longitud[12] = 100;
-        bytes.replace(0, Registro_Pregunta::kTamano, r.aBytes());
+        bytes.replace(0, Registro_Pregunta::kTamano, r.A_Bytes());
         escribir(p, bytes);
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(p, l).ok());
@@ -198,9 +198,9 @@ private slots:
     {
         const QString p = pregunta(QStringLiteral("mala.prk"));
         QByteArray bytes = leer(p);
-        Registro_Pregunta r = Registro_Pregunta::desdeBytes(bytes);
+        Registro_Pregunta r = Registro_Pregunta::Desde_Bytes(bytes);
         r.Parte_Longitud[11] = 1 << 30;
-        bytes.replace(0, Registro_Pregunta::kTamano, r.aBytes());
+        bytes.replace(0, Registro_Pregunta::kTamano, r.A_Bytes());
         escribir(p, bytes);
         Pregunta_Leida l;
         const Resultado res = Leer_Pregunta(p, l);
@@ -339,10 +339,10 @@ private slots:
         QFETCH(qint32, longitud);
         const QString p = paquete(QStringLiteral("fin.trk"), 1);
         QByteArray b = leer(p);
-        Cabecera_Test c = Cabecera_Test::desdeBytes(b);
+        Cabecera_Test c = Cabecera_Test::Desde_Bytes(b);
         c.Parte_Posicion[entrada] = posicion;
         c.Parte_Longitud[entrada] = longitud;
-        b.replace(0, Cabecera_Test::kTamano, c.aBytes());
+        b.replace(0, Cabecera_Test::kTamano, c.A_Bytes());
         escribir(p, b);
         Tabla_Partes rutas;
         const Resultado r = Extraer_Partes(p, c, ruta("extraer"), QStringLiteral("X"), Nombres_Partes_Player(), rutas);
@@ -356,7 +356,7 @@ private slots:
     {
         const QString p = paquete(QStringLiteral("seguro.trk"), 2);
         const QByteArray antes = leer(p);
-        Cabecera_Test c = Cabecera_Test::desdeBytes(antes);
+        Cabecera_Test c = Cabecera_Test::Desde_Bytes(antes);
         Tabla_Partes t;
         t[0] = pregunta(QStringLiteral("s1.prk"));
         t[1] = pregunta(QStringLiteral("s2.prk"));

@@ -9,13 +9,13 @@
 class tst_Registros : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() { QFile::remove(Ajustes::Archivo(QStringLiteral("Quizarion"))); }
 
     void tamanos()
     {
-        QCOMPARE(Cabecera_Test().aBytes().size(), 2985);
-        QCOMPARE(Registro_Pregunta().aBytes().size(), 2291);
+        QCOMPARE(Cabecera_Test().A_Bytes().size(), 2985);
+        QCOMPARE(Registro_Pregunta().A_Bytes().size(), 2291);
     }
 
     void offsetsCabecera()
@@ -36,7 +36,7 @@ private slots:
         c.Control = 0x7F00FF01;
         c.Intro_Color = 0x00FFFFFF;
         c.Reservado_9 = QStringLiteral("ABCD");
-        const QByteArray b = c.aBytes();
+        const QByteArray b = c.A_Bytes();
         QCOMPARE(b.mid(0, 2), QByteArray::fromHex("bb0b"));
         QCOMPARE(b.mid(2, 7), texto1252::codificar(QStringLiteral("Título ")));
         QCOMPARE(b.mid(129, 1), QByteArray(" "));
@@ -68,7 +68,7 @@ private slots:
         r.Parte_Tipo[50] = QStringLiteral("XYZ");
         r.Diseno_Opcion[7] = 255;
         r.Color_Explicacion = 0x00FFFFFF;
-        const QByteArray b = r.aBytes();
+        const QByteArray b = r.A_Bytes();
         QCOMPARE(b.mid(198, 2), QByteArray::fromHex("1e00"));
         QCOMPARE(b.mid(412, 1), QByteArray::fromHex("03"));
         QCOMPARE(b.mid(414, 10), QByteArray::fromHex("01000000000000000001"));
@@ -86,10 +86,10 @@ private slots:
         // Every byte survives a read and a write, reserved fields and odd padding included.
         QByteArray b(2985, '\0');
         for (int i = 0; i < b.size(); ++i) b[i] = char((i * 37 + 11) & 0xFF);
-        QCOMPARE(Cabecera_Test::desdeBytes(b).aBytes(), b);
+        QCOMPARE(Cabecera_Test::Desde_Bytes(b).A_Bytes(), b);
         QByteArray q(2291, '\0');
         for (int i = 0; i < q.size(); ++i) q[i] = char((i * 53 + 7) & 0xFF);
-        QCOMPARE(Registro_Pregunta::desdeBytes(q).aBytes(), q);
+        QCOMPARE(Registro_Pregunta::Desde_Bytes(q).A_Bytes(), q);
     }
 
     void textosCortadosYRecortados()
@@ -97,7 +97,7 @@ private slots:
         Cabecera_Test c = Cabecera_Test::Nueva();
         c.Titulo = QString(200, u'x');
         c.Autor = QStringLiteral("  Ana  ");
-        const Cabecera_Test l = Cabecera_Test::desdeBytes(c.aBytes());
+        const Cabecera_Test l = Cabecera_Test::Desde_Bytes(c.A_Bytes());
         QCOMPARE(l.Titulo, QString(128, u'x'));
         QCOMPARE(l.Autor, QStringLiteral("Ana"));
     }
@@ -105,7 +105,7 @@ private slots:
     void registroCortoSeLeeConCeros()
     {
         const QByteArray corto = QByteArray::fromHex("bb0b");
-        const Cabecera_Test c = Cabecera_Test::desdeBytes(corto);
+        const Cabecera_Test c = Cabecera_Test::Desde_Bytes(corto);
         QCOMPARE(c.Version, qint16(3003));
         QCOMPARE(c.Control, 0);
         QCOMPARE(c.Titulo, QString());
@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(c.Diseno_X[2], qint16(50));
         for (int e : {0, 1, 2, 3, 101, 102, 116}) QCOMPARE(int(c.Diseno_Opcion[e]), 1);
         QCOMPARE(int(c.Diseno_Opcion[103]), 0);
-        QCOMPARE(Cabecera_Test::desdeBytes(c.aBytes()).Identidad.size(), 20); // no owner name: the rest is padding
-        QCOMPARE(c.aBytes().mid(2, 128), QByteArray(128, ' '));
+        QCOMPARE(Cabecera_Test::Desde_Bytes(c.A_Bytes()).Identidad.size(), 20); // no owner name: the rest is padding
+        QCOMPARE(c.A_Bytes().mid(2, 128), QByteArray(128, ' '));
     }
 
     void colorDeLetrasDanado()

@@ -48,7 +48,7 @@ QString planoDelDocumento(const QTextDocument& doc)
 class tst_Rtf : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void controlDeTexto()
     {
         const QStringList esperado = {

@@ -41,7 +41,7 @@ QList<QColor> tablaDeColores(const QByteArray& rtf)
 class tst_RtfResaltado : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void resaltar_data()
     {
         QTest::addColumn<QByteArray>("cuerpo");

@@ -14,7 +14,7 @@
 class tst_Rutinas : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void duracion_data()
     {
         QTest::addColumn<int>("segundos");

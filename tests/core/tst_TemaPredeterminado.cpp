@@ -23,7 +23,7 @@ constexpr int kGraficos = parte_paquete::kPicturasTema;
 class tst_TemaPredeterminado : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void tabla()
     {
         const auto g = Graficos_Tema();

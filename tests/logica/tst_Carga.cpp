@@ -23,7 +23,7 @@ struct Pantallas_Grabadas : Pantallas_Run
     void Evaluar(bool mostrar) override
     {
         vistas << (mostrar ? "hoja" : "silencio");
-        if (e) e->trabajo.Puntuacion = 7;
+        if (e) e->Trabajo.Puntuacion = 7;
     }
 };
 
@@ -56,7 +56,7 @@ class tst_Carga : public QObject
         return c.Abrir_Y_Ejecutar(v);
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         e = Estado_Run();
@@ -82,13 +82,13 @@ private slots:
         QString r = "  " + ruta("tres.trk") + " ";
         QVERIFY(carga.Cargar_Paquete(r));
         QCOMPARE(r, ruta("tres.trk"));
-        QCOMPARE(int(e.cabecera.Num_Preguntas), 3);
-        QVERIFY(e.partes[0].startsWith(e.carpetaTemporal()));
-        QVERIFY(e.partes[0].endsWith("001.prk"));
-        QVERIFY(e.partes[3].isEmpty());
-        QVERIFY(e.partes[Ranura_Tema(Imagen_Tema::Confirmar)].endsWith("confirmar.bmp"));
+        QCOMPARE(int(e.Cabecera.Num_Preguntas), 3);
+        QVERIFY(e.Partes[0].startsWith(e.carpetaTemporal()));
+        QVERIFY(e.Partes[0].endsWith("001.prk"));
+        QVERIFY(e.Partes[3].isEmpty());
+        QVERIFY(e.Partes[Ranura_Tema(Imagen_Tema::Confirmar)].endsWith("confirmar.bmp"));
         // The start button has no name of its own: the stem alone.
-        const QString continuar = e.partes[Ranura_Tema(Imagen_Tema::Continuar)];
+        const QString continuar = e.Partes[Ranura_Tema(Imagen_Tema::Continuar)];
         QVERIFY(!continuar.isEmpty());
         QVERIFY(!QFileInfo(continuar).fileName().contains('.'));
         for (int q = 1; q <= 3; ++q) QVERIFY(carga.Extraer_Pregunta(q));
@@ -101,19 +101,19 @@ private slots:
         QCOMPARE(fabrica::leer(q2 + "1.gif"), QByteArray("GIF89a-foto"));
         QVERIFY(QDir(q2).entryList({"2.*"}).isEmpty()); // "log": nothing extracted
         // The logo's kind in capitals is the logo too (as the editor's writer reads it).
-        Registro_Pregunta logo = Registro_Pregunta::desdeBytes(fabrica::leer(e.partes[2]));
+        Registro_Pregunta logo = Registro_Pregunta::Desde_Bytes(fabrica::leer(e.Partes[2]));
         logo.Parte_Tipo[12] = "LOG";
-        QByteArray tercera = fabrica::leer(e.partes[2]);
-        tercera.replace(0, Registro_Pregunta::kTamano, logo.aBytes());
-        fabrica::escribir(e.partes[2], tercera);
+        QByteArray tercera = fabrica::leer(e.Partes[2]);
+        tercera.replace(0, Registro_Pregunta::kTamano, logo.A_Bytes());
+        fabrica::escribir(e.Partes[2], tercera);
         QVERIFY(carga.Extraer_Pregunta(3));
         QVERIFY(QDir(e.carpetaPregunta(3)).entryList({"1.*"}).isEmpty());
 
         // A second load uses a fresh stem: nothing collides with the first.
-        const QString primero = e.partes[0];
+        const QString primero = e.Partes[0];
         QString otra = ruta("tres.trk");
         QVERIFY(carga.Cargar_Paquete(otra));
-        QVERIFY(e.partes[0] != primero);
+        QVERIFY(e.Partes[0] != primero);
         QVERIFY(QFile::exists(primero));
 
         QString vacia = "   ";
@@ -155,8 +155,8 @@ private slots:
         QFETCH(int, azar);
         QFETCH(int, preguntas);
         QFETCH(bool, cambia);
-        e.cabecera.Azar = quint8(azar);
-        e.cabecera.Num_Preguntas = quint8(preguntas);
+        e.Cabecera.Azar = quint8(azar);
+        e.Cabecera.Num_Preguntas = quint8(preguntas);
         Ordenes_Run ordenes(e, secuencia({0.3, 0.6, 0.45, 0.8, 0.2, 0.55, 0.7}));
         ordenes.Preparar_Orden_Preguntas();
         QCOMPARE(int(e.Orden_Preguntas[1]), 1);
@@ -175,7 +175,7 @@ private slots:
 
     void ordenDeRespuestasUnaVezPorRun()
     {
-        e.cabecera.Azar = 3;
+        e.Cabecera.Azar = 3;
         Ordenes_Run ordenes(e, [g = QRandomGenerator(7)]() mutable { return g.generateDouble(); });
         ordenes.Preparar_Orden_Respuestas(0, 0);
         ordenes.Preparar_Orden_Respuestas(4, 4);
@@ -187,7 +187,7 @@ private slots:
         ordenes.Preparar_Orden_Respuestas(0, 0);
         QCOMPARE(int(e.Orden_Respuestas[4][1]), 1);
 
-        e.cabecera.Azar = 1;
+        e.Cabecera.Azar = 1;
         ordenes.Preparar_Orden_Respuestas(5, 4);
         QCOMPARE(int(e.Orden_Respuestas[5][1]), 1);
     }
@@ -301,8 +301,8 @@ private slots:
         e.Lista_CD = "GRUPO.wrk";
         const QString lista = e.Ruta_Aplicacion + "wrk/GRUPO.wrk";
         QFile::remove(lista);
-        e.trabajo = Registro_Trabajo();
-        e.trabajo.Id_Trabajo = 3;
+        e.Trabajo = Registro_Trabajo();
+        e.Trabajo.Id_Trabajo = 3;
         QCOMPARE(correr(ruta("cd.trk"), Conductor_Run::Variante::CDROM), Conductor_Run::Despues::Volver_Al_Menu);
         QCOMPARE(QFileInfo(lista).size() > 0, guarda);
         if (guarda) {
@@ -350,7 +350,7 @@ private slots:
 
     void pasosConVuelta()
     {
-        e.cabecera.Num_Preguntas = 3;
+        e.Cabecera.Num_Preguntas = 3;
         e.Posicion = 3;
         e.siguiente();
         QCOMPARE(int(e.Posicion), 1);

@@ -90,7 +90,7 @@ class tst_LogicaPregunta : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void variantes_data()
     {
         QTest::addColumn<Variante_Test>("variante");
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, resultado);
         QFETCH(int, aceptados);
         Estado_Run e;
-        e.cabecera.Paso_Por_Tiempo = pasoPorTiempo;
+        e.Cabecera.Paso_Por_Tiempo = pasoPorTiempo;
         Logica_Pregunta l(e, Variante_Test::TEST_0);
         const Registro_Pregunta r = pregunta("100", multiple);
         int n = 0;
@@ -306,8 +306,8 @@ private slots:
         QFETCH(int, posicion);
         QFETCH(QString, accion);
         Estado_Run e;
-        e.cabecera.Num_Preguntas = 3;
-        e.cabecera.Paso_Por_Tiempo = pasoPorTiempo;
+        e.Cabecera.Num_Preguntas = 3;
+        e.Cabecera.Paso_Por_Tiempo = pasoPorTiempo;
         e.Posicion = qint16(posicion);
         Registro_Pregunta r = pregunta("10");
         r.Diseno_Opcion[3] = quint8(opcionSiguiente);
@@ -331,7 +331,7 @@ private slots:
         QFETCH(bool, finPorTiempo);
         QFETCH(QString, accion);
         Estado_Run e;
-        e.cabecera.Fin_Por_Tiempo = finPorTiempo;
+        e.Cabecera.Fin_Por_Tiempo = finPorTiempo;
         const Logica_Pregunta l(e, variante);
         QCOMPARE(nombre(l.Al_Agotar_Total()), accion);
     }
@@ -353,7 +353,7 @@ private slots:
         QFETCH(bool, forzada);
         QFETCH(bool, conExceso);
         Estado_Run e;
-        e.cabecera.Num_Preguntas = 2;
+        e.Cabecera.Num_Preguntas = 2;
         e.Tiempos.fill(-7);
         Estado_Cronometro barra;
         barra.Timer_Max(2);

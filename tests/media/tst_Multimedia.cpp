@@ -84,7 +84,7 @@ class tst_Multimedia : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
 
     void preparaGStreamer();
@@ -215,16 +215,16 @@ void tst_Multimedia::finSoloDeLaReproduccionEnCurso()
     Con_Falso f;
     QSignalSpy fin(&f.r, &Reproductor_Multimedia::finReproduccion);
     f.r.ponerArchivo(QStringLiteral("/x/1.avi"));
-    emit f.ultimo->terminado();  // not started yet
+    Q_EMIT f.ultimo->terminado();  // not started yet
     QCoreApplication::processEvents();
     QCOMPARE(fin.size(), 0);
 
     f.r.reproducir();
-    emit f.ultimo->terminado();
+    Q_EMIT f.ultimo->terminado();
     QCOMPARE(fin.size(), 0);  // said after the backend's handler returns
     QVERIFY(fin.wait(Espera));
     QCOMPARE(f.r.estado(), Reproductor_Multimedia::Estado::Terminado);
-    emit f.ultimo->terminado();  // a second end of the same play
+    Q_EMIT f.ultimo->terminado();  // a second end of the same play
     QCoreApplication::processEvents();
     QCOMPARE(fin.size(), 1);
     QCOMPARE(f.ultimo->llamadas, QStringList({"cargar /x/1.avi", "reproducir"}));
@@ -247,7 +247,7 @@ void tst_Multimedia::finAnuladoPorOrdenPosterior()
     QSignalSpy fin(&f.r, &Reproductor_Multimedia::finReproduccion);
     f.r.ponerArchivo(QStringLiteral("/x/1.wav"));
     f.r.reproducir();
-    emit f.ultimo->terminado();
+    Q_EMIT f.ultimo->terminado();
     switch (orden) {
     case 0: f.r.detener(); break;
     case 1: f.r.ponerArchivo(QStringLiteral("/x/2.wav")); break;
@@ -265,19 +265,19 @@ void tst_Multimedia::falloDejaLaCajaVacia()
     QSignalSpy fin(&f.r, &Reproductor_Multimedia::finReproduccion);
     f.r.ponerArchivo(QStringLiteral("/x/1.mpg"));
     f.r.reproducir();
-    emit f.ultimo->hayImagen();
+    Q_EMIT f.ultimo->hayImagen();
     QVERIFY(f.ultimo->vista()->isVisible());
     QCOMPARE(f.ultimo->vista()->geometry(), QRect(0, 0, 200, 100));
 
-    emit f.ultimo->fallo();
+    Q_EMIT f.ultimo->fallo();
     QCOMPARE(f.r.estado(), Reproductor_Multimedia::Estado::Fallido);
     QVERIFY(!f.ultimo->vista()->isVisible());
     QCOMPARE(f.ultimo->llamadas.last(), QStringLiteral("detener"));  // the file is let go
     // Nothing more comes of it: no picture, no size, no end, and playing again does nothing
     // (a screen that loops on the end would otherwise spin).
-    emit f.ultimo->hayImagen();
-    emit f.ultimo->tamanoNativo(QSize(320, 240));
-    emit f.ultimo->terminado();
+    Q_EMIT f.ultimo->hayImagen();
+    Q_EMIT f.ultimo->tamanoNativo(QSize(320, 240));
+    Q_EMIT f.ultimo->terminado();
     f.r.reproducir();
     QCoreApplication::processEvents();
     QVERIFY(!f.ultimo->vista()->isVisible());
@@ -292,8 +292,8 @@ void tst_Multimedia::tamanoNativoPrimeroYPorArchivo()
     QSignalSpy conocido(&f.r, &Reproductor_Multimedia::tamanoNativoConocido);
     f.r.ponerArchivo(QStringLiteral("/x/1.avi"));
     QVERIFY(f.r.tamanoNativo().isEmpty());
-    emit f.ultimo->tamanoNativo(QSize(352, 240));
-    emit f.ultimo->tamanoNativo(QSize(320, 240));
+    Q_EMIT f.ultimo->tamanoNativo(QSize(352, 240));
+    Q_EMIT f.ultimo->tamanoNativo(QSize(320, 240));
     QCOMPARE(f.r.tamanoNativo(), QSize(352, 240));
     QCOMPARE(f.r.anchoNativo(), 352);
     QCOMPARE(f.r.altoNativo(), 240);
@@ -301,7 +301,7 @@ void tst_Multimedia::tamanoNativoPrimeroYPorArchivo()
 
     f.r.ponerArchivo(QStringLiteral("/x/2.mpg"));
     QVERIFY(f.r.tamanoNativo().isEmpty());
-    emit f.ultimo->tamanoNativo(QSize(160, 120));
+    Q_EMIT f.ultimo->tamanoNativo(QSize(160, 120));
     QCOMPARE(f.r.tamanoNativo(), QSize(160, 120));
     QCOMPARE(conocido.size(), 2);
 }

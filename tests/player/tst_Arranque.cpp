@@ -25,7 +25,7 @@ class tst_Arranque : public QObject
         return v;
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         QDir(Ajustes::Carpeta()).removeRecursively();

@@ -12,7 +12,7 @@ class tst_Captura : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void introduccionGuardadaYSalida()
     {
         QTemporaryDir dir;

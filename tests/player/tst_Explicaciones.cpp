@@ -110,9 +110,9 @@ class tst_Explicaciones : public QObject
         QVERIFY(visto);
     }
 
-    QImage tema(Imagen_Tema i) const { return QImage(e.partes[size_t(Ranura_Tema(i))]); }
+    QImage tema(Imagen_Tema i) const { return QImage(e.Partes[size_t(Ranura_Tema(i))]); }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         e = Estado_Run();
@@ -370,7 +370,7 @@ private slots:
             QCOMPARE(wmp->geometry(), QRect(640, 40, 70, 70));
             QVERIFY(wmp->archivo().endsWith("TmpPlay/01/2.avi"));
             QCOMPARE(this->reproducciones, 1);
-            emit motor->terminado();
+            Q_EMIT motor->terminado();
             QCoreApplication::processEvents();
             QCOMPARE(this->reproducciones, reproducciones);
             QCOMPARE(int(e.Posicion), posicion);

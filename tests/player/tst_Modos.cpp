@@ -45,7 +45,7 @@ class tst_Modos : public QObject
     {
         const QString n = d.objectName();
         vistas << n;
-        const int total = e->cabecera.Num_Preguntas;
+        const int total = e->Cabecera.Num_Preguntas;
         if (n == "intro") {
             clic(hijo(&d, "Boton"));
         } else if (n == "TEST_0") {
@@ -89,7 +89,7 @@ class tst_Modos : public QObject
         return c.Abrir_Y_Ejecutar(v);
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         e = std::make_unique<Estado_Run>();
@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(correr(p), Conductor_Run::Despues::Cerrar_Ventana);
         for (const QString& v : esperadas) QVERIFY2(vistas.contains(v), qPrintable(v + " missing in " + vistas.join(',')));
         QCOMPARE(vistas.first(), QStringLiteral("intro"));
-        QCOMPARE(int(e->trabajo.Estado), estado);
-        QCOMPARE(e->trabajo.Puntuacion, puntuacion);
+        QCOMPARE(int(e->Trabajo.Estado), estado);
+        QCOMPARE(e->Trabajo.Puntuacion, puntuacion);
         if (modo != modo_test::kCurso) {
-            QCOMPARE(int(e->trabajo.Num_Preguntas), 3);
-            QCOMPARE(int(e->trabajo.Resultado[0]), 1);
+            QCOMPARE(int(e->Trabajo.Num_Preguntas), 3);
+            QCOMPARE(int(e->Trabajo.Resultado[0]), 1);
         }
         QVERIFY(avisos.mostrados.isEmpty());
     }
@@ -152,10 +152,10 @@ private slots:
         }));
         elecciones[1] = {2, 2, 1}; // wrong, then a click takes it back, then the right one
         QCOMPARE(correr(p), Conductor_Run::Despues::Cerrar_Ventana);
-        QCOMPARE(int(e->trabajo.Resultado[0]), 4);
-        QCOMPARE(int(e->trabajo.Resultado[1]), 1);
-        QCOMPARE(int(e->trabajo.Num_Errores), 1);
-        QCOMPARE(int(e->trabajo.Estado), 2); // one error with Max_Fallos 1 fails
+        QCOMPARE(int(e->Trabajo.Resultado[0]), 4);
+        QCOMPARE(int(e->Trabajo.Resultado[1]), 1);
+        QCOMPARE(int(e->Trabajo.Num_Errores), 1);
+        QCOMPARE(int(e->Trabajo.Estado), 2); // one error with Max_Fallos 1 fails
     }
 
     void cdGuardaElResultadoEnLaLista()
@@ -164,14 +164,14 @@ private slots:
         QVERIFY(fabrica::paquete(p, 2, 3, [](Cabecera_Test& h) { h.Mostrar_Evaluacion = 0; }));
         QDir().mkpath(e->Ruta_Aplicacion + "wrk");
         e->Lista_CD = "CURSO1.wrk";
-        e->trabajo.Id_Trabajo = 1;
+        e->Trabajo.Id_Trabajo = 1;
         elecciones[2] = {3};
         QCOMPARE(correr(p, Conductor_Run::Variante::CDROM), Conductor_Run::Despues::Volver_Al_Menu);
         const Registro_Trabajo r = Modulo_Trabajos::Primer_Pendiente(e->Ruta_Aplicacion + "wrk/CURSO1.wrk");
         QCOMPARE(r.Marca, 0); // nothing pending: the entry is done
         QFile f(e->Ruta_Aplicacion + "wrk/CURSO1.wrk");
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const Registro_Trabajo guardado = Registro_Trabajo::desdeBytes(f.read(Registro_Trabajo::kTamano));
+        const Registro_Trabajo guardado = Registro_Trabajo::Desde_Bytes(f.read(Registro_Trabajo::kTamano));
         QCOMPARE(guardado.Id_Trabajo, 1);
         QCOMPARE(int(guardado.Resultado[0]), 1);
         QCOMPARE(int(guardado.Resultado[1]), 4);

@@ -44,7 +44,7 @@ class tst_PantallaTest : public QObject
     }
     template <class T = QWidget> static T* hijo(QWidget* v, const QString& n) { return v->findChild<T*>(n); }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         e = std::make_unique<Estado_Run>();
@@ -288,8 +288,8 @@ private slots:
     void preguntaSinArchivoSigueTeniendoBotones()
     {
         cargar(2);
-        QFile::remove(e->partes[0]);
-        e->partes[0].clear();
+        QFile::remove(e->Partes[0]);
+        e->Partes[0].clear();
         Pantalla_Test t(*c, Variante_Test::TEST_0);
         QVERIFY(hijo(&t, "boton_0")->isVisibleTo(&t));
         clic(hijo(&t, "boton_3"));

@@ -148,7 +148,7 @@ class tst_Puntuacion : public QObject
         if (!ok) return false;
         respuestasCaso(k);
         for (int q = 1; q <= k.preguntas.size(); ++q)
-            if (perdida(k, q)) QFile::remove(e.partes[size_t(q - 1)]);
+            if (perdida(k, q)) QFile::remove(e.Partes[size_t(q - 1)]);
         return true;
     }
 
@@ -167,7 +167,7 @@ class tst_Puntuacion : public QObject
         QCOMPARE(reglas, esperado.reglas);
         QCOMPARE(r.superado, esperado.reglas == u"1111");
 
-        const Registro_Trabajo& t = e.trabajo;
+        const Registro_Trabajo& t = e.Trabajo;
         QList<int> resultados;
         for (int q = 0; q < n; ++q) resultados << t.Resultado[size_t(q)];
         QCOMPARE(resultados, esperado.resultados);
@@ -177,8 +177,8 @@ class tst_Puntuacion : public QObject
         QCOMPARE(t.Num_Errores, qint16(esperado.W));
         QCOMPARE(t.Tiempo, esperado.S);
         QCOMPARE(int(t.Num_Preguntas), n);
-        QCOMPARE(t.Dificultad, e.cabecera.Dificultad);
-        QCOMPARE(t.Modo_Test, e.cabecera.Modo_Test);
+        QCOMPARE(t.Dificultad, e.Cabecera.Dificultad);
+        QCOMPARE(t.Modo_Test, e.Cabecera.Modo_Test);
         QCOMPARE(int(t.Num_Marcadas), int(caso.preguntas.filter(QStringLiteral(" m")).size()));
         QCOMPARE(t.Id_Trabajo, 77);
         QCOMPARE(t.Titulo, QStringLiteral("Del menú"));
@@ -189,9 +189,9 @@ class tst_Puntuacion : public QObject
     // Fields of the work record that scoring must leave as they were.
     void trabajoPrevio(int n)
     {
-        e.trabajo.Id_Trabajo = 77;
-        e.trabajo.Titulo = QStringLiteral("Del menú");
-        e.trabajo.Resultado[size_t(n)] = 9; // beyond the work: left alone
+        e.Trabajo.Id_Trabajo = 77;
+        e.Trabajo.Titulo = QStringLiteral("Del menú");
+        e.Trabajo.Resultado[size_t(n)] = 9; // beyond the work: left alone
     }
 
     // The windows' context; `ejecutar` stands in for the modal loop and answers the window.
@@ -202,7 +202,7 @@ class tst_Puntuacion : public QObject
         return c;
     }
 
-    QImage imagenTema(Imagen_Tema i) const { return QImage(e.partes[size_t(Ranura_Tema(i))]); }
+    QImage imagenTema(Imagen_Tema i) const { return QImage(e.Partes[size_t(Ranura_Tema(i))]); }
 
     // Runs every typewriter of the sheet to its end, the first before the others.
     static void escribirTodo(QDialog& hoja)
@@ -218,7 +218,7 @@ class tst_Puntuacion : public QObject
         }
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         QVERIFY(dir.isValid());
@@ -319,9 +319,9 @@ private slots:
         QFETCH(Caso, caso);
         QFETCH(Esperado, esperado);
         const int n = int(caso.preguntas.size());
-        e.cabecera = Cabecera_Test::Nueva();
-        e.cabecera.Num_Preguntas = quint8(n);
-        cabeceraCaso(caso, e.cabecera);
+        e.Cabecera = Cabecera_Test::Nueva();
+        e.Cabecera.Num_Preguntas = quint8(n);
+        cabeceraCaso(caso, e.Cabecera);
         Puntuacion::Registros registros;
         for (int q = 1; q <= n; ++q) {
             Registro_Pregunta r = Registro_Pregunta::Nueva();
@@ -338,9 +338,9 @@ private slots:
     {
         // Questions beyond the records given count as not answered, without points.
         const Caso caso{.preguntas = {"10/10", "10/10", "10/01"}, .nc = -0.5};
-        e.cabecera = Cabecera_Test::Nueva();
-        e.cabecera.Num_Preguntas = 3;
-        cabeceraCaso(caso, e.cabecera);
+        e.Cabecera = Cabecera_Test::Nueva();
+        e.Cabecera.Num_Preguntas = 3;
+        cabeceraCaso(caso, e.Cabecera);
         Registro_Pregunta r = Registro_Pregunta::Nueva();
         registroCaso(caso, 1, r);
         respuestasCaso(caso);
@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(p.R, qint16(1));
         QCOMPARE(p.U, qint16(2));
         QCOMPARE(p.puntosNC, 0.0);
-        QCOMPARE(e.trabajo.Resultado[2], Registro_Trabajo::kSinResponder);
+        QCOMPARE(e.Trabajo.Resultado[2], Registro_Trabajo::kSinResponder);
     }
 
     void silencioso()
@@ -356,8 +356,8 @@ private slots:
         QVERIFY(cargarCaso(Caso{.preguntas = {"10/10", "10/01"}, .maxFallos = 1}));
         auto c = contexto([](QDialog&) { QFAIL("scoring silently shows no window"); });
         Puntuar_Trabajo(c);
-        QCOMPARE(e.trabajo.Estado, Registro_Trabajo::kSuspendido);
-        QCOMPARE(e.trabajo.Resultado[1], Registro_Trabajo::kFallo);
+        QCOMPARE(e.Trabajo.Estado, Registro_Trabajo::kSuspendido);
+        QCOMPARE(e.Trabajo.Resultado[1], Registro_Trabajo::kFallo);
         QCOMPARE(e.Respuestas_Alumno[1][1], quint8(0));
     }
 
@@ -480,8 +480,8 @@ private slots:
                                                : repetir("10/10", 3) + repetir("10/01", 5) + repetir("10/00", 2);
         QVERIFY(cargarCaso(Caso{.preguntas = preguntas, .fallo = -0.25, .nc = -0.25, .maxFallos = 4, .usarPunt = true,
                                 .puntFallido = 5, .enTiempo = 1, .fueraTiempo = -1, .restante = 155}));
-        e.cabecera.Titulo = titulo + QStringLiteral("   ");
-        e.cabecera.Mostrar_Evaluacion = 1;
+        e.Cabecera.Titulo = titulo + QStringLiteral("   ");
+        e.Cabecera.Mostrar_Evaluacion = 1;
 
         bool visto = false;
         auto c = contexto([&](QDialog& d) {
@@ -490,7 +490,7 @@ private slots:
             QCOMPARE(d.objectName(), QStringLiteral("Puntuador"));
             QCOMPARE(d.size(), QSize(800, 600));
             QCOMPARE(hoja.resultado().superado, superado);
-            QCOMPARE(e.trabajo.Estado, superado ? Registro_Trabajo::kAprobado : Registro_Trabajo::kSuspendido);
+            QCOMPARE(e.Trabajo.Estado, superado ? Registro_Trabajo::kAprobado : Registro_Trabajo::kSuspendido);
             d.show();
             auto* dibu = d.findChild<QLabel*>(QStringLiteral("DIBU"));
             auto* boton = d.findChild<Imagen_Pulsable*>(QStringLiteral("Boton"));
@@ -682,7 +682,7 @@ private slots:
             c.Diseno_X[kBotonSalir] = 10, c.Diseno_Y[kBotonSalir] = 10, c.Diseno_X[kBotonRegresar] = 200, c.Diseno_Y[kBotonRegresar] = 10;
         }));
         for (Imagen_Tema i : {Imagen_Tema::Confirmar, Imagen_Tema::Confirmar_Sal, Imagen_Tema::Confirmar_Ret})
-            e.partes[size_t(Ranura_Tema(i))].clear();
+            e.Partes[size_t(Ranura_Tema(i))].clear();
         auto c = contexto([&](QDialog& d) {
             auto* b1 = d.findChild<Imagen_Pulsable*>(QStringLiteral("Boton1"));
             auto* b2 = d.findChild<Imagen_Pulsable*>(QStringLiteral("Boton2"));

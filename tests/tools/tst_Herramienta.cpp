@@ -64,13 +64,13 @@ class tst_Herramienta : public QObject
     {
         QFile f(p);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        Cabecera_Test c = Cabecera_Test::desdeBytes(f.read(Cabecera_Test::kTamano));
+        Cabecera_Test c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
         cambio(c);
         f.seek(0);
-        f.write(c.aBytes());
+        f.write(c.A_Bytes());
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir.isValid());

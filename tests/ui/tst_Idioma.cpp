@@ -9,7 +9,7 @@
 class tst_Idioma : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void botonesEnEspanol()
     {
         QVERIFY(Cargar_Traduccion_Qt(*QCoreApplication::instance()));

@@ -102,13 +102,15 @@ private slots:
     void modos_data()
     {
         QTest::addColumn<int>("modo");
-        QTest::addColumn<QStringList>("esperadas");
+        QTest::addColumn<QStringList>("esperadas"); // every modal window, in the order shown
         QTest::addColumn<int>("estado");
         QTest::addColumn<int>("puntuacion");
         QTest::newRow("0 test") << 0 << QStringList{"intro", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
         QTest::newRow("1 curso calificado") << 1
             << QStringList{"intro", "Respuesta1", "TEST_1", "TEST_1", "TEST_1", "SINO", "Puntuador"} << 1 << 3;
-        QTest::newRow("2 correccion") << 2 << QStringList{"intro", "TEST_2"} << 1 << 3;
+        // Each answer checked right shows its notice before the screen steps on.
+        QTest::newRow("2 correccion") << 2
+            << QStringList{"intro", "TEST_2", "BienMal", "BienMal", "BienMal", "SINO", "Puntuador"} << 1 << 3;
         QTest::newRow("3 curso y test") << 3 << QStringList{"intro", "TEST_4", "SINO", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
         QTest::newRow("4 curso") << 4 << QStringList{"intro", "TEST_4", "SINO"} << 0 << 0;
     }
@@ -127,8 +129,9 @@ private slots:
             h.Diseno_Y[3] = 500;
         }, {}, QStringLiteral("Bienvenida")));
         QCOMPARE(correr(p), Conductor_Run::Despues::Cerrar_Ventana);
-        for (const QString& v : esperadas) QVERIFY2(vistas.contains(v), qPrintable(v + " missing in " + vistas.join(',')));
-        QCOMPARE(vistas.first(), QStringLiteral("intro"));
+        // The exact order: a screen missing, added or swapped with another fails, and the
+        // message shows both whole sequences.
+        QCOMPARE(vistas.join(u' '), esperadas.join(u' '));
         QCOMPARE(int(e->trabajo.Estado), estado);
         QCOMPARE(e->trabajo.Puntuacion, puntuacion);
         if (modo != 4) {

@@ -45,14 +45,14 @@ Resultado tamanoDe(const QString& ruta, qint64& tamano)
 } // namespace
 
 Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Contenido_Pregunta& c,
-                           const std::function<void(int)>& progreso)
+                           const std::function<void(int)>& progreso, const Reloj_Fecha& reloj)
 {
     auto avisar = [&](int p) { if (progreso) progreso(p); };
     const QString titulo = r.Titulo.trimmed();
     if (titulo.isEmpty() || titulo == u"Sin título.")
         r.Titulo = Titulo_Desde_Texto(rtf::textoPlano(c.rtf[kTexto]));
 
-    r.Fecha = fecha::ahora();
+    r.Fecha = reloj();
     r.Version = kVersionEscritor;
 
     // The part table first: every length is known before anything is written.

@@ -59,9 +59,9 @@ double Valor_Control(const Cabecera_Test& c)
 }
 
 Resultado Guardar_Paquete(const QString& ruta, Cabecera_Test& c, Tabla_Partes& archivos,
-                          const std::function<void(int)>& progreso)
+                          const std::function<void(int)>& progreso, const Reloj_Fecha& reloj)
 {
-    c.Fecha = fecha::ahora();
+    c.Fecha = reloj();
     c.Version = kVersionEscritor;
     for (int s = c.Num_Preguntas; s < kPreguntas; ++s) archivos[s].clear();
 

@@ -4,6 +4,7 @@
 // the header's part table and covered by its check value.
 
 #include "Cabecera_Test.h"
+#include "Fecha.h"
 #include "Resultado.h"
 #include "Resumen_Pregunta.h"
 
@@ -36,14 +37,15 @@ inline constexpr qint32 kSemillaControl = 271828;
 // The seed plus the positions of entries 1..140 plus Reservado_5 and Reservado_6.
 double Valor_Control(const Cabecera_Test& c);
 
-// Writes the package: Fecha and Version set, question slots from Num_Preguntas on
+// Writes the package: Fecha (from `reloj`) and Version set, question slots from Num_Preguntas on
 // emptied in `archivos` (full paths, one per slot; empty = no part), part table and
 // Control computed. Everything goes through a temporary file that replaces `ruta` only
 // when complete, so a failed save leaves the old package whole. A package whose check
 // value does not fit 32 bits is refused with the overflow error before anything is
 // written. `progreso` receives the whole part of i x 0.71 after each entry i.
 [[nodiscard]] Resultado Guardar_Paquete(const QString& ruta, Cabecera_Test& c, Tabla_Partes& archivos,
-                                        const std::function<void(int)>& progreso = {});
+                                        const std::function<void(int)>& progreso = {},
+                                        const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // The save error as the editor shows it: the message and the title "Error número: N".
 QString Mensaje_Error_Guardar(const Resultado& r);

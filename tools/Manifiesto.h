@@ -13,7 +13,20 @@
 // take the size of their theme pictures unless the record gives Diseno_Ancho or
 // Diseno_Alto, so a packed work plays as it is.
 
+#include "Fecha.h"
+
 #include <QString>
 
+// What a pack takes from the machine besides the manifest: the clock that stamps the
+// package and its questions, and the new test's identity (empty: a fresh one from the
+// clock, a random number and the owner's name). The program uses the system's; tests
+// fix both, so that packing the same manifest gives the same bytes every time.
+struct Entorno_Empaquetado
+{
+    Reloj_Fecha reloj = Reloj_Sistema();
+    QString identidad;
+};
+
 // Writes `salida`; on failure returns false with a one-line message in `error`.
-bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen = nullptr);
+bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen = nullptr,
+                const Entorno_Empaquetado& entorno = {});

@@ -26,11 +26,14 @@ inline QByteArray leer(const QString& ruta)
 }
 
 // A package of `preguntas` questions (answers "R<q>.<i>", answer 1 right) with the
-// default theme; `ajustar` may change the header and each question record.
+// default theme; `cabecera` and `pregunta` may change the header and each question.
+// The question files stay beside the package in `ruta`.partes/<q>.prk. `reloj` stamps
+// the saves (a fixed one, with a fixed Identidad set by `cabecera`, makes the bytes
+// repeatable).
 inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
                     const std::function<void(Cabecera_Test&)>& cabecera = {},
                     const std::function<void(int, Registro_Pregunta&, Contenido_Pregunta&)>& pregunta = {},
-                    const QString& intro = {})
+                    const QString& intro = {}, const Reloj_Fecha& reloj = Reloj_Sistema())
 {
     const QString tmp = ruta + QStringLiteral(".partes");
     QDir().mkpath(tmp);
@@ -52,7 +55,7 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
                             Tema_Predeterminado::Tamano(11), Tema_Predeterminado::Tamano(12)});
         if (pregunta) pregunta(q, r, cont);
         t[size_t(q - 1)] = QStringLiteral("%1/%2.prk").arg(tmp).arg(q);
-        if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont)) return false;
+        if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont, {}, reloj)) return false;
     }
     for (int k = 1; k <= Tema_Predeterminado::kGraficos; ++k) {
         const QString f = QStringLiteral("%1/tema%2").arg(tmp).arg(k);
@@ -65,7 +68,7 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
         c.Con_Introduccion = 1;
     }
     if (cabecera) cabecera(c);
-    return Guardar_Paquete(ruta, c, t).ok();
+    return Guardar_Paquete(ruta, c, t, {}, reloj).ok();
 }
 
 // Rewrites the header of an existing package in place.

@@ -2,6 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
 #include "Paquete.h"
 #include "rtf/Rtf.h"
@@ -69,8 +70,7 @@ public:
         for (const QString& k : m.keys())
             if (!claves.contains(k)) fallar(QStringLiteral("clave desconocida en el manifiesto: %1").arg(k));
 
-        Cabecera_Test c = Cabecera_Test::Nueva();
-        if (!entorno_.identidad.isEmpty()) c.Identidad = entorno_.identidad;
+        Cabecera_Test c = Cabecera_Test::Nueva(entorno_.cabecera);
         const QStringList calculados{QStringLiteral("Num_Preguntas"), QStringLiteral("Parte_Posicion"),
                                      QStringLiteral("Parte_Longitud"), QStringLiteral("Version"),
                                      QStringLiteral("Fecha"), QStringLiteral("Control")};
@@ -169,7 +169,7 @@ private:
         for (const QString& k : q.keys())
             if (!claves.contains(k)) fallar(QStringLiteral("%1: clave desconocida %2").arg(donde, k));
 
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(entorno_.pregunta);
         const QJsonObject registro = q.value(QStringLiteral("record")).toObject();
         aplicar(q.value(QStringLiteral("record")), r, donde + QStringLiteral(".record"),
                 {QStringLiteral("Version"), QStringLiteral("Fecha"), QStringLiteral("Parte_Posicion"),
@@ -237,6 +237,11 @@ private:
 };
 
 } // namespace
+
+Entorno_Empaquetado Entorno_Del_Sistema()
+{
+    return {Iniciales_Cabecera_De_Ajustes(), Iniciales_Pregunta_De_Ajustes(), Reloj_Sistema()};
+}
 
 bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen,
                 const Entorno_Empaquetado& entorno)

@@ -3,6 +3,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Iniciales_Ajustes.h"
 #include "Paquete.h"
 #include "rtf/Rtf.h"
 #include "Tema_Predeterminado.h"
@@ -37,12 +38,12 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
 {
     const QString tmp = ruta + QStringLiteral(".partes");
     QDir().mkpath(tmp);
-    Cabecera_Test c = Cabecera_Test::Nueva();
+    Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera_De_Ajustes());
     c.Titulo = QStringLiteral("Prueba");
     c.Num_Preguntas = quint8(preguntas);
     Tabla_Partes t;
     for (int q = 1; q <= preguntas; ++q) {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
         r.Num_Respuestas = quint8(respuestas);
         r.Tiempo_Respuesta = qint16(10 * q);
         Contenido_Pregunta cont;

@@ -34,7 +34,7 @@ class tst_Paquete : public QObject
     // A question file with `respuestas` answers, written at `nombre`.
     QString pregunta(const QString& nombre, int respuestas = 3)
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Num_Respuestas = quint8(respuestas);
         [&] { QVERIFY(Guardar_Pregunta(ruta(nombre), r, contenido(respuestas)).ok()); }();
         return ruta(nombre);
@@ -52,7 +52,7 @@ class tst_Paquete : public QObject
 
     QString paquete(const QString& nombre, int preguntas, bool intro = false)
     {
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         c.Titulo = QStringLiteral("Prueba");
         c.Num_Preguntas = quint8(preguntas);
         Tabla_Partes t;
@@ -103,7 +103,7 @@ private slots:
     {
         escribir(ruta("foto.gif"), QByteArray(5000, 'g'));
         escribir(ruta("voz.mp3"), QByteArray(700, 'm'));
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Parte_Tipo[12] = QStringLiteral("gif");
         r.Parte_Tipo[13] = QStringLiteral("mp3");
         Contenido_Pregunta c = contenido(2);
@@ -121,7 +121,7 @@ private slots:
 
     void preguntaConLogotipo()
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         Contenido_Pregunta c = contenido(3);
         c.multimedia_pregunta = QStringLiteral("LOG");
         c.multimedia_explicacion = QStringLiteral("log");
@@ -194,7 +194,7 @@ private slots:
 
     void preguntasMasAllaDeNumPreguntasSeVacian()
     {
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         c.Num_Preguntas = 1;
         Tabla_Partes t;
         t[0] = pregunta(QStringLiteral("a.prk"));
@@ -327,7 +327,7 @@ private slots:
 
     void guardadoEnCarpetaInexistente()
     {
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         Tabla_Partes t;
         const Resultado r = Guardar_Paquete(ruta("no/existe/x.trk"), c, t);
         QVERIFY(!r.ok());
@@ -340,7 +340,7 @@ private slots:
         QFile grande(ruta("grande.prk"));
         QVERIFY(grande.open(QIODevice::WriteOnly) && grande.resize(16 * 1024 * 1024));
         grande.close();
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         c.Num_Preguntas = 1;
         Tabla_Partes t;
         t[0] = ruta("grande.prk");
@@ -403,7 +403,7 @@ private slots:
         QFETCH(int, respuestas);
         QFETCH(int, alto);
         QFETCH(int, fila);
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Num_Respuestas = quint8(respuestas);
         r.Diseno_Alto[7] = qint16(alto);
         Disponer_Panel_Respuestas(r, QSize(50, 50));
@@ -421,7 +421,7 @@ private slots:
     }
     void panelEstrechoYSinRespuestas()
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Diseno_Ancho[7] = 60;
         Disponer_Panel_Respuestas(r, QSize(50, 50));
         QCOMPARE(int(r.Diseno_Ancho[18]), 50);
@@ -432,7 +432,7 @@ private slots:
 
     void botonesComoSusDibujos()
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         Ajustar_Botones(r, {QSize(140, 35), QSize(140, 35), QSize(70, 70), QSize(1, 2), QSize(3, 4)});
         QCOMPARE(int(r.Diseno_Ancho[0]), 140);
         QCOMPARE(int(r.Diseno_Alto[45]), 4);

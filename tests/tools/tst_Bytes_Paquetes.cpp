@@ -14,6 +14,7 @@
 #include "Ajustes.h"
 #include "Archivos_Texto.h"
 #include "Fabrica_Paquetes.h"
+#include "Iniciales_Ajustes.h"
 #include "Manifiesto.h"
 #include "Rutinas.h"
 
@@ -40,9 +41,9 @@ QString demo(const QString& carpeta)
 {
     const QString salida = carpeta + QStringLiteral("/demo.trk");
     QString error;
-    Entorno_Empaquetado entorno;
+    Entorno_Empaquetado entorno = Entorno_Del_Sistema();
     entorno.reloj = relojFijo();
-    entorno.identidad = identidadFija();
+    entorno.cabecera.Identidad = identidadFija();
     if (!Empaquetar(QStringLiteral(QUIZ_EXAMPLES "/demo.json"), salida, error, nullptr, entorno)) {
         qWarning() << error;
         return {};
@@ -68,7 +69,7 @@ QString preguntaFabrica(const QString& carpeta)
 QString preguntaConMedios(const QString& carpeta)
 {
     const QString p = carpeta + QStringLiteral("/medios.prk");
-    Registro_Pregunta r = Registro_Pregunta::Nueva();
+    Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
     r.Num_Respuestas = 2;
     r.Multiple = 1;
     r.Correcta = {1, 1};

@@ -33,6 +33,13 @@ bool esLogoONada(const QString& nombre)
     return n.isEmpty() || n.compare(u"log", Qt::CaseInsensitive) == 0;
 }
 
+// The file name a message shows; a device that is no file has none.
+QString nombreDe(const QIODevice& d)
+{
+    const auto* f = qobject_cast<const QFileDevice*>(&d);
+    return f ? QFileInfo(f->fileName()).fileName() : QString();
+}
+
 Resultado tamanoDe(const QString& ruta, qint64& tamano)
 {
     QFileInfo fi(ruta);
@@ -131,18 +138,23 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
     return Resultado::bien();
 }
 
-Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro)
+Resultado Leer_Registro_Pregunta(QIODevice& f, Registro_Pregunta& registro)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (!f.isReadable() || !f.seek(0)) return Resultado::deDispositivo(f, false);
     registro = Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano));
     return Resultado::bien();
 }
 
-Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
+Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    return Leer_Registro_Pregunta(f, registro);
+}
+
+Resultado Leer_Pregunta(QIODevice& f, Pregunta_Leida& leida)
+{
+    if (!f.isReadable() || !f.seek(0)) return Resultado::deDispositivo(f, false);
     leida = {};
     leida.registro = Registro_Pregunta::desdeBytes(f.read(Registro_Pregunta::kTamano));
     const Registro_Pregunta& r = leida.registro;
@@ -160,10 +172,17 @@ Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
         const qint64 pos = r.Parte_Posicion[i];
         if (!Parte_Dentro(pos, lon, f.size()))
             return Resultado::error(errores::kFinDeArchivo,
-                                    QStringLiteral("La parte %1 queda fuera del archivo '%2'").arg(i).arg(QFileInfo(ruta).fileName()));
-        if (!f.seek(pos - 1)) return Resultado::deArchivo(f, false);
+                                    QStringLiteral("La parte %1 queda fuera del archivo '%2'").arg(i).arg(nombreDe(f)));
+        if (!f.seek(pos - 1)) return Resultado::deDispositivo(f, false);
         leida.partes[i] = f.read(lon);
-        if (leida.partes[i].size() != lon) return Resultado::deArchivo(f, false);
+        if (leida.partes[i].size() != lon) return Resultado::deDispositivo(f, false);
     }
     return Resultado::bien();
+}
+
+Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    return Leer_Pregunta(f, leida);
 }

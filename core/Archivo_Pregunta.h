@@ -55,11 +55,14 @@ struct Pregunta_Leida
 };
 
 // Reads the record and the parts 0..11 (1..Num_Respuestas for answers) and the
-// media parts whose kind is neither blank nor "log". A part that lies outside the
-// file is an error, never a read beyond its end.
+// media parts whose kind is neither blank nor "log", from an open, random-access
+// device or from the file at `ruta`. A part that lies outside the file is an error,
+// never a read beyond its end.
+[[nodiscard]] Resultado Leer_Pregunta(QIODevice& archivo, Pregunta_Leida& leida);
 [[nodiscard]] Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida);
 
 // Reads just the record (missing bytes of a short file read as zero).
+[[nodiscard]] Resultado Leer_Registro_Pregunta(QIODevice& archivo, Registro_Pregunta& registro);
 [[nodiscard]] Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro);
 
 // Whether a part at 1-based `posicion` with `longitud` bytes lies wholly inside a file of `tamano` bytes.

@@ -51,17 +51,23 @@ double Valor_Control(const Cabecera_Test& c);
 QString Mensaje_Error_Guardar(const Resultado& r);
 QString Titulo_Error_Guardar(const Resultado& r);
 
-// Reads the header (the first 2985 bytes; a shorter file reads with zeros).
+// Reads the header (the first 2985 bytes; a shorter file reads with zeros) from an
+// open, random-access device, or from the file at `ruta`.
+[[nodiscard]] Resultado Leer_Cabecera(QIODevice& paquete, Cabecera_Test& c);
 [[nodiscard]] Resultado Leer_Cabecera(const QString& ruta, Cabecera_Test& c);
 
 // Whether every present entry (length >= 1) lies wholly inside a file of `tamano`
 // bytes; the first one that does not is named in `error`.
 bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error = nullptr);
 
-// Extracts every present part of the package at `ruta` into `carpeta` + `raiz` +
-// the slot's name (`nombres`); `rutas` gets the full path of each extracted part, empty
-// where the slot has none. A part lying outside the package is an error; nothing is
-// read beyond its end and no buffer larger than a copy chunk is allocated.
+// Extracts every present part of the package (an open, random-access device, or the
+// file at `ruta`) into `carpeta` + `raiz` + the slot's name (`nombres`); `rutas` gets
+// the full path of each extracted part, empty where the slot has none. A part lying
+// outside the package is an error; nothing is read beyond its end and no buffer
+// larger than a copy chunk is allocated.
+[[nodiscard]] Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QString& carpeta,
+                                       const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
+                                       const std::function<void(int)>& progreso = {});
 [[nodiscard]] Resultado Extraer_Partes(const QString& ruta, const Cabecera_Test& c, const QString& carpeta,
                                        const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
                                        const std::function<void(int)>& progreso = {});

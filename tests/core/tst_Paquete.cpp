@@ -1,10 +1,13 @@
 // Question files and test packages: byte layout, save rules, checks and bad input.
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Dispositivo_Fallido.h"
 #include "Fabrica_Paquetes.h"
 #include "Paquete.h"
+#include "Verificar_Paquete.h"
 #include "rtf/Rtf.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -221,6 +224,63 @@ private slots:
         QVERIFY(a.archivos[3].isEmpty());
         QCOMPARE(leer(a.archivos[1]), leer(ruta("q1.prk")));
         QCOMPARE(leer(a.archivos[parte_paquete::kIntroduccion]), leer(ruta("intro.rtf")));
+    }
+
+    // The readers take the device itself: a package or a question held in memory reads
+    // as its file does.
+    void lectoresSobreDispositivo()
+    {
+        const QString p = paquete(QStringLiteral("memoria.trk"), 2, true);
+        QBuffer b;
+        b.setData(leer(p));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        Cabecera_Test c, desdeArchivo;
+        QVERIFY(Leer_Cabecera(b, c).ok());
+        QVERIFY(Leer_Cabecera(p, desdeArchivo).ok());
+        QCOMPARE(c.aBytes(), desdeArchivo.aBytes());
+        QVERIFY(Verificar_Paquete(b, Modo_Comprobacion::Individual, {}).ok());
+        Tabla_Partes rutas;
+        QVERIFY(Extraer_Partes(b, c, ruta("memoria"), QStringLiteral("M"), Nombres_Partes_Editor(), rutas).ok());
+        QVERIFY(rutas[1].endsWith(QStringLiteral("/M002.prk")));
+        QCOMPARE(leer(rutas[1]), leer(ruta("q1.prk")));
+        QCOMPARE(leer(rutas[parte_paquete::kIntroduccion]), leer(ruta("intro.rtf")));
+
+        QBuffer q;
+        q.setData(leer(ruta("q1.prk")));
+        QVERIFY(q.open(QIODevice::ReadOnly));
+        Pregunta_Leida l;
+        QVERIFY(Leer_Pregunta(q, l).ok());
+        QCOMPARE(l.partes[2], contenido(3).rtf[2]);
+        Registro_Pregunta r;
+        QVERIFY(Leer_Registro_Pregunta(q, r).ok());
+        QCOMPARE(r.aBytes(), l.registro.aBytes());
+    }
+
+    // A medium that stops answering half-way through a part is an error, never a
+    // success with the part missing.
+    void lecturaQueFallaAMitad()
+    {
+        const QString p = paquete(QStringLiteral("falla.trk"), 2);
+        Cabecera_Test c;
+        QVERIFY(Leer_Cabecera(p, c).ok());
+
+        Dispositivo_Fallido alVerificar(Cabecera_Test::kTamano + 100, leer(p)); // inside question 1's record
+        QVERIFY(alVerificar.open(QIODevice::ReadOnly));
+        const Verificacion v = Verificar_Paquete(alVerificar, Modo_Comprobacion::Individual, {});
+        QCOMPARE(v.codigo, Verificacion::Ilegible);
+
+        Dispositivo_Fallido alExtraer(c.Parte_Longitud[1] + 10, leer(p)); // inside question 2
+        QVERIFY(alExtraer.open(QIODevice::ReadOnly));
+        Tabla_Partes rutas;
+        const Resultado e = Extraer_Partes(alExtraer, c, ruta("falla"), QString(), Nombres_Partes_Editor(), rutas);
+        QVERIFY(!e.ok());
+        QCOMPARE(e.numero, errores::kAccesoRuta);
+        QVERIFY(rutas[1].isEmpty());
+
+        Dispositivo_Fallido pregunta(Registro_Pregunta::kTamano + 10, leer(ruta("q0.prk"))); // inside the question text
+        QVERIFY(pregunta.open(QIODevice::ReadOnly));
+        Pregunta_Leida l;
+        QVERIFY(!Leer_Pregunta(pregunta, l).ok());
     }
 
     void comprobaciones()

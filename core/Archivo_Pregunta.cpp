@@ -41,6 +41,13 @@ bool Parte_Leida(const Registro_Pregunta& r, int i)
 
 namespace {
 
+// The file name a message shows; a device that is no file has none.
+QString nombreDe(const QIODevice& d)
+{
+    const auto* f = qobject_cast<const QFileDevice*>(&d);
+    return f ? QFileInfo(f->fileName()).fileName() : QString();
+}
+
 Resultado tamanoDe(const QString& ruta, qint64& tamano)
 {
     QFileInfo fi(ruta);
@@ -53,14 +60,14 @@ Resultado tamanoDe(const QString& ruta, qint64& tamano)
 } // namespace
 
 Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Contenido_Pregunta& c,
-                           const std::function<void(int)>& progreso)
+                           const std::function<void(int)>& progreso, const Reloj_Fecha& reloj)
 {
     auto avisar = [&](int p) { if (progreso) progreso(p); };
     const QString titulo = r.Titulo.trimmed();
     if (titulo.isEmpty() || titulo == u"Sin título.")
         r.Titulo = Titulo_Desde_Texto(rtf::textoPlano(c.rtf[kTexto]));
 
-    r.Fecha = fecha::ahora();
+    r.Fecha = reloj();
     r.Version = kVersionEscritor;
 
     // The part table first: every length is known before anything is written.
@@ -139,18 +146,23 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
     return Resultado::bien();
 }
 
-Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro)
+Resultado Leer_Registro_Pregunta(QIODevice& f, Registro_Pregunta& registro)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (!f.isReadable() || !f.seek(0)) return Resultado::deDispositivo(f, false);
     registro = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
     return Resultado::bien();
 }
 
-Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
+Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    return Leer_Registro_Pregunta(f, registro);
+}
+
+Resultado Leer_Pregunta(QIODevice& f, Pregunta_Leida& leida)
+{
+    if (!f.isReadable() || !f.seek(0)) return Resultado::deDispositivo(f, false);
     leida = {};
     leida.registro = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
     const Registro_Pregunta& r = leida.registro;
@@ -162,10 +174,17 @@ Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
         const qint64 pos = r.Parte_Posicion[i];
         if (!Parte_Dentro(pos, lon, f.size()))
             return Resultado::error(errores::kFinDeArchivo,
-                                    QStringLiteral("La parte %1 queda fuera del archivo '%2'").arg(i).arg(QFileInfo(ruta).fileName()));
-        if (!f.seek(pos - 1)) return Resultado::deArchivo(f, false);
+                                    QStringLiteral("La parte %1 queda fuera del archivo '%2'").arg(i).arg(nombreDe(f)));
+        if (!f.seek(pos - 1)) return Resultado::deDispositivo(f, false);
         leida.partes[i] = f.read(lon);
-        if (leida.partes[i].size() != lon) return Resultado::deArchivo(f, false);
+        if (leida.partes[i].size() != lon) return Resultado::deDispositivo(f, false);
     }
     return Resultado::bien();
+}
+
+Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    return Leer_Pregunta(f, leida);
 }

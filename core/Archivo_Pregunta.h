@@ -3,6 +3,7 @@
 // parts back to back: question text, answers 1..Num_Respuestas, explanation (RTF
 // documents) and up to two media files.
 
+#include "Fecha.h"
 #include "Registro_Pregunta.h"
 #include "Resultado.h"
 
@@ -36,14 +37,15 @@ struct Contenido_Pregunta
 // its first 125, trimmed, followed by "...".
 QString Titulo_Desde_Texto(const QString& textoPlano);
 
-// Writes the question file: Fecha and Version are set, the part table computed and
+// Writes the question file: Fecha (from `reloj`) and Version are set, the part table computed and
 // the parts copied, all through a temporary file that replaces `ruta` only when
 // complete (a failed save leaves the old file whole). When the title is empty or
 // "Sin título." it is taken from the question text. `progreso` receives the
 // percentages the editor shows (5, 7 x answer, 75, 95, 100).
 [[nodiscard]] Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& registro,
                                          const Contenido_Pregunta& contenido,
-                                         const std::function<void(int)>& progreso = {});
+                                         const std::function<void(int)>& progreso = {},
+                                         const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // A question file read back: the record and the bytes of every present part.
 struct Pregunta_Leida
@@ -54,9 +56,11 @@ struct Pregunta_Leida
 
 // Reads the record and every part Parte_Leida names. A part that lies outside the
 // file is an error, never a read beyond its end.
+[[nodiscard]] Resultado Leer_Pregunta(QIODevice& archivo, Pregunta_Leida& leida);
 [[nodiscard]] Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida);
 
 // Reads just the record (missing bytes of a short file read as zero).
+[[nodiscard]] Resultado Leer_Registro_Pregunta(QIODevice& archivo, Registro_Pregunta& registro);
 [[nodiscard]] Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro);
 
 // Whether a part at 1-based `posicion` with `longitud` bytes lies wholly inside a file

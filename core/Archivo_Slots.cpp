@@ -50,9 +50,7 @@ qint64 Archivo_Slots::cuenta() const
 
 Resultado Archivo_Slots::falloDispositivo(bool escribiendo) const
 {
-    if (const auto* f = qobject_cast<const QFileDevice*>(dispositivo_)) return Resultado::deArchivo(*f, escribiendo);
-    return Resultado::error(errores::kAccesoRuta,
-                            QStringLiteral("Error de acceso al dispositivo (%1)").arg(dispositivo_->errorString()));
+    return Resultado::deDispositivo(*dispositivo_, escribiendo);
 }
 
 namespace {

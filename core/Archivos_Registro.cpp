@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-Reloj_Fecha Reloj_Sistema() { return [] { return fecha::ahora(); }; }
-
 double Hoy_De(const Reloj_Fecha& reloj) { return std::floor(reloj()); }
 
 bool Tiene_Marca(const QByteArray& slot) { return slot.size() >= 4 && codec::leerLong(slot, 0) == kMarca; }

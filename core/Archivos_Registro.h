@@ -5,6 +5,7 @@
 
 #include "Archivo_Slots.h"
 #include "Campos.h"
+#include "Fecha.h"
 
 #include <QList>
 #include <functional>
@@ -16,10 +17,6 @@ inline constexpr qint32 kMarca = 7766736;
 inline constexpr qint64 kLimiteLista = 9999;
 inline constexpr qint64 kLimiteAsistencias = 10000;
 
-// The current date and time as a stored Date. Routines that stamp records or ask
-// for "today" take one, so that tests can fix the time.
-using Reloj_Fecha = std::function<double()>;
-Reloj_Fecha Reloj_Sistema();
 // Midnight of the clock's day, as a Date.
 double Hoy_De(const Reloj_Fecha& reloj);
 

@@ -48,20 +48,9 @@ QString unoOCero(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0");
 
 bool opcion(const QString& texto) { return numeros::Val(texto) != 0; }
 
-} // namespace
-
-Resultado Leer_Texto(Archivo_Slots& archivo, qint64 n, Registro_Texto& registro)
-{
-    QByteArray b;
-    const Resultado r = archivo.leer(n, b);
-    registro = Registro_Texto::Desde_Bytes(b);
-    return r;
-}
-
-Resultado Leer_Descripcion_CD(const QString& ruta, Descripcion_CD& descripcion)
+Resultado leerDescripcion(Archivo_Slots& archivo, Descripcion_CD& descripcion)
 {
     descripcion = {};
-    Archivo_Slots archivo(ruta, Registro_Texto::kTamano);
     if (auto e = archivo.abrir(); !e) return e;
     Registro_Texto r;
     if (auto e = Leer_Texto(archivo, kSlotTitulo, r); !e) return e;
@@ -72,31 +61,10 @@ Resultado Leer_Descripcion_CD(const QString& ruta, Descripcion_CD& descripcion)
     return Resultado::bien();
 }
 
-Resultado Escribir_Descripcion_CD(const QString& ruta, const QString& titulo, const QString& identificador)
-{
-    return guardar(ruta, {{kSlotTitulo, titulo}, {kSlotIdentificador, identificador}});
-}
-
-Resultado Escribir_Grupo(const QString& ruta, const Grupo_Trabajos& g)
-{
-    if (g.trabajos.size() > kMaxTrabajosGrupo)
-        return Resultado::error(errores::kDesbordamiento,
-                                QStringLiteral("Un grupo admite %1 trabajos como mucho").arg(kMaxTrabajosGrupo));
-    QList<Texto_En_Slot> textos{{kSlotGrupo, g.identificador},
-                                {kSlotAutoejecucion, unoOCero(g.autoejecucion)},
-                                {kSlotIcono, unoOCero(g.poner_icono)},
-                                {kSlotInstalador, unoOCero(g.incluir_instalador)},
-                                {kSlotTituloGrupo, g.titulo},
-                                {kSlotCuenta, QString::number(g.trabajos.size())}};
-    for (qsizetype i = 0; i < g.trabajos.size(); ++i) textos.append({kSlotPrimerTrabajo + i, g.trabajos[i]});
-    return guardar(ruta, textos);
-}
-
-Resultado Leer_Grupo(const QString& ruta, Grupo_Trabajos& g, bool& marca)
+Resultado leerGrupo(Archivo_Slots& archivo, Grupo_Trabajos& g, bool& marca)
 {
     g = {};
     marca = false;
-    Archivo_Slots archivo(ruta, Registro_Texto::kTamano);
     if (auto e = archivo.abrir(); !e) return e;
     Registro_Texto r;
     auto leer = [&](qint64 n) { return Leer_Texto(archivo, n, r); };
@@ -121,6 +89,60 @@ Resultado Leer_Grupo(const QString& ruta, Grupo_Trabajos& g, bool& marca)
         g.trabajos.append(r.Texto);
     }
     return Resultado::bien();
+}
+
+} // namespace
+
+Resultado Leer_Texto(Archivo_Slots& archivo, qint64 n, Registro_Texto& registro)
+{
+    QByteArray b;
+    const Resultado r = archivo.leer(n, b);
+    registro = Registro_Texto::Desde_Bytes(b);
+    return r;
+}
+
+Resultado Leer_Descripcion_CD(QIODevice& dispositivo, Descripcion_CD& descripcion)
+{
+    Archivo_Slots archivo(dispositivo, Registro_Texto::kTamano);
+    return leerDescripcion(archivo, descripcion);
+}
+
+Resultado Leer_Descripcion_CD(const QString& ruta, Descripcion_CD& descripcion)
+{
+    Archivo_Slots archivo(ruta, Registro_Texto::kTamano);
+    return leerDescripcion(archivo, descripcion);
+}
+
+Resultado Escribir_Descripcion_CD(const QString& ruta, const QString& titulo, const QString& identificador)
+{
+    return guardar(ruta, {{kSlotTitulo, titulo}, {kSlotIdentificador, identificador}});
+}
+
+Resultado Escribir_Grupo(const QString& ruta, const Grupo_Trabajos& g)
+{
+    if (g.trabajos.size() > kMaxTrabajosGrupo)
+        return Resultado::error(errores::kDesbordamiento,
+                                QStringLiteral("Un grupo admite %1 trabajos como mucho").arg(kMaxTrabajosGrupo));
+    QList<Texto_En_Slot> textos{{kSlotGrupo, g.identificador},
+                                {kSlotAutoejecucion, unoOCero(g.autoejecucion)},
+                                {kSlotIcono, unoOCero(g.poner_icono)},
+                                {kSlotInstalador, unoOCero(g.incluir_instalador)},
+                                {kSlotTituloGrupo, g.titulo},
+                                {kSlotCuenta, QString::number(g.trabajos.size())}};
+    for (qsizetype i = 0; i < g.trabajos.size(); ++i) textos.append({kSlotPrimerTrabajo + i, g.trabajos[i]});
+    return guardar(ruta, textos);
+}
+
+Resultado Leer_Grupo(QIODevice& dispositivo, Grupo_Trabajos& g, bool& marca)
+{
+    Archivo_Slots archivo(dispositivo, Registro_Texto::kTamano);
+    return leerGrupo(archivo, g, marca);
+}
+
+Resultado Leer_Grupo(const QString& ruta, Grupo_Trabajos& g, bool& marca)
+{
+    Archivo_Slots archivo(ruta, Registro_Texto::kTamano);
+    return leerGrupo(archivo, g, marca);
 }
 
 } // namespace Archivos_Texto

@@ -23,6 +23,9 @@ struct Descripcion_CD
     bool marca = false;    // slot 1 carries the marker (else the CD menu warns)
 };
 
+// From an open, random-access device, or from the file at `ruta` (created empty when
+// missing, as every record file is).
+[[nodiscard]] Resultado Leer_Descripcion_CD(QIODevice& archivo, Descripcion_CD& descripcion);
 [[nodiscard]] Resultado Leer_Descripcion_CD(const QString& ruta, Descripcion_CD& descripcion);
 [[nodiscard]] Resultado Escribir_Descripcion_CD(const QString& ruta, const QString& titulo, const QString& identificador);
 
@@ -40,9 +43,12 @@ struct Grupo_Trabajos
 // 200 works is an error and writes nothing.
 [[nodiscard]] Resultado Escribir_Grupo(const QString& ruta, const Grupo_Trabajos& grupo);
 
-// Reads a group. Slot 1 gives the identifier in any case; only when it carries the
-// marker (`marca` true) are the other fields read: options by the numeric value of
-// their texts, the count from slot 10 (kept within 0..200), the works trimmed.
+// Reads a group from an open, random-access device or from the file at `ruta`
+// (created empty when missing). Slot 1 gives the identifier in any case; only when
+// it carries the marker (`marca` true) are the other fields read: options by the
+// numeric value of their texts, the count from slot 10 (kept within 0..200), the
+// works trimmed.
+[[nodiscard]] Resultado Leer_Grupo(QIODevice& archivo, Grupo_Trabajos& grupo, bool& marca);
 [[nodiscard]] Resultado Leer_Grupo(const QString& ruta, Grupo_Trabajos& grupo, bool& marca);
 
 } // namespace Archivos_Texto

@@ -1,6 +1,5 @@
 #include "Cabecera_Test.h"
 
-#include "ClavesAjustes.h"
 #include "Fecha.h"
 #include "Modos_Test.h"
 #include "Numeros.h"
@@ -24,20 +23,20 @@ QByteArray Cabecera_Test::A_Bytes() const
     return b;
 }
 
-Cabecera_Test Cabecera_Test::Nueva(Cabecera_Test c)
+Cabecera_Test Cabecera_Test::Nueva(const Iniciales_Cabecera& v, Cabecera_Test c)
 {
     c.Version = kVersionEscritor;
     c.Titulo.clear();
-    c.Fecha = fecha::ahora();
+    c.Fecha = v.Fecha;
     c.Autor.clear();
-    c.Identidad = Nueva_Identidad();
+    c.Identidad = v.Identidad;
     c.Tiempo_Total = -1;
     c.Bloqueo = 0;
-    c.TDoc_Relacionada = ajustes::TDoc_Relacionada.leer();
-    c.TDoc_ISBN = ajustes::TDoc_ISBN.leer();
-    c.TDoc_Autor = ajustes::TDoc_Autor.leer();
-    c.TDoc_Pagina = ajustes::TDoc_Pagina.leer();
-    c.TDoc_Capitulo = ajustes::TDoc_Capitulo.leer();
+    c.TDoc_Relacionada = v.TDoc_Relacionada;
+    c.TDoc_ISBN = v.TDoc_ISBN;
+    c.TDoc_Autor = v.TDoc_Autor;
+    c.TDoc_Pagina = v.TDoc_Pagina;
+    c.TDoc_Capitulo = v.TDoc_Capitulo;
     c.Edad = 18;
     c.Dificultad = 50;
     c.Num_Preguntas = 0;
@@ -48,8 +47,7 @@ Cabecera_Test Cabecera_Test::Nueva(Cabecera_Test c)
     c.Mostrar_Evaluacion = 0;
     c.Barras_Tiempo = 1;
     c.Azar = 0;
-    // A colour that is no 32-bit number (a damaged setting) gives black.
-    c.Letras_Color = numeros::aLong(numeros::Val(ajustes::Letras_Color.leer())).value_or(0);
+    c.Letras_Color = v.Letras_Color;
     c.Max_Fallos = 4;
     c.Punt_Fallido = 0;
     c.Usar_Punt_Fallido = 0;
@@ -88,4 +86,4 @@ Cabecera_Test Cabecera_Test::Nueva(Cabecera_Test c)
     return c;
 }
 
-Cabecera_Test Cabecera_Test::Nueva() { return Nueva(Cabecera_Test{}); }
+Cabecera_Test Cabecera_Test::Nueva(const Iniciales_Cabecera& v) { return Nueva(v, Cabecera_Test{}); }

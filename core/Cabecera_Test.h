@@ -10,6 +10,19 @@
 inline constexpr qint16 kVersionEscritor = 3003; // writer version, first field of both records
 inline constexpr int kElementosDiseno = 141;     // layout elements 0..140
 
+// What a new test takes from outside its record: the moment it is made, its work
+// identity, and the values the editor's settings give (the defaults here are the
+// settings' own). Iniciales_Cabecera_De_Ajustes() fills them from the settings store.
+struct Iniciales_Cabecera
+{
+    double Fecha = 0;
+    QString Identidad;
+    QString TDoc_Relacionada, TDoc_ISBN, TDoc_Autor, TDoc_Pagina, TDoc_Capitulo;
+    qint32 Letras_Color = 0;
+
+    friend bool operator==(const Iniciales_Cabecera&, const Iniciales_Cabecera&) = default;
+};
+
 struct Cabecera_Test
 {
     static constexpr int kTamano = 2985;
@@ -48,10 +61,10 @@ struct Cabecera_Test
     static Cabecera_Test Desde_Bytes(const QByteArray& bytes);
     QByteArray A_Bytes() const;
 
-    // A new test: the initial values, the settings-driven ones read from the editor's
-    // section. Fields the new-test rules leave alone keep the values of `base`.
-    static Cabecera_Test Nueva(Cabecera_Test base);
-    static Cabecera_Test Nueva();
+    // A new test: the fixed initial values and `iniciales`. Fields the new-test rules
+    // leave alone keep the values of `base`. Reads nothing: no clock, no settings.
+    static Cabecera_Test Nueva(const Iniciales_Cabecera& iniciales, Cabecera_Test base);
+    static Cabecera_Test Nueva(const Iniciales_Cabecera& iniciales);
 
     template <class R, class V> static void visitar(R& r, V& v);
 };

@@ -27,3 +27,5 @@ double ahora() { return aFecha(QDateTime::currentDateTime()); }
 double hoy() { return double(origen().daysTo(QDate::currentDate())); }
 
 } // namespace fecha
+
+Reloj_Fecha Reloj_Sistema() { return [] { return fecha::ahora(); }; }

@@ -12,12 +12,11 @@ QString Ruta_Eventos(const QString& carpeta, qint64 numero)
 bool Es_Del_Dia(const Registro_Evento& e, double hoy) { return e.Fecha_Desde <= hoy && e.Fecha_Hasta >= hoy; }
 
 namespace {
-bool pendiente(const Registro_Evento& e, double hoy) { return e.Estado == Registro_Evento::kNoLeido && Es_Del_Dia(e, hoy); }
-} // namespace
 
-int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)
+bool pendiente(const Registro_Evento& e, double hoy) { return e.Estado == Registro_Evento::kNoLeido && Es_Del_Dia(e, hoy); }
+
+int contarNoLeidos(Archivo_Slots&& archivo, const Reloj_Fecha& reloj)
 {
-    Archivo_Slots archivo(Ruta_Eventos(carpeta, numero), Registro_Evento::kTamano);
     if (!archivo.abrir()) return 0;
     const double hoy = Hoy_De(reloj);
     int cuenta = 0;
@@ -26,6 +25,18 @@ int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& r
         return true;
     });
     return cuenta;
+}
+
+} // namespace
+
+int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)
+{
+    return contarNoLeidos(Archivo_Slots(Ruta_Eventos(carpeta, numero), Registro_Evento::kTamano), reloj);
+}
+
+int Contar_No_Leidos(QIODevice& eventos, const Reloj_Fecha& reloj)
+{
+    return contarNoLeidos(Archivo_Slots(eventos, Registro_Evento::kTamano), reloj);
 }
 
 QString Tomar_Siguiente(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)

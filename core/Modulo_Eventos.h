@@ -15,8 +15,10 @@ QString Ruta_Eventos(const QString& carpeta, qint64 numero);
 // as Dates, so a Fecha_Desde later than midnight counts from the next day.
 bool Es_Del_Dia(const Registro_Evento& e, double hoy);
 
-// Entries due today (the clock's day) and unread.
+// Entries due today (the clock's day) and unread, in the student's file or in an
+// open, random-access device.
 int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj = Reloj_Sistema());
+int Contar_No_Leidos(QIODevice& eventos, const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // The trimmed text of the first entry due today and unread, which is marked read
 // (Fecha_Leido = now, Estado 2) in its slot; empty when there is none.

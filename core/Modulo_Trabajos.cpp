@@ -53,10 +53,9 @@ bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Traba
 
 namespace {
 
-Resultado contarEstado(const QString& ruta, quint8 estado, int& cuenta)
+Resultado contarEstado(Archivo_Slots&& archivo, quint8 estado, int& cuenta)
 {
     cuenta = 0;
-    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
     if (auto e = archivo.abrir(); !e) return e;
     int hallados = 0;
     const Resultado r = Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
@@ -67,31 +66,8 @@ Resultado contarEstado(const QString& ruta, quint8 estado, int& cuenta)
     return r;
 }
 
-} // namespace
-
-Resultado Contar_Pendientes(const QString& ruta, int& cuenta)
+Registro_Trabajo primerPendiente(Archivo_Slots&& archivo)
 {
-    return contarEstado(ruta, Registro_Trabajo::kPendiente, cuenta);
-}
-
-Resultado Contar_Pendientes(const QString& carpeta, qint64 numero, int& cuenta)
-{
-    return Contar_Pendientes(Ruta_Lista(carpeta, numero), cuenta);
-}
-
-Resultado Contar_No_Terminados(const QString& ruta, int& cuenta)
-{
-    return contarEstado(ruta, Registro_Trabajo::kNoTerminado, cuenta);
-}
-
-Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuenta)
-{
-    return Contar_No_Terminados(Ruta_Lista(carpeta, numero), cuenta);
-}
-
-Registro_Trabajo Primer_Pendiente(const QString& ruta)
-{
-    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
     Registro_Trabajo hallado = Registro_Trabajo::Desde_Bytes({});
     if (!archivo.abrir()) return hallado;
     (void)Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
@@ -101,6 +77,48 @@ Registro_Trabajo Primer_Pendiente(const QString& ruta)
         return false;
     });
     return hallado;
+}
+
+} // namespace
+
+Resultado Contar_Pendientes(QIODevice& lista, int& cuenta)
+{
+    return contarEstado(Archivo_Slots(lista, Registro_Trabajo::kTamano), Registro_Trabajo::kPendiente, cuenta);
+}
+
+Resultado Contar_No_Terminados(QIODevice& lista, int& cuenta)
+{
+    return contarEstado(Archivo_Slots(lista, Registro_Trabajo::kTamano), Registro_Trabajo::kNoTerminado, cuenta);
+}
+
+Resultado Contar_Pendientes(const QString& ruta, int& cuenta)
+{
+    return contarEstado(Archivo_Slots(ruta, Registro_Trabajo::kTamano), Registro_Trabajo::kPendiente, cuenta);
+}
+
+Resultado Contar_Pendientes(const QString& carpeta, qint64 numero, int& cuenta)
+{
+    return Contar_Pendientes(Ruta_Lista(carpeta, numero), cuenta);
+}
+
+Resultado Contar_No_Terminados(const QString& ruta, int& cuenta)
+{
+    return contarEstado(Archivo_Slots(ruta, Registro_Trabajo::kTamano), Registro_Trabajo::kNoTerminado, cuenta);
+}
+
+Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuenta)
+{
+    return Contar_No_Terminados(Ruta_Lista(carpeta, numero), cuenta);
+}
+
+Registro_Trabajo Primer_Pendiente(QIODevice& lista)
+{
+    return primerPendiente(Archivo_Slots(lista, Registro_Trabajo::kTamano));
+}
+
+Registro_Trabajo Primer_Pendiente(const QString& ruta)
+{
+    return primerPendiente(Archivo_Slots(ruta, Registro_Trabajo::kTamano));
 }
 
 Registro_Trabajo Primer_Pendiente(const QString& carpeta, qint64 numero)

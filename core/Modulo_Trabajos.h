@@ -37,7 +37,10 @@ bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Traba
                      const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // Entries of the list with Estado 0 (pending) or 3 (unfinished). A missing list is
-// created empty and counts 0; a file error goes to the caller.
+// created empty and counts 0; a file error goes to the caller. The list is the file
+// at a path, or an open, random-access device.
+[[nodiscard]] Resultado Contar_Pendientes(QIODevice& lista, int& cuenta);
+[[nodiscard]] Resultado Contar_No_Terminados(QIODevice& lista, int& cuenta);
 [[nodiscard]] Resultado Contar_Pendientes(const QString& ruta, int& cuenta);
 [[nodiscard]] Resultado Contar_Pendientes(const QString& carpeta, qint64 numero, int& cuenta);
 [[nodiscard]] Resultado Contar_No_Terminados(const QString& ruta, int& cuenta);
@@ -45,6 +48,7 @@ bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Traba
 
 // The first entry with Estado 0, or an all-zero entry (Marca 0) when there is none
 // or the list cannot be read.
+Registro_Trabajo Primer_Pendiente(QIODevice& lista);
 Registro_Trabajo Primer_Pendiente(const QString& ruta);
 Registro_Trabajo Primer_Pendiente(const QString& carpeta, qint64 numero);
 

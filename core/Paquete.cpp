@@ -46,9 +46,9 @@ double Valor_Control(const Cabecera_Test& c)
 }
 
 Resultado Guardar_Paquete(const QString& ruta, Cabecera_Test& c, Tabla_Partes& archivos,
-                          const std::function<void(int)>& progreso)
+                          const std::function<void(int)>& progreso, const Reloj_Fecha& reloj)
 {
-    c.Fecha = fecha::ahora();
+    c.Fecha = reloj();
     c.Version = kVersionEscritor;
     for (int s = c.Num_Preguntas; s < kPreguntas; ++s) archivos[s].clear();
 
@@ -119,12 +119,18 @@ QString Mensaje_Error_Guardar(const Resultado& r)
 
 QString Titulo_Error_Guardar(const Resultado& r) { return QStringLiteral("Error número: %1").arg(r.numero); }
 
+Resultado Leer_Cabecera(QIODevice& paquete, Cabecera_Test& c)
+{
+    if (!paquete.isReadable() || !paquete.seek(0)) return Resultado::deDispositivo(paquete, false);
+    c = Cabecera_Test::Desde_Bytes(paquete.read(Cabecera_Test::kTamano));
+    return Resultado::bien();
+}
+
 Resultado Leer_Cabecera(const QString& ruta, Cabecera_Test& c)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
-    c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
-    return Resultado::bien();
+    return Leer_Cabecera(f, c);
 }
 
 bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error)
@@ -143,29 +149,37 @@ bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error)
     return true;
 }
 
-Resultado Extraer_Partes(const QString& ruta, const Cabecera_Test& c, const QString& carpeta, const QString& raiz,
+Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QString& carpeta, const QString& raiz,
                          const Tabla_Partes& nombres, Tabla_Partes& rutas, const std::function<void(int)>& progreso)
 {
     for (auto& r : rutas) r.clear();
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (!paquete.isReadable()) return Resultado::deDispositivo(paquete, false);
     QString error;
-    if (!Partes_Dentro(c, f.size(), &error)) return Resultado::error(errores::kFinDeArchivo, error);
+    if (!Partes_Dentro(c, paquete.size(), &error)) return Resultado::error(errores::kFinDeArchivo, error);
     QDir().mkpath(carpeta);
     for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
         if (c.Parte_Longitud[i] >= 1) {
             const QString destino = QDir(carpeta).filePath(raiz + nombres[i - 1]);
             QFile d(destino);
             if (!d.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Resultado::deArchivo(d, true);
-            if (!Copiar_Bloque(f, c.Parte_Posicion[i], d, 1, c.Parte_Longitud[i])) {
+            if (!Copiar_Bloque(paquete, c.Parte_Posicion[i], d, 1, c.Parte_Longitud[i])) {
                 if (d.error() != QFileDevice::NoError) return Resultado::deArchivo(d, true);
-                return Resultado::deArchivo(f, false);
+                return Resultado::deDispositivo(paquete, false);
             }
             rutas[i - 1] = destino;
         }
         if (progreso) progreso(int(i * 0.71));
     }
     return Resultado::bien();
+}
+
+Resultado Extraer_Partes(const QString& ruta, const Cabecera_Test& c, const QString& carpeta, const QString& raiz,
+                         const Tabla_Partes& nombres, Tabla_Partes& rutas, const std::function<void(int)>& progreso)
+{
+    for (auto& r : rutas) r.clear();
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    return Extraer_Partes(f, c, carpeta, raiz, nombres, rutas, progreso);
 }
 
 Resultado Abrir_Paquete(const QString& ruta, const QString& carpeta_tmp, Paquete_Abierto& p, bool vaciar,

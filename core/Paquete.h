@@ -4,6 +4,7 @@
 // the header's part table and covered by its check value.
 
 #include "Cabecera_Test.h"
+#include "Fecha.h"
 #include "Resultado.h"
 #include "Resumen_Pregunta.h"
 
@@ -32,30 +33,37 @@ inline constexpr qint32 kSemillaControl = 271828;
 // The seed plus the positions of entries 1..140 plus Reservado_5 and Reservado_6.
 double Valor_Control(const Cabecera_Test& c);
 
-// Writes the package: Fecha and Version set, question slots from Num_Preguntas on
+// Writes the package: Fecha (from `reloj`) and Version set, question slots from Num_Preguntas on
 // emptied in `archivos` (full paths, one per slot; empty = no part), part table and
 // Control computed. Everything goes through a temporary file that replaces `ruta` only
 // when complete, so a failed save leaves the old package whole. A package whose check
 // value does not fit 32 bits is refused with the overflow error before anything is
 // written. `progreso` receives the whole part of i x 0.71 after each entry i.
 [[nodiscard]] Resultado Guardar_Paquete(const QString& ruta, Cabecera_Test& c, Tabla_Partes& archivos,
-                                        const std::function<void(int)>& progreso = {});
+                                        const std::function<void(int)>& progreso = {},
+                                        const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // The save error as the editor shows it: the message and the title "Error número: N".
 QString Mensaje_Error_Guardar(const Resultado& r);
 QString Titulo_Error_Guardar(const Resultado& r);
 
-// Reads the header (the first 2985 bytes; a shorter file reads with zeros).
+// Reads the header (the first 2985 bytes; a shorter file reads with zeros) from an
+// open, random-access device, or from the file at `ruta`.
+[[nodiscard]] Resultado Leer_Cabecera(QIODevice& paquete, Cabecera_Test& c);
 [[nodiscard]] Resultado Leer_Cabecera(const QString& ruta, Cabecera_Test& c);
 
 // Whether every present entry (length >= 1) lies wholly inside a file of `tamano`
 // bytes; the first one that does not is named in `error`.
 bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error = nullptr);
 
-// Extracts every present part of the package at `ruta` into `carpeta` + `raiz` +
-// the slot's name (`nombres`); `rutas` gets the full path of each extracted part, empty
-// where the slot has none. A part lying outside the package is an error; nothing is
-// read beyond its end and no buffer larger than a copy chunk is allocated.
+// Extracts every present part of the package (an open, random-access device, or the
+// file at `ruta`) into `carpeta` + `raiz` + the slot's name (`nombres`); `rutas` gets
+// the full path of each extracted part, empty where the slot has none. A part lying
+// outside the package is an error; nothing is read beyond its end and no buffer
+// larger than a copy chunk is allocated.
+[[nodiscard]] Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QString& carpeta,
+                                       const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
+                                       const std::function<void(int)>& progreso = {});
 [[nodiscard]] Resultado Extraer_Partes(const QString& ruta, const Cabecera_Test& c, const QString& carpeta,
                                        const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
                                        const std::function<void(int)>& progreso = {});

@@ -1,6 +1,5 @@
 #include "Registro_Pregunta.h"
 
-#include "ClavesAjustes.h"
 #include "Elementos_Diseno.h"
 #include "Fecha.h"
 #include "Numeros.h"
@@ -22,12 +21,7 @@ QByteArray Registro_Pregunta::A_Bytes() const
     return b;
 }
 
-namespace {
-quint8 byteDe(const ClaveAjuste& k) { return quint8(qBound(0.0, numeros::Val(k.leer()), 255.0)); }
-double dobleDe(const ClaveAjuste& k) { return numeros::Val(k.leer()); }
-} // namespace
-
-Registro_Pregunta Registro_Pregunta::Nueva()
+Registro_Pregunta Registro_Pregunta::Nueva(const Iniciales_Pregunta& v)
 {
     Registro_Pregunta r;
     r.crudo = QByteArray(kTamano, '\0');
@@ -35,26 +29,26 @@ Registro_Pregunta Registro_Pregunta::Nueva()
     visitar(r, b);
 
     r.Version = kVersionEscritor;
-    r.Fecha = fecha::ahora();
-    r.Autor = ajustes::Autor.leer();
-    r.Tiempo_Respuesta = qint16(qBound(-32768.0, numeros::Val(ajustes::Tiempo_Respuesta.leer()), 32767.0));
-    r.Modo_Test = byteDe(ajustes::Modo_Test);
-    r.Doc_Relacionada = ajustes::Doc_Relacionada.leer();
-    r.Doc_ISBN = ajustes::Doc_ISBN.leer();
-    r.Doc_Autor = ajustes::Doc_Autor.leer();
-    r.Doc_Pagina = ajustes::Doc_Pagina.leer();
-    r.Doc_Capitulo = ajustes::Doc_Capitulo.leer();
-    r.Edad = byteDe(ajustes::Edad);
-    r.Numerica = byteDe(ajustes::Numerica);
-    r.Dificultad = byteDe(ajustes::Dificultad);
-    r.Num_Respuestas = byteDe(ajustes::Num_Respuestas);
+    r.Fecha = v.Fecha;
+    r.Autor = v.Autor;
+    r.Tiempo_Respuesta = v.Tiempo_Respuesta;
+    r.Modo_Test = v.Modo_Test;
+    r.Doc_Relacionada = v.Doc_Relacionada;
+    r.Doc_ISBN = v.Doc_ISBN;
+    r.Doc_Autor = v.Doc_Autor;
+    r.Doc_Pagina = v.Doc_Pagina;
+    r.Doc_Capitulo = v.Doc_Capitulo;
+    r.Edad = v.Edad;
+    r.Numerica = v.Numerica;
+    r.Dificultad = v.Dificultad;
+    r.Num_Respuestas = v.Num_Respuestas;
     r.Oro = 0;
     r.Correcta.fill(0);
     r.Correcta[0] = 1;
-    r.Multiple = byteDe(ajustes::Multiple);
-    r.Punt_Acierto = dobleDe(ajustes::Punt_Acierto);
-    r.Punt_Fallo = dobleDe(ajustes::Punt_Fallo);
-    r.Punt_NC = dobleDe(ajustes::Punt_NC);
+    r.Multiple = v.Multiple;
+    r.Punt_Acierto = v.Punt_Acierto;
+    r.Punt_Fallo = v.Punt_Fallo;
+    r.Punt_NC = v.Punt_NC;
 
     auto poner = [&r](int e, int x, int y, int w, int h, int o) {
         r.Diseno_X[e] = qint16(x); r.Diseno_Y[e] = qint16(y);

@@ -4,6 +4,22 @@
 
 #include "Cabecera_Test.h"
 
+// What a new question takes from outside its record: the moment it is made and the
+// values the editor's settings give (the defaults here are the settings' own).
+// Iniciales_Pregunta_De_Ajustes() fills them from the settings store.
+struct Iniciales_Pregunta
+{
+    double Fecha = 0;
+    QString Autor = QStringLiteral("Desconocido");
+    qint16 Tiempo_Respuesta = 30;
+    quint8 Modo_Test = 1;
+    QString Doc_Relacionada, Doc_ISBN, Doc_Autor, Doc_Pagina, Doc_Capitulo;
+    quint8 Edad = 20, Numerica = 0, Dificultad = 0, Num_Respuestas = 3, Multiple = 0;
+    double Punt_Acierto = 1, Punt_Fallo = -0.25, Punt_NC = -0.25;
+
+    friend bool operator==(const Iniciales_Pregunta&, const Iniciales_Pregunta&) = default;
+};
+
 struct Registro_Pregunta
 {
     static constexpr int kTamano = 2291;
@@ -32,9 +48,9 @@ struct Registro_Pregunta
     static Registro_Pregunta Desde_Bytes(const QByteArray& bytes);
     QByteArray A_Bytes() const;
 
-    // A new question: all zeros, then the initial values; the settings-driven ones
-    // come from the editor's section of the settings store.
-    static Registro_Pregunta Nueva();
+    // A new question: all zeros, then the fixed initial values and `iniciales`.
+    // Reads nothing: no clock, no settings.
+    static Registro_Pregunta Nueva(const Iniciales_Pregunta& iniciales);
 
     // The answer marks as the screens use them: a stored value above 2 means none.
     int marcas() const { return Numerica > 2 ? 2 : Numerica; }

@@ -24,25 +24,43 @@ Resultado listar(Archivo_Slots& archivo, qint64 limite, Recorrido modo, QJsonArr
     });
 }
 
+QString tipoDe(const QString& extension)
+{
+    const QString ext = extension.toLower();
+    if (ext == u"wrk") return QStringLiteral("worklist");
+    if (ext == u"ele") return QStringLiteral("events");
+    if (ext == u"dat") return QStringLiteral("attendance");
+    if (ext == u"dxt" || ext == u"grk") return QStringLiteral("texts");
+    return {};
+}
+
+QString desconocido(const QString& nombre)
+{
+    return QStringLiteral("Tipo de archivo desconocido: '%1' (se esperaba .wrk, .ele, .dat, .dxt o .grk)").arg(nombre);
+}
+
+QJsonObject fallar(QString* error, const QString& texto)
+{
+    if (error) *error = texto;
+    return QJsonObject();
+}
+
 } // namespace
 
 QJsonObject Registros_A_Json(const QString& path, QString* error)
 {
-    auto fallar = [&](const QString& texto) {
-        if (error) *error = texto;
-        return QJsonObject();
-    };
-    const QString ext = QFileInfo(path).suffix().toLower();
-    QString kind;
-    if (ext == u"wrk") kind = QStringLiteral("worklist");
-    else if (ext == u"ele") kind = QStringLiteral("events");
-    else if (ext == u"dat") kind = QStringLiteral("attendance");
-    else if (ext == u"dxt" || ext == u"grk") kind = QStringLiteral("texts");
-    else return fallar(QStringLiteral("Tipo de archivo desconocido: '%1' (se esperaba .wrk, .ele, .dat, .dxt o .grk)").arg(path));
-
+    const QString ext = QFileInfo(path).suffix();
+    if (tipoDe(ext).isEmpty()) return fallar(error, desconocido(path));
     QFile f(path);
-    if (!QFileInfo(path).isFile()) return fallar(QStringLiteral("No se encontró el archivo '%1'").arg(path));
-    if (!f.open(QIODevice::ReadOnly)) return fallar(Resultado::deArchivo(f, false).descripcion);
+    if (!QFileInfo(path).isFile()) return fallar(error, QStringLiteral("No se encontró el archivo '%1'").arg(path));
+    if (!f.open(QIODevice::ReadOnly)) return fallar(error, Resultado::deArchivo(f, false).descripcion);
+    return Registros_A_Json(f, ext, error);
+}
+
+QJsonObject Registros_A_Json(QIODevice& f, const QString& extension, QString* error)
+{
+    const QString kind = tipoDe(extension);
+    if (kind.isEmpty()) return fallar(error, desconocido(extension));
 
     QJsonArray registros;
     Resultado r;
@@ -59,6 +77,6 @@ QJsonObject Registros_A_Json(const QString& path, QString* error)
         Archivo_Slots a(f, Registro_Texto::kTamano);
         r = listar<Registro_Texto>(a, kLimiteLista, Recorrido::Todos, registros);
     }
-    if (!r) return fallar(r.descripcion);
+    if (!r) return fallar(error, r.descripcion);
     return QJsonObject{{QStringLiteral("kind"), kind}, {QStringLiteral("records"), registros}};
 }

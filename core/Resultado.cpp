@@ -3,6 +3,12 @@
 #include <QFileInfo>
 #include <cerrno>
 
+Resultado Resultado::deDispositivo(const QIODevice& d, bool escribiendo)
+{
+    if (const auto* f = qobject_cast<const QFileDevice*>(&d)) return deArchivo(*f, escribiendo);
+    return error(errores::kAccesoRuta, QStringLiteral("Error de acceso al dispositivo (%1)").arg(d.errorString()));
+}
+
 Resultado Resultado::deArchivo(const QFileDevice& f, bool escribiendo)
 {
     const QString nombre = QFileInfo(f.fileName()).fileName();

@@ -20,6 +20,9 @@ struct Resultado
 
     // The error of a file that could not be opened, read or written.
     static Resultado deArchivo(const QFileDevice& f, bool escribiendo);
+    // The same for any device: a file's error as above, another device's as an access
+    // error with its own description.
+    static Resultado deDispositivo(const QIODevice& d, bool escribiendo);
 };
 
 namespace errores {

@@ -3,8 +3,6 @@
 #include "Archivo_Pregunta.h"
 #include "Fecha.h"
 
-#include <QFile>
-
 Resumen_Pregunta Resumen_Pregunta::De(const Registro_Pregunta& r)
 {
     Resumen_Pregunta s;
@@ -40,7 +38,7 @@ Resumen_Pregunta Resumen_Pregunta::De_Error()
 
 Resumen_Pregunta Resumen_Pregunta::De_Archivo(const QString& ruta)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return De_Error();
-    return De(Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano)));
+    Registro_Pregunta r;
+    if (!Leer_Registro_Pregunta(ruta, r)) return De_Error();
+    return De(r);
 }

@@ -19,7 +19,7 @@ Verificacion errorDePartes()
 }
 
 // The parts a question's extraction reads must lie inside the question's own part.
-bool preguntaLegible(QFile& f, qint64 posicion, qint64 longitud)
+bool preguntaLegible(QIODevice& f, qint64 posicion, qint64 longitud)
 {
     const auto leido = Registro_En_Paquete(f, posicion, longitud);
     if (!leido) return false;
@@ -33,11 +33,10 @@ bool preguntaLegible(QFile& f, qint64 posicion, qint64 longitud)
 
 } // namespace
 
-Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, const QString& web)
+Verificacion Verificar_Paquete(QIODevice& f, Modo_Comprobacion modo, const QString& web)
 {
-    QFile f(ruta);
-    if (ruta.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) return errorDeRuta();
-    const Cabecera_Test c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
+    Cabecera_Test c;
+    if (!Leer_Cabecera(f, c)) return errorDeRuta();
     const Comprobacion k = Comprobar_Paquete(c, modo, web);
     if (!Partes_Dentro(c, f.size()))
         return k.estado == Comprobacion::Error_Control ? Verificacion{Verificacion::Error_Control, k.mensaje, k.titulo}
@@ -53,4 +52,11 @@ Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, cons
             return errorDePartes();
     }
     return {};
+}
+
+Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, const QString& web)
+{
+    QFile f(ruta);
+    if (ruta.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) return errorDeRuta();
+    return Verificar_Paquete(f, modo, web);
 }

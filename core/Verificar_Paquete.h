@@ -13,8 +13,9 @@ struct Verificacion
     bool ok() const { return codigo == Correcto; }
 };
 
-// Reads the header and the part table of every question inside the package.
-// A table pointing outside the file is refused: with a check value that no longer
-// matches it is the check-value refusal (a tampered table), otherwise the package
-// cannot be read.
+// Reads the header and the part table of every question inside the package (an
+// open, random-access device, or the file at `ruta`). A table pointing outside the
+// file is refused: with a check value that no longer matches it is the check-value
+// refusal (a tampered table), otherwise the package cannot be read.
+Verificacion Verificar_Paquete(QIODevice& paquete, Modo_Comprobacion modo, const QString& web);
 Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, const QString& web);

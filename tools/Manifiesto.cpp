@@ -2,6 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
 #include "Paquete.h"
 #include "Tema_Predeterminado.h"
@@ -59,8 +60,8 @@ QString texto(const QJsonObject& o, const char* clave, const QString& donde, boo
 class Constructor
 {
 public:
-    Constructor(const QString& manifiesto, const QString& salida)
-        : base_(QFileInfo(manifiesto).absoluteDir()), manifiesto_(manifiesto), salida_(salida) {}
+    Constructor(const QString& manifiesto, const QString& salida, const Entorno_Empaquetado& entorno)
+        : base_(QFileInfo(manifiesto).absoluteDir()), manifiesto_(manifiesto), salida_(salida), entorno_(entorno) {}
 
     QString construir()
     {
@@ -70,7 +71,7 @@ public:
         for (const QString& k : m.keys())
             if (!claves.contains(k)) fallar(QStringLiteral("clave desconocida en el manifiesto: %1").arg(k));
 
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(entorno_.cabecera);
         const QStringList calculados{QStringLiteral("Num_Preguntas"), QStringLiteral("Parte_Posicion"),
                                      QStringLiteral("Parte_Longitud"), QStringLiteral("Version"),
                                      QStringLiteral("Fecha"), QStringLiteral("Control")};
@@ -94,7 +95,7 @@ public:
         for (qsizetype i = 0; i < preguntas.size(); ++i) pregunta(int(i), preguntas[i]);
         c.Num_Preguntas = quint8(preguntas.size());
 
-        const Resultado r = Guardar_Paquete(salida_, c, archivos_);
+        const Resultado r = Guardar_Paquete(salida_, c, archivos_, {}, entorno_.reloj);
         if (!r) fallar(QStringLiteral("no se pudo guardar '%1': %2 (error %3)").arg(salida_, r.descripcion).arg(r.numero));
         return QStringLiteral("%1: %2 preguntas, %3 bytes").arg(salida_).arg(preguntas.size()).arg(QFileInfo(salida_).size());
     }
@@ -168,7 +169,7 @@ private:
         for (const QString& k : q.keys())
             if (!claves.contains(k)) fallar(QStringLiteral("%1: clave desconocida %2").arg(donde, k));
 
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(entorno_.pregunta);
         const QJsonObject registro = q.value(QStringLiteral("record")).toObject();
         aplicar(q.value(QStringLiteral("record")), r, donde + QStringLiteral(".record"),
                 {QStringLiteral("Version"), QStringLiteral("Fecha"), QStringLiteral("Parte_Posicion"),
@@ -213,7 +214,7 @@ private:
         }
 
         const QString archivo = tmp_.filePath(QStringLiteral("%1.prk").arg(i + 1, 3, 10, QLatin1Char('0')));
-        if (const Resultado res = Guardar_Pregunta(archivo, r, c); !res)
+        if (const Resultado res = Guardar_Pregunta(archivo, r, c, {}, entorno_.reloj); !res)
             fallar(QStringLiteral("%1: no se pudo escribir la pregunta: %2").arg(donde, res.descripcion));
         archivos_[size_t(i)] = archivo;
     }
@@ -229,6 +230,7 @@ private:
 
     QDir base_;
     QString manifiesto_, salida_;
+    Entorno_Empaquetado entorno_;
     QTemporaryDir tmp_;
     Tabla_Partes archivos_;
     std::array<QSize, parte_paquete::kSlots> tamanos_;
@@ -236,10 +238,16 @@ private:
 
 } // namespace
 
-bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen)
+Entorno_Empaquetado Entorno_Del_Sistema()
+{
+    return {Iniciales_Cabecera_De_Ajustes(), Iniciales_Pregunta_De_Ajustes(), Reloj_Sistema()};
+}
+
+bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen,
+                const Entorno_Empaquetado& entorno)
 {
     try {
-        Constructor c(manifiesto, salida);
+        Constructor c(manifiesto, salida, entorno);
         const QString r = c.construir();
         if (resumen) *resumen = r;
         return true;

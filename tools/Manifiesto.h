@@ -13,7 +13,26 @@
 // take the size of their theme pictures unless the record gives Diseno_Ancho or
 // Diseno_Alto, so a packed work plays as it is.
 
+#include "Cabecera_Test.h"
+#include "Fecha.h"
+#include "Registro_Pregunta.h"
+
 #include <QString>
 
+// What a pack takes from outside the manifest: the initial values of the new test
+// (its identity among them) and of each new question, and the clock that stamps the
+// package and its questions. Tests fix them, so that packing the same manifest gives
+// the same bytes every time.
+struct Entorno_Empaquetado
+{
+    Iniciales_Cabecera cabecera;
+    Iniciales_Pregunta pregunta;
+    Reloj_Fecha reloj = Reloj_Sistema();
+};
+
+// The program's: the editor's settings, a fresh identity and the system clock.
+Entorno_Empaquetado Entorno_Del_Sistema();
+
 // Writes `salida`; on failure returns false with a one-line message in `error`.
-bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen = nullptr);
+bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen = nullptr,
+                const Entorno_Empaquetado& entorno = Entorno_Del_Sistema());

@@ -2,6 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
 #include "controles/cRONOMETRO.h"
 #include "pantallas/Cronometro_Run.h"
@@ -122,7 +123,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     // A question whose file is gone (the classroom skips questions it cannot extract)
     // shows the layout of a new question, so its buttons still let the student go on.
     if (q_ < 1 || q_ > parte_paquete::kPreguntas || !Leer_Registro_Pregunta(e_.Partes[size_t(q_ - 1)], r_))
-        r_ = Registro_Pregunta::Nueva();
+        r_ = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
     const QString carpeta = e_.carpetaPregunta(q_);
 
     RTL_->setGeometry(Rect_Elemento(r_, kTextoPregunta));

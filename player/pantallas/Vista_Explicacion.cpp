@@ -1,6 +1,7 @@
 #include "pantallas/Vista_Explicacion.h"
 
 #include "Archivo_Pregunta.h"
+#include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
 #include "Logica_Pregunta.h"
 #include "pantallas/Ventanas_Run.h"
@@ -89,7 +90,7 @@ void Vista_Explicacion::mostrar(int q, const QString& contador)
     if (archivo.isEmpty() || !Leer_Registro_Pregunta(archivo, r_)) {
         // Every question was read when the run began; should its file vanish, the
         // screen keeps a layout the student can still leave.
-        r_ = Registro_Pregunta::Nueva();
+        r_ = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
         r_.Parte_Tipo.fill(QString());
     }
     const QString carpeta = e.carpetaPregunta(q);

@@ -3,6 +3,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Iniciales_Ajustes.h"
 #include "Paquete.h"
 #include "rtf/Rtf.h"
 #include "Tema_Predeterminado.h"
@@ -26,20 +27,23 @@ inline QByteArray leer(const QString& ruta)
 }
 
 // A package of `preguntas` questions (answers "R<q>.<i>", answer 1 right) with the
-// default theme; `ajustar` may change the header and each question record.
+// default theme; `cabecera` and `pregunta` may change the header and each question.
+// The question files stay beside the package in `ruta`.partes/<q>.prk. `reloj` stamps
+// the saves (a fixed one, with a fixed Identidad set by `cabecera`, makes the bytes
+// repeatable).
 inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
                     const std::function<void(Cabecera_Test&)>& cabecera = {},
                     const std::function<void(int, Registro_Pregunta&, Contenido_Pregunta&)>& pregunta = {},
-                    const QString& intro = {})
+                    const QString& intro = {}, const Reloj_Fecha& reloj = Reloj_Sistema())
 {
     const QString tmp = ruta + QStringLiteral(".partes");
     QDir().mkpath(tmp);
-    Cabecera_Test c = Cabecera_Test::Nueva();
+    Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera_De_Ajustes());
     c.Titulo = QStringLiteral("Prueba");
     c.Num_Preguntas = quint8(preguntas);
     Tabla_Partes t;
     for (int q = 1; q <= preguntas; ++q) {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
         r.Num_Respuestas = quint8(respuestas);
         r.Tiempo_Respuesta = qint16(10 * q);
         Contenido_Pregunta cont;
@@ -54,7 +58,7 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
         Ajustar_Botones(r, botones);
         if (pregunta) pregunta(q, r, cont);
         t[size_t(q - 1)] = QStringLiteral("%1/%2.prk").arg(tmp).arg(q);
-        if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont)) return false;
+        if (!Guardar_Pregunta(t[size_t(q - 1)], r, cont, {}, reloj)) return false;
     }
     for (const Grafico_Tema& g : Graficos_Tema()) {
         const QString f = QStringLiteral("%1/tema%2").arg(tmp).arg(g.k());
@@ -67,7 +71,7 @@ inline bool paquete(const QString& ruta, int preguntas, int respuestas = 3,
         c.Con_Introduccion = 1;
     }
     if (cabecera) cabecera(c);
-    return Guardar_Paquete(ruta, c, t).ok();
+    return Guardar_Paquete(ruta, c, t, {}, reloj).ok();
 }
 
 // Rewrites the header of an existing package in place.

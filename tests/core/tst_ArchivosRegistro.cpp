@@ -1,6 +1,7 @@
 // Slot files and the work, event, attendance and text-record files kept in them:
 // byte layouts, the scan and save rules, and the JSON view of each kind.
 #include "Archivos_Texto.h"
+#include "Dispositivo_Fallido.h"
 #include "Modulo_Asistencias.h"
 #include "Modulo_Eventos.h"
 #include "Modulo_Trabajos.h"
@@ -158,6 +159,95 @@ private Q_SLOTS:
         QVERIFY(r.abrir());
         QVERIFY(!r.escribir(1, QByteArray("abc")));
         QCOMPARE(soloLectura.data(), QByteArray("xyz"));
+    }
+
+    // A write into slot 3 of an empty file moves 8 zero bytes of gap, then the 4 bytes
+    // of the slot. However far it gets, a write cut short is reported as failed.
+    void slotsEscrituraQueFallaAMitad_data()
+    {
+        QTest::addColumn<qint64>("limite");
+        QTest::addColumn<bool>("bien");
+        QTest::newRow("nada") << qint64(0) << false;
+        QTest::newRow("en el hueco") << qint64(5) << false;
+        QTest::newRow("en el slot") << qint64(10) << false;
+        QTest::newRow("justo al final") << qint64(12) << true;
+    }
+    void slotsEscrituraQueFallaAMitad()
+    {
+        QFETCH(qint64, limite);
+        QFETCH(bool, bien);
+        Dispositivo_Fallido d(limite);
+        QVERIFY(d.open(QIODevice::ReadWrite));
+        Archivo_Slots a(d, 4);
+        QVERIFY(a.abrir());
+        const Resultado r = a.escribir(3, QByteArray("abcd"));
+        QCOMPARE(r.ok(), bien);
+        if (!bien) {
+            QCOMPARE(r.numero, errores::kAccesoRuta);
+            QVERIFY(!r.descripcion.isEmpty());
+        } else {
+            QCOMPARE(d.datos(), QByteArray("\0\0\0\0\0\0\0\0abcd", 12));
+        }
+    }
+
+    // The record-file readers take the device itself, and a read that stops half-way
+    // is an error, not an empty or shorter list.
+    void lectoresSobreDispositivo()
+    {
+        using T = Registro_Trabajo;
+        QByteArray lista;
+        for (const auto& t : {trabajo(1, T::kAprobado), trabajo(2, T::kNoTerminado), trabajo(3), trabajo(4)})
+            lista += t.A_Bytes();
+        QBuffer b;
+        b.setData(lista);
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        int cuenta = -1;
+        QVERIFY(Modulo_Trabajos::Contar_Pendientes(b, cuenta));
+        QCOMPARE(cuenta, 2);
+        QVERIFY(Modulo_Trabajos::Contar_No_Terminados(b, cuenta));
+        QCOMPARE(cuenta, 1);
+        QCOMPARE(Modulo_Trabajos::Primer_Pendiente(b).Id_Trabajo, 3);
+        QString error;
+        QCOMPARE(Registros_A_Json(b, QStringLiteral("WRK"), &error).value("records").toArray().size(), 4);
+        QVERIFY(error.isEmpty());
+
+        Dispositivo_Fallido corta(lista.size() - 10, lista); // the last entry cannot be read
+        QVERIFY(corta.open(QIODevice::ReadOnly));
+        cuenta = -1;
+        QVERIFY(!Modulo_Trabajos::Contar_Pendientes(corta, cuenta));
+        QCOMPARE(cuenta, 0);
+
+        QBuffer eventos;
+        eventos.setData(evento(QStringLiteral("hoy"), Registro_Evento::kNoLeido, 44999, 45001).A_Bytes()
+                        + evento(QStringLiteral("leído"), Registro_Evento::kLeido, 44999, 45001).A_Bytes());
+        QVERIFY(eventos.open(QIODevice::ReadOnly));
+        QCOMPARE(Modulo_Eventos::Contar_No_Leidos(eventos, reloj()), 1);
+
+        Archivos_Texto::Grupo_Trabajos g;
+        g.identificador = QStringLiteral("CD1");
+        g.trabajos = {QStringLiteral("/a/uno.trk"), QStringLiteral("/a/dos.trk")};
+        QVERIFY(Archivos_Texto::Escribir_Grupo(ruta("g.grk"), g));
+        const QByteArray grk = contenido(ruta("g.grk"));
+        QBuffer bg;
+        bg.setData(grk);
+        QVERIFY(bg.open(QIODevice::ReadOnly));
+        Archivos_Texto::Grupo_Trabajos l;
+        bool marca = false;
+        QVERIFY(Archivos_Texto::Leer_Grupo(bg, l, marca));
+        QVERIFY(marca);
+        QCOMPARE(l.trabajos, g.trabajos);
+        QVERIFY(Archivos_Texto::Escribir_Descripcion_CD(ruta("textos.dxt"), QStringLiteral("Física"), QStringLiteral("FIS1")));
+        QBuffer dxt;
+        dxt.setData(contenido(ruta("textos.dxt")));
+        QVERIFY(dxt.open(QIODevice::ReadOnly));
+        Archivos_Texto::Descripcion_CD d;
+        QVERIFY(Archivos_Texto::Leer_Descripcion_CD(dxt, d));
+        QCOMPARE(d.identificador, QStringLiteral("FIS1"));
+
+        // Slots 1..5, 10, 11 and 12 are read: the medium fails inside the last work.
+        Dispositivo_Fallido grupoCorto(7 * Registro_Texto::kTamano + Registro_Texto::kTamano / 2, grk);
+        QVERIFY(grupoCorto.open(QIODevice::ReadOnly));
+        QVERIFY(!Archivos_Texto::Leer_Grupo(grupoCorto, l, marca));
     }
 
     // --- byte layouts -----------------------------------------------------------

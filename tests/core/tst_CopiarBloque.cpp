@@ -1,8 +1,11 @@
 // The block copy between real files, where the kernel moves the bytes: what the
 // destination holds (also bytes it still buffered before the copy and bytes written
-// after it), and where both devices stand afterwards, whichever way the copy went.
+// after it), and where both devices stand afterwards, whichever way the copy went;
+// and a destination that fails half-way.
 #include "Copiar_Bloque.h"
+#include "Dispositivo_Fallido.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +57,28 @@ private Q_SLOTS:
         const QByteArray esperado = QByteArray("cabecera") + QByteArray(12, '\0') + datos.mid(6, longitud) + "fin";
         QCOMPARE(r.size(), esperado.size());
         QVERIFY(r.readAll() == esperado);
+    }
+
+    // A destination that stops taking bytes in any chunk, or at the last byte, fails
+    // the copy; only one that takes every byte succeeds.
+    void destinoQueFallaAMitad_data()
+    {
+        QTest::addColumn<qint64>("limite");
+        QTest::newRow("primer trozo") << qint64(100);
+        QTest::newRow("segundo trozo") << kTrozoCopia + 5;
+        QTest::newRow("ultimo byte") << 2 * kTrozoCopia - 1;
+        QTest::newRow("todo") << 2 * kTrozoCopia;
+    }
+    void destinoQueFallaAMitad()
+    {
+        QFETCH(qint64, limite);
+        const qint64 longitud = 2 * kTrozoCopia;
+        QBuffer o;
+        o.setData(QByteArray(longitud, 'x'));
+        QVERIFY(o.open(QIODevice::ReadOnly));
+        Dispositivo_Fallido d(limite);
+        QVERIFY(d.open(QIODevice::WriteOnly));
+        QCOMPARE(Copiar_Bloque(o, 1, d, 1, longitud), limite >= longitud);
     }
 
     // A source range that reaches past the end fails before anything is written.

@@ -1,10 +1,13 @@
 // Question files and test packages: byte layout, save rules, checks and bad input.
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Dispositivo_Fallido.h"
 #include "Fabrica_Paquetes.h"
 #include "Paquete.h"
+#include "Verificar_Paquete.h"
 #include "rtf/Rtf.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,7 +37,7 @@ class tst_Paquete : public QObject
     // A question file with `respuestas` answers, written at `nombre`.
     QString pregunta(const QString& nombre, int respuestas = 3)
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Num_Respuestas = quint8(respuestas);
         [&] { QVERIFY(Guardar_Pregunta(ruta(nombre), r, contenido(respuestas)).ok()); }();
         return ruta(nombre);
@@ -52,7 +55,7 @@ class tst_Paquete : public QObject
 
     QString paquete(const QString& nombre, int preguntas, bool intro = false)
     {
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         c.Titulo = QStringLiteral("Prueba");
         c.Num_Preguntas = quint8(preguntas);
         Tabla_Partes t;
@@ -103,7 +106,7 @@ private Q_SLOTS:
     {
         escribir(ruta("foto.gif"), QByteArray(5000, 'g'));
         escribir(ruta("voz.mp3"), QByteArray(700, 'm'));
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Parte_Tipo[12] = QStringLiteral("gif");
         r.Parte_Tipo[13] = QStringLiteral("mp3");
         Contenido_Pregunta c = contenido(2);
@@ -121,7 +124,7 @@ private Q_SLOTS:
 
     void preguntaConLogotipo()
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         Contenido_Pregunta c = contenido(3);
         c.multimedia_pregunta = QStringLiteral("LOG");
         c.multimedia_explicacion = QStringLiteral("log");
@@ -155,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, tipo);
         QFETCH(int, entrada);
         QFETCH(bool, leida);
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Num_Respuestas = 3;
         r.Parte_Tipo[12] = r.Parte_Tipo[13] = tipo;
         QCOMPARE(Parte_Leida(r, entrada), leida);
@@ -240,7 +243,7 @@ private Q_SLOTS:
 
     void preguntasMasAllaDeNumPreguntasSeVacian()
     {
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         c.Num_Preguntas = 1;
         Tabla_Partes t;
         t[0] = pregunta(QStringLiteral("a.prk"));
@@ -267,6 +270,63 @@ private Q_SLOTS:
         QVERIFY(a.archivos[3].isEmpty());
         QCOMPARE(leer(a.archivos[1]), leer(ruta("q1.prk")));
         QCOMPARE(leer(a.archivos[parte_paquete::kIntroduccion]), leer(ruta("intro.rtf")));
+    }
+
+    // The readers take the device itself: a package or a question held in memory reads
+    // as its file does.
+    void lectoresSobreDispositivo()
+    {
+        const QString p = paquete(QStringLiteral("memoria.trk"), 2, true);
+        QBuffer b;
+        b.setData(leer(p));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        Cabecera_Test c, desdeArchivo;
+        QVERIFY(Leer_Cabecera(b, c).ok());
+        QVERIFY(Leer_Cabecera(p, desdeArchivo).ok());
+        QCOMPARE(c.A_Bytes(), desdeArchivo.A_Bytes());
+        QVERIFY(Verificar_Paquete(b, Modo_Comprobacion::Individual, {}).ok());
+        Tabla_Partes rutas;
+        QVERIFY(Extraer_Partes(b, c, ruta("memoria"), QStringLiteral("M"), Nombres_Partes_Editor(), rutas).ok());
+        QVERIFY(rutas[1].endsWith(QStringLiteral("/M002.prk")));
+        QCOMPARE(leer(rutas[1]), leer(ruta("q1.prk")));
+        QCOMPARE(leer(rutas[parte_paquete::kIntroduccion]), leer(ruta("intro.rtf")));
+
+        QBuffer q;
+        q.setData(leer(ruta("q1.prk")));
+        QVERIFY(q.open(QIODevice::ReadOnly));
+        Pregunta_Leida l;
+        QVERIFY(Leer_Pregunta(q, l).ok());
+        QCOMPARE(l.partes[2], contenido(3).rtf[2]);
+        Registro_Pregunta r;
+        QVERIFY(Leer_Registro_Pregunta(q, r).ok());
+        QCOMPARE(r.A_Bytes(), l.registro.A_Bytes());
+    }
+
+    // A medium that stops answering half-way through a part is an error, never a
+    // success with the part missing.
+    void lecturaQueFallaAMitad()
+    {
+        const QString p = paquete(QStringLiteral("falla.trk"), 2);
+        Cabecera_Test c;
+        QVERIFY(Leer_Cabecera(p, c).ok());
+
+        Dispositivo_Fallido alVerificar(Cabecera_Test::kTamano + 100, leer(p)); // inside question 1's record
+        QVERIFY(alVerificar.open(QIODevice::ReadOnly));
+        const Verificacion v = Verificar_Paquete(alVerificar, Modo_Comprobacion::Individual, {});
+        QCOMPARE(v.codigo, Verificacion::Ilegible);
+
+        Dispositivo_Fallido alExtraer(c.Parte_Longitud[1] + 10, leer(p)); // inside question 2
+        QVERIFY(alExtraer.open(QIODevice::ReadOnly));
+        Tabla_Partes rutas;
+        const Resultado e = Extraer_Partes(alExtraer, c, ruta("falla"), QString(), Nombres_Partes_Editor(), rutas);
+        QVERIFY(!e.ok());
+        QCOMPARE(e.numero, errores::kAccesoRuta);
+        QVERIFY(rutas[1].isEmpty());
+
+        Dispositivo_Fallido pregunta(Registro_Pregunta::kTamano + 10, leer(ruta("q0.prk"))); // inside the question text
+        QVERIFY(pregunta.open(QIODevice::ReadOnly));
+        Pregunta_Leida l;
+        QVERIFY(!Leer_Pregunta(pregunta, l).ok());
     }
 
     void comprobaciones()
@@ -373,7 +433,7 @@ private Q_SLOTS:
 
     void guardadoEnCarpetaInexistente()
     {
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         Tabla_Partes t;
         const Resultado r = Guardar_Paquete(ruta("no/existe/x.trk"), c, t);
         QVERIFY(!r.ok());
@@ -386,7 +446,7 @@ private Q_SLOTS:
         QFile grande(ruta("grande.prk"));
         QVERIFY(grande.open(QIODevice::WriteOnly) && grande.resize(16 * 1024 * 1024));
         grande.close();
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         c.Num_Preguntas = 1;
         Tabla_Partes t;
         t[0] = ruta("grande.prk");
@@ -449,7 +509,7 @@ private Q_SLOTS:
         QFETCH(int, respuestas);
         QFETCH(int, alto);
         QFETCH(int, fila);
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Num_Respuestas = quint8(respuestas);
         r.Diseno_Alto[7] = qint16(alto);
         Disponer_Panel_Respuestas(r, QSize(50, 50));
@@ -467,7 +527,7 @@ private Q_SLOTS:
     }
     void panelEstrechoYSinRespuestas()
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Diseno_Ancho[7] = 60;
         Disponer_Panel_Respuestas(r, QSize(50, 50));
         QCOMPARE(int(r.Diseno_Ancho[18]), 50);
@@ -478,7 +538,7 @@ private Q_SLOTS:
 
     void botonesComoSusDibujos()
     {
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         Ajustar_Botones(r, {QSize(140, 35), QSize(140, 35), QSize(70, 70), QSize(1, 2), QSize(3, 4)});
         QCOMPARE(int(r.Diseno_Ancho[0]), 140);
         QCOMPARE(int(r.Diseno_Alto[45]), 4);

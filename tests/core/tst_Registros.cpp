@@ -1,10 +1,14 @@
 // The two fixed records: byte layout, initial values, round trips.
 #include "Cabecera_Test.h"
 #include "ClavesAjustes.h"
+#include "Fecha.h"
+#include "Iniciales_Ajustes.h"
 #include "Registro_Pregunta.h"
 #include "Texto1252.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(const ClaveAjuste*)
 
 class tst_Registros : public QObject
 {
@@ -94,7 +98,7 @@ private Q_SLOTS:
 
     void textosCortadosYRecortados()
     {
-        Cabecera_Test c = Cabecera_Test::Nueva();
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         c.Titulo = QString(200, u'x');
         c.Autor = QStringLiteral("  Ana  ");
         const Cabecera_Test l = Cabecera_Test::Desde_Bytes(c.A_Bytes());
@@ -120,10 +124,15 @@ private Q_SLOTS:
 
     void cabeceraNueva()
     {
-        QVERIFY(ajustes::TDoc_ISBN.guardar(QStringLiteral("978-84")));
-        QVERIFY(ajustes::Letras_Color.guardar(QStringLiteral("255")));
-        const Cabecera_Test c = Cabecera_Test::Nueva();
+        Iniciales_Cabecera v;
+        v.Fecha = 45000.5;
+        v.Identidad = QStringLiteral("7E8-3-F");
+        v.TDoc_ISBN = QStringLiteral("978-84");
+        v.Letras_Color = 255;
+        const Cabecera_Test c = Cabecera_Test::Nueva(v);
         QCOMPARE(c.Version, qint16(3003));
+        QCOMPARE(c.Fecha, 45000.5);
+        QCOMPARE(c.Identidad, QStringLiteral("7E8-3-F"));
         QCOMPARE(c.Tiempo_Total, -1);
         QCOMPARE(c.TDoc_ISBN, QStringLiteral("978-84"));
         QCOMPARE(c.Letras_Color, 255);
@@ -140,14 +149,39 @@ private Q_SLOTS:
         QCOMPARE(c.Diseno_X[2], qint16(50));
         for (int e : {0, 1, 2, 3, 101, 102, 116}) QCOMPARE(int(c.Diseno_Opcion[e]), 1);
         QCOMPARE(int(c.Diseno_Opcion[103]), 0);
-        QCOMPARE(Cabecera_Test::Desde_Bytes(c.A_Bytes()).Identidad.size(), 20); // no owner name: the rest is padding
         QCOMPARE(c.A_Bytes().mid(2, 128), QByteArray(128, ' '));
+    }
+
+    void inicialesCabeceraDeAjustes()
+    {
+        QVERIFY(ajustes::TDoc_ISBN.guardar(QStringLiteral("978-84")));
+        QVERIFY(ajustes::Letras_Color.guardar(QStringLiteral("255")));
+        const double antes = fecha::ahora();
+        const Iniciales_Cabecera v = Iniciales_Cabecera_De_Ajustes();
+        QVERIFY(v.Fecha >= antes && v.Fecha <= fecha::ahora());
+        QCOMPARE(v.TDoc_ISBN, QStringLiteral("978-84"));
+        QCOMPARE(v.Letras_Color, 255);
+        const Cabecera_Test c = Cabecera_Test::Nueva(v);
+        QCOMPARE(Cabecera_Test::Desde_Bytes(c.A_Bytes()).Identidad.size(), 20); // no owner name: the rest is padding
     }
 
     void colorDeLetrasDanado()
     {
         QVERIFY(ajustes::Letras_Color.guardar(QStringLiteral("1e12")));
-        QCOMPARE(Cabecera_Test::Nueva().Letras_Color, 0);
+        QCOMPARE(Iniciales_Cabecera_De_Ajustes().Letras_Color, 0);
+    }
+
+    // The initial values name the settings' defaults a second time: an empty store
+    // must give exactly the values of a default-made set.
+    void inicialesSinAjustesSonLosPredeterminados()
+    {
+        Iniciales_Cabecera c = Iniciales_Cabecera_De_Ajustes();
+        c.Fecha = 0;
+        c.Identidad.clear();
+        QVERIFY(c == Iniciales_Cabecera{});
+        Iniciales_Pregunta p = Iniciales_Pregunta_De_Ajustes();
+        p.Fecha = 0;
+        QVERIFY(p == Iniciales_Pregunta{});
     }
 
     void nuevaCabeceraConservaLoDemas()
@@ -155,16 +189,19 @@ private Q_SLOTS:
         Cabecera_Test base;
         base.Diseno_X[50] = 77;
         base.Parte_Longitud[5] = 99;
-        const Cabecera_Test c = Cabecera_Test::Nueva(base);
+        const Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{}, base);
         QCOMPARE(c.Diseno_X[50], qint16(77));
         QCOMPARE(c.Parte_Longitud[5], 99);
     }
 
     void preguntaNueva()
     {
-        QVERIFY(ajustes::Num_Respuestas.guardar(QStringLiteral("4")));
-        QVERIFY(ajustes::Punt_Fallo.guardar(QStringLiteral("-0.5")));
-        const Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Iniciales_Pregunta v;
+        v.Fecha = 45000.5;
+        v.Num_Respuestas = 4;
+        v.Punt_Fallo = -0.5;
+        const Registro_Pregunta r = Registro_Pregunta::Nueva(v);
+        QCOMPARE(r.Fecha, 45000.5);
         QCOMPARE(r.Autor, QStringLiteral("Desconocido"));
         QCOMPARE(int(r.Tiempo_Respuesta), 30);
         QCOMPARE(int(r.Modo_Test), 1);
@@ -185,6 +222,32 @@ private Q_SLOTS:
         QCOMPARE(int(r.Diseno_Ancho[46]), 527);
         QCOMPARE(int(r.Diseno_X[8]), 0);
         QCOMPARE(r.Color_Respuestas, 0x00FFFFFF);
+    }
+
+    void inicialesPreguntaDeAjustes_data()
+    {
+        QTest::addColumn<const ClaveAjuste*>("clave");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<double>("esperado");
+        QTest::newRow("respuestas") << &ajustes::Num_Respuestas << "4" << 4.0;
+        QTest::newRow("byte acotado arriba") << &ajustes::Edad << "300" << 255.0;
+        QTest::newRow("byte acotado abajo") << &ajustes::Dificultad << "-3" << 0.0;
+        QTest::newRow("tiempo acotado") << &ajustes::Tiempo_Respuesta << "40000" << 32767.0;
+        QTest::newRow("puntos") << &ajustes::Punt_Fallo << "-0.5" << -0.5;
+        QTest::newRow("texto no numerico") << &ajustes::Multiple << "si" << 0.0;
+    }
+    void inicialesPreguntaDeAjustes()
+    {
+        QFETCH(const ClaveAjuste*, clave);
+        QFETCH(QString, texto);
+        QFETCH(double, esperado);
+        QVERIFY(clave->guardar(texto));
+        const Iniciales_Pregunta v = Iniciales_Pregunta_De_Ajustes();
+        const QMap<const ClaveAjuste*, double> leidos{
+            {&ajustes::Num_Respuestas, v.Num_Respuestas}, {&ajustes::Edad, v.Edad},
+            {&ajustes::Dificultad, v.Dificultad},         {&ajustes::Tiempo_Respuesta, v.Tiempo_Respuesta},
+            {&ajustes::Punt_Fallo, v.Punt_Fallo},         {&ajustes::Multiple, v.Multiple}};
+        QCOMPARE(leidos.value(clave), esperado);
     }
 };
 

@@ -61,7 +61,7 @@ QChar letra(Marca m)
 // A question of as many answers as `correcta` has digits, correct where a digit is 1.
 Registro_Pregunta pregunta(const QString& correcta, bool multiple = false)
 {
-    Registro_Pregunta r = Registro_Pregunta::Nueva();
+    Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
     r.Num_Respuestas = quint8(correcta.size());
     r.Correcta.fill(0);
     for (int a = 0; a < correcta.size(); ++a) r.Correcta[size_t(a)] = quint8(correcta[a].digitValue());

@@ -105,13 +105,15 @@ private Q_SLOTS:
     void modos_data()
     {
         QTest::addColumn<int>("modo");
-        QTest::addColumn<QStringList>("esperadas");
+        QTest::addColumn<QStringList>("esperadas"); // every modal window, in the order shown
         QTest::addColumn<int>("estado");
         QTest::addColumn<int>("puntuacion");
         QTest::newRow("0 test") << modo_test::kTest << QStringList{"intro", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
         QTest::newRow("1 curso calificado") << modo_test::kCursoCalificado
             << QStringList{"intro", "Respuesta1", "TEST_1", "TEST_1", "TEST_1", "SINO", "Puntuador"} << 1 << 3;
-        QTest::newRow("2 correccion") << modo_test::kCorreccion << QStringList{"intro", "TEST_2"} << 1 << 3;
+        // Each answer checked right shows its notice before the screen steps on.
+        QTest::newRow("2 correccion") << modo_test::kCorreccion
+            << QStringList{"intro", "TEST_2", "BienMal", "BienMal", "BienMal", "SINO", "Puntuador"} << 1 << 3;
         QTest::newRow("3 curso y test") << modo_test::kCursoCompleto << QStringList{"intro", "TEST_4", "SINO", "TEST_0", "SINO", "Puntuador"} << 1 << 3;
         QTest::newRow("4 curso") << modo_test::kCurso << QStringList{"intro", "TEST_4", "SINO"} << 0 << 0;
     }
@@ -130,8 +132,9 @@ private Q_SLOTS:
             h.Diseno_Y[elemento_cabecera::kBotonContinuar] = 500;
         }, {}, QStringLiteral("Bienvenida")));
         QCOMPARE(correr(p), Conductor_Run::Despues::Cerrar_Ventana);
-        for (const QString& v : esperadas) QVERIFY2(vistas.contains(v), qPrintable(v + " missing in " + vistas.join(',')));
-        QCOMPARE(vistas.first(), QStringLiteral("intro"));
+        // The exact order: a screen missing, added or swapped with another fails, and the
+        // message shows both whole sequences.
+        QCOMPARE(vistas.join(u' '), esperadas.join(u' '));
         QCOMPARE(int(e->Trabajo.Estado), estado);
         QCOMPARE(e->Trabajo.Puntuacion, puntuacion);
         if (modo != modo_test::kCurso) {

@@ -319,12 +319,12 @@ private Q_SLOTS:
         QFETCH(Caso, caso);
         QFETCH(Esperado, esperado);
         const int n = int(caso.preguntas.size());
-        e.Cabecera = Cabecera_Test::Nueva();
+        e.Cabecera = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         e.Cabecera.Num_Preguntas = quint8(n);
         cabeceraCaso(caso, e.Cabecera);
         Puntuacion::Registros registros;
         for (int q = 1; q <= n; ++q) {
-            Registro_Pregunta r = Registro_Pregunta::Nueva();
+            Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
             registroCaso(caso, q, r);
             // A question whose file the caller could not read comes as an empty record.
             registros.push_back(perdida(caso, q) ? Registro_Pregunta() : r);
@@ -338,10 +338,10 @@ private Q_SLOTS:
     {
         // Questions beyond the records given count as not answered, without points.
         const Caso caso{.preguntas = {"10/10", "10/10", "10/01"}, .nc = -0.5};
-        e.Cabecera = Cabecera_Test::Nueva();
+        e.Cabecera = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         e.Cabecera.Num_Preguntas = 3;
         cabeceraCaso(caso, e.Cabecera);
-        Registro_Pregunta r = Registro_Pregunta::Nueva();
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         registroCaso(caso, 1, r);
         respuestasCaso(caso);
         const Resultado_Puntuacion p = Puntuacion::Puntuar(e, {r});

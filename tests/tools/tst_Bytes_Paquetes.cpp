@@ -1,0 +1,153 @@
+// The bytes the writers produce, pinned by their SHA-256: the demo work packed by
+// the tool, the test fixtures' package and question files, a question file with
+// media and a work group. Any change to the layout code that moves one byte of a
+// saved file fails here, whatever it was meant to do.
+//
+// What a save takes from the machine is fixed through the writers' own seams, not
+// masked: the clock (`Reloj_Fecha`, which stamps Fecha of packages and questions) and
+// the new test's identity (clock + random number + owner). The settings store is
+// Qt's test location, emptied first, so new records take the settings' defaults.
+// Masking the fields instead would leave their encoding unguarded.
+//
+// A digest changes only with a deliberate format change: then compare the files
+// field by field with `quizarion info --json` before taking the new digest.
+#include "Ajustes.h"
+#include "Archivos_Texto.h"
+#include "Fabrica_Paquetes.h"
+#include "Iniciales_Ajustes.h"
+#include "Manifiesto.h"
+#include "Rutinas.h"
+
+#include <QCryptographicHash>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr double kFechaFija = 45366.4375; // 2024-03-15 10:30
+
+Reloj_Fecha relojFijo() { return [] { return kFechaFija; }; }
+
+QString identidadFija()
+{
+    return Nueva_Identidad(QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)), 0.5, QStringLiteral("Equipo Quizarion"));
+}
+
+// Each case writes its file into `carpeta` and returns its path (empty on failure).
+using Escritor = QString (*)(const QString& carpeta);
+
+QString demo(const QString& carpeta)
+{
+    const QString salida = carpeta + QStringLiteral("/demo.trk");
+    QString error;
+    Entorno_Empaquetado entorno = Entorno_Del_Sistema();
+    entorno.reloj = relojFijo();
+    entorno.cabecera.Identidad = identidadFija();
+    if (!Empaquetar(QStringLiteral(QUIZ_EXAMPLES "/demo.json"), salida, error, nullptr, entorno)) {
+        qWarning() << error;
+        return {};
+    }
+    return salida;
+}
+
+// The package most player tests run: three questions, an introduction.
+QString paqueteFabrica(const QString& carpeta)
+{
+    const QString p = carpeta + QStringLiteral("/fabrica.trk");
+    const bool ok = fabrica::paquete(
+        p, 3, 3, [](Cabecera_Test& c) { c.Identidad = identidadFija(); }, {}, QStringLiteral("Bienvenida"), relojFijo());
+    return ok ? p : QString();
+}
+
+QString preguntaFabrica(const QString& carpeta)
+{
+    return paqueteFabrica(carpeta).isEmpty() ? QString() : carpeta + QStringLiteral("/fabrica.trk.partes/2.prk");
+}
+
+// Both media kinds: a file copied in, and the test's logo (no part of its own).
+QString preguntaConMedios(const QString& carpeta)
+{
+    const QString p = carpeta + QStringLiteral("/medios.prk");
+    Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
+    r.Num_Respuestas = 2;
+    r.Multiple = 1;
+    r.Correcta = {1, 1};
+    r.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = QStringLiteral("gif");
+    Contenido_Pregunta c;
+    c.rtf[parte_pregunta::kTexto] = rtf::desdeTextoPlano(QStringLiteral("¿Qué planetas tienen anillos?"));
+    c.rtf[1] = rtf::desdeTextoPlano(QStringLiteral("Saturno"));
+    c.rtf[2] = rtf::desdeTextoPlano(QStringLiteral("Neptuno"));
+    c.rtf[parte_pregunta::kExplicacion] = rtf::desdeTextoPlano(QStringLiteral("Los cuatro gigantes tienen anillos."));
+    c.multimedia_pregunta = QStringLiteral(QUIZ_EXAMPLES "/planetas.gif");
+    c.multimedia_explicacion = QStringLiteral("log");
+    return Guardar_Pregunta(p, r, c, {}, relojFijo()) ? p : QString();
+}
+
+QString grupo(const QString& carpeta)
+{
+    const QString p = carpeta + QStringLiteral("/grupo.grk");
+    Archivos_Texto::Grupo_Trabajos g;
+    g.identificador = QStringLiteral("CURSO1");
+    g.autoejecucion = true;
+    g.titulo = QStringLiteral("Ciencias de 1º");
+    g.trabajos = {QStringLiteral("/obras/sistema_solar.trk"), QStringLiteral("/obras/la_célula.trk")};
+    return Archivos_Texto::Escribir_Grupo(p, g) ? p : QString();
+}
+
+QByteArray sha256(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Escritor)
+
+class tst_Bytes_Paquetes : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(Ajustes::Archivo(QStringLiteral("Quizarion")));
+        QFile::remove(Ajustes::Archivo(QStringLiteral("QUIZARION")));
+        QVERIFY(dir.isValid());
+    }
+
+    void digestos_data()
+    {
+        QTest::addColumn<Escritor>("escritor");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("demo empaquetada") << Escritor(demo)
+            << QByteArray("eb7963411060f84834363611acf316533899b774cae90ad707824f44edc94779");
+        QTest::newRow("paquete de la fabrica") << Escritor(paqueteFabrica)
+            << QByteArray("891de7b1fc8d3cb8f78f668db42ffc0bd1baae4843a7885464c29175226e8a86");
+        QTest::newRow("pregunta de la fabrica") << Escritor(preguntaFabrica)
+            << QByteArray("40d569c76de168f9f11085478aba3cac429180ac1bf532b6b33fd90f722fa84a");
+        QTest::newRow("pregunta con medios") << Escritor(preguntaConMedios)
+            << QByteArray("1c6550e869520af73f50a7dcbd53948bece17a168595b9aa4e107b43066a3517");
+        QTest::newRow("grupo de trabajos") << Escritor(grupo)
+            << QByteArray("be5bc050c605e37b2e8fb0b4cead4f9141530cb21c2892967d50667b42d3e6f5");
+    }
+    void digestos()
+    {
+        QFETCH(Escritor, escritor);
+        QFETCH(QByteArray, esperado);
+        const QString carpeta = dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString archivo = escritor(carpeta);
+        QVERIFY(!archivo.isEmpty());
+        QCOMPARE(sha256(archivo), esperado);
+    }
+};
+
+QTEST_MAIN(tst_Bytes_Paquetes)
+#include "tst_Bytes_Paquetes.moc"

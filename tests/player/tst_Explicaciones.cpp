@@ -4,13 +4,11 @@
 // are the real ones, answered by clicks through the context's modal seam.
 //
 // QUIZ_CAPTURAS=<folder> makes `capturas` save the pictures of docs/screens.
-#include "Avisos_Grabados.h"
 #include "Capturas.h"
-#include "Carga_Paquete.h"
-#include "Fabrica_Paquetes.h"
 #include "Modos_Test.h"
 #include "controles/cRONOMETRO.h"
 #include "Motor_Falso.h"
+#include "Run_De_Prueba.h"
 #include "pantallas/Intro.h"
 #include "pantallas/Respuesta0.h"
 #include "pantallas/Respuesta1.h"
@@ -49,25 +47,17 @@ class tst_Explicaciones : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir;
-    Estado_Run e;
-    Avisos_Grabados avisos;
-    Ordenes_Run ordenes{e};
-    Carga_Paquete carga{e, ordenes};
-    Contexto_Pantalla c{e, ordenes, avisos};
+    Run_De_Prueba run{dir.path()};
+    Estado_Run& e = run.e;
+    Avisos_Grabados& avisos = run.avisos;
+    Contexto_Pantalla& c = run.c;
     int reproducciones = 0;
 
     // Builds, loads and extracts a package of n questions, as the run driver does.
     bool cargar(int n, const std::function<void(Cabecera_Test&)>& cabecera = {}, const Ajuste_Pregunta& pregunta = {},
                 const QString& intro = {})
     {
-        const QString ruta = dir.filePath(QStringLiteral("p.trk"));
-        if (!fabrica::paquete(ruta, n, 3, cabecera, pregunta, intro)) return false;
-        QString r = ruta;
-        if (!carga.Cargar_Paquete(r)) return false;
-        for (int q = 1; q <= n; ++q)
-            if (!carga.Extraer_Pregunta(q)) return false;
-        e.limpiarRun();
-        return true;
+        return run.cargar(dir.filePath(QStringLiteral("p.trk")), n, cabecera, pregunta, intro);
     }
 
     // How the windows a screen opens over itself are answered, and what they showed.

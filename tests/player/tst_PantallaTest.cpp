@@ -1,10 +1,8 @@
 // The question screens TEST_0, TEST_2 and TEST_1, driven through their controls and
 // the countdown's tick, with the notices and dialogs answered through the modal seam.
-#include "Avisos_Grabados.h"
-#include "Carga_Paquete.h"
-#include "Fabrica_Paquetes.h"
 #include "controles/cRONOMETRO.h"
 #include "Motor_Falso.h"
+#include "Run_De_Prueba.h"
 #include "pantallas/Pantalla_Test.h"
 
 #include <QTemporaryDir>
@@ -14,11 +12,9 @@ class tst_PantallaTest : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir;
-    std::unique_ptr<Estado_Run> e;
-    std::unique_ptr<Ordenes_Run> ordenes;
-    std::unique_ptr<Carga_Paquete> carga;
-    Avisos_Grabados avisos;
-    std::unique_ptr<Contexto_Pantalla> c;
+    std::unique_ptr<Run_De_Prueba> run;
+    Estado_Run* e = nullptr;
+    Contexto_Pantalla* c = nullptr;
     QStringList modales;           // names of the modal windows shown
     QList<int> respuestasSINO;     // 1 leave, 0 go back
 
@@ -30,11 +26,7 @@ class tst_PantallaTest : public QObject
     {
         static int cuenta = 0;
         const QString p = ruta(QStringLiteral("p%1.trk").arg(++cuenta));
-        QVERIFY(fabrica::paquete(p, n, 3, cab, preg));
-        QString r = p;
-        QVERIFY(carga->Cargar_Paquete(r));
-        for (int q = 1; q <= n; ++q) QVERIFY(carga->Extraer_Pregunta(q));
-        e->limpiarRun();
+        QVERIFY(run->cargar(p, n, cab, preg));
     }
 
     static void clic(QWidget* w)
@@ -47,13 +39,9 @@ class tst_PantallaTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        e = std::make_unique<Estado_Run>();
-        e->Ruta_Aplicacion = ruta("app/");
-        e->Raiz_Temporal = ruta("cache/");
-        ordenes = std::make_unique<Ordenes_Run>(*e);
-        carga = std::make_unique<Carga_Paquete>(*e, *ordenes);
-        avisos = Avisos_Grabados();
-        c = std::make_unique<Contexto_Pantalla>(Contexto_Pantalla{*e, *ordenes, avisos});
+        run = std::make_unique<Run_De_Prueba>(dir.path());
+        e = &run->e;
+        c = &run->c;
         modales.clear();
         respuestasSINO.clear();
         c->modales.ejecutar = [this](QDialog& d) {
@@ -139,7 +127,7 @@ private Q_SLOTS:
         clic(hijo(&t, "OPCI_1"));
         QCOMPARE(int(e->Respuestas_Alumno[1][1]), 0);
         QVERIFY(t.destello());
-        QCOMPARE(avisos.pitidos, 1);
+        QCOMPARE(run->avisos.pitidos, 1);
         for (int i = 0; i < 5; ++i) t.cronometro()->estado().tick();
         QCOMPARE(t.pregunta(), 1); // never moves on by itself
         QTRY_VERIFY(!t.destello());

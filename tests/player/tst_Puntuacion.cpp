@@ -1,10 +1,8 @@
 // Scoring a taken work, the result sheet's lines, the result sheet driven to its end,
 // the feedback notice and the yes/no dialog. With QUIZ_CAPTURAS=docs/screens the run
 // also renews the pictures of those windows in the documentation.
-#include "Avisos_Grabados.h"
 #include "Capturas.h"
-#include "Carga_Paquete.h"
-#include "Fabrica_Paquetes.h"
+#include "Run_De_Prueba.h"
 #include "Modos_Test.h"
 #include "controles/Tiper.h"
 #include "pantallas/BienMal.h"
@@ -58,9 +56,8 @@ class tst_Puntuacion : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir;
-    Estado_Run e;
-    Avisos_Grabados avisos;
-    Ordenes_Run ordenes{e};
+    Run_De_Prueba run{dir.path()};
+    Estado_Run& e = run.e;
     int paquetes = 0;
 
     // Builds a package, loads it into the run state as the run driver does.
@@ -81,13 +78,7 @@ class tst_Puntuacion : public QObject
             r.Punt_NC = 0;
             if (pregunta) pregunta(n, r);
         };
-        if (!fabrica::paquete(ruta, preguntas, 3, neutra, q)) return false;
-        Ordenes_Run ordenes(e);
-        Carga_Paquete carga(e, ordenes);
-        QString r = ruta;
-        if (!carga.Cargar_Paquete(r)) return false;
-        e.limpiarRun();
-        return true;
+        return run.cargar(ruta, preguntas, neutra, q);
     }
 
     static std::pair<QString, QString> partes(const QString& caso)
@@ -197,7 +188,7 @@ class tst_Puntuacion : public QObject
     // The windows' context; `ejecutar` stands in for the modal loop and answers the window.
     Contexto_Pantalla contexto(std::function<void(QDialog&)> ejecutar)
     {
-        Contexto_Pantalla c{e, ordenes, avisos};
+        Contexto_Pantalla c{e, run.ordenes, run.avisos};
         c.modales.ejecutar = std::move(ejecutar);
         return c;
     }
@@ -225,7 +216,7 @@ private Q_SLOTS:
         e = Estado_Run();
         e.Ruta_Aplicacion = dir.filePath(QStringLiteral("app/"));
         e.Raiz_Temporal = dir.filePath(QStringLiteral("cache/"));
-        avisos = Avisos_Grabados();
+        run.avisos = Avisos_Grabados();
     }
 
     void puntuar_data()

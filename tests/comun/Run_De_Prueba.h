@@ -1,0 +1,44 @@
+#pragma once
+// A run as the run driver leaves it before the screens: the run state, the orders,
+// the loader, a recording message service and the screens' context, with a package
+// built by the core's writers, loaded and its questions extracted. For the suites of
+// the player's screens (it needs the player's libraries).
+
+#include "Avisos_Grabados.h"
+#include "Carga_Paquete.h"
+#include "Fabrica_Paquetes.h"
+#include "pantallas/Contexto_Pantalla.h"
+
+struct Run_De_Prueba
+{
+    using Ajuste_Cabecera = std::function<void(Cabecera_Test&)>;
+    using Ajuste_Pregunta = std::function<void(int, Registro_Pregunta&, Contenido_Pregunta&)>;
+
+    Estado_Run e;
+    Avisos_Grabados avisos;
+    Ordenes_Run ordenes{e};
+    Carga_Paquete carga{e, ordenes};
+    Contexto_Pantalla c{e, ordenes, avisos};
+
+    // The player's folder and scratch root inside `carpeta`.
+    explicit Run_De_Prueba(const QString& carpeta = {})
+    {
+        if (carpeta.isEmpty()) return;
+        e.Ruta_Aplicacion = carpeta + QStringLiteral("/app/");
+        e.Raiz_Temporal = carpeta + QStringLiteral("/cache/");
+    }
+
+    // Writes a package of n questions of three answers at `ruta`, loads it and
+    // extracts every question; the answers are cleared as before a run.
+    bool cargar(const QString& ruta, int n, const Ajuste_Cabecera& cabecera = {}, const Ajuste_Pregunta& pregunta = {},
+                const QString& intro = {})
+    {
+        if (!fabrica::paquete(ruta, n, 3, cabecera, pregunta, intro)) return false;
+        QString r = ruta;
+        if (!carga.Cargar_Paquete(r)) return false;
+        for (int q = 1; q <= n; ++q)
+            if (!carga.Extraer_Pregunta(q)) return false;
+        e.limpiarRun();
+        return true;
+    }
+};

@@ -23,6 +23,14 @@ struct Iniciales_Cabecera
     friend bool operator==(const Iniciales_Cabecera&, const Iniciales_Cabecera&) = default;
 };
 
+// The header's Azar: bit 0 random question order, bit 1 random answer order, read
+// value by value as the player always has (a damaged value above 3 included).
+namespace orden_azar {
+constexpr bool Preguntas(quint8 a) { return a != 0 && a != 2; } // 0 or 2: questions in order
+constexpr bool Respuestas(quint8 a) { return a >= 2; }          // below 2: answers in order
+constexpr bool Sin_Letras(quint8 a) { return a == 2 || a == 3; } // shuffled answers show no letters
+} // namespace orden_azar
+
 struct Cabecera_Test
 {
     static constexpr int kTamano = 2985;

@@ -29,6 +29,15 @@ inline constexpr qint32 kBaseAlumno = 20;
 inline constexpr qint32 kBaseRed = 22;
 } // namespace actividad
 
+// What the last notice or dialog of a run says, in Resultado_Dialogo.
+namespace dialogo {
+inline constexpr qint16 kAcierto = 0;  // the notice shows "right"
+inline constexpr qint16 kFallo = 1;    // the notice shows "wrong"
+inline constexpr qint16 kMarcada = 2;  // the notice shows "marked"
+inline constexpr qint16 kRegresar = 0; // the yes/no dialog: go back
+inline constexpr qint16 kSalir = 1;    // the yes/no dialog: leave
+} // namespace dialogo
+
 struct Estado_Run
 {
     static constexpr int kPreguntas = 100;

@@ -13,8 +13,7 @@ int Ordenes_Run::sorteo(int n) { return int(std::floor(azar_() * n)) + 1; }
 void Ordenes_Run::Preparar_Orden_Preguntas()
 {
     for (int i = 1; i <= Estado_Run::kPreguntas; ++i) e_.Orden_Preguntas[size_t(i)] = quint8(i);
-    const int azar = e_.Cabecera.Azar;
-    if (azar == 0 || azar == 2) return;
+    if (!orden_azar::Preguntas(e_.Cabecera.Azar)) return;
     const int n = qMin(int(e_.Cabecera.Num_Preguntas), Estado_Run::kPreguntas);
     for (int vuelta = 0; vuelta < 11; ++vuelta) {
         for (int k = 0; k < n; ++k) {
@@ -32,7 +31,7 @@ void Ordenes_Run::Preparar_Orden_Respuestas(int q, int n)
             for (int j = 0; j <= Estado_Run::kRespuestas; ++j) fila[size_t(j)] = quint8(j);
         return;
     }
-    if (e_.Cabecera.Azar < 2 || q < 1 || q > Estado_Run::kPreguntas) return;
+    if (!orden_azar::Respuestas(e_.Cabecera.Azar) || q < 1 || q > Estado_Run::kPreguntas) return;
     auto& orden = e_.Orden_Respuestas[size_t(q)];
     for (int j = 1; j <= Estado_Run::kRespuestas; ++j)
         if (orden[size_t(j)] != j) return; // shuffled once per run

@@ -8,9 +8,9 @@
 BienMal::BienMal(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("BienMal"), std::nullopt)
 {
     switch (e_.Resultado_Dialogo) {
-    case 0: imagen_ = Imagen_Tema::Bien; e_.ponerActividad(actividad::kAvisoAcierto); break;
-    case 1: imagen_ = Imagen_Tema::Mal; e_.ponerActividad(actividad::kAvisoFallo); break;
-    case 2: imagen_ = Imagen_Tema::Marca; e_.ponerActividad(actividad::kAvisoMarcada); break;
+    case dialogo::kAcierto: imagen_ = Imagen_Tema::Bien; e_.ponerActividad(actividad::kAvisoAcierto); break;
+    case dialogo::kFallo: imagen_ = Imagen_Tema::Mal; e_.ponerActividad(actividad::kAvisoFallo); break;
+    case dialogo::kMarcada: imagen_ = Imagen_Tema::Marca; e_.ponerActividad(actividad::kAvisoMarcada); break;
     default: break;
     }
 

@@ -145,7 +145,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     dibujarBotones();
 
     // Letters beside the markers, unless the answers are shuffled.
-    const bool azarRespuestas = e_.Cabecera.Azar == 2 || e_.Cabecera.Azar == 3;
+    const bool azarRespuestas = orden_azar::Sin_Letras(e_.Cabecera.Azar);
     if (!azarRespuestas && r_.marcas() < 2) {
         for (int i = 1; i <= respuestas; ++i) {
             QLabel* l = LETRA_[size_t(i)];
@@ -241,12 +241,12 @@ void Pantalla_Test::ejecutar(Logica_Pregunta::Accion accion)
         Mostrar_SINO(c_);
         e_.ponerActividad(logica_.Actividad());
         repaint();
-        if (e_.Resultado_Dialogo == 1) terminar();
+        if (e_.Resultado_Dialogo == dialogo::kSalir) terminar();
         else arrancarCuentas();
         break;
     case A::Marcar:
         pararCuentas();
-        e_.Resultado_Dialogo = 2;
+        e_.Resultado_Dialogo = dialogo::kMarcada;
         Mostrar_BienMal(c_);
         e_.ponerActividad(logica_.Actividad_Tras_Marca());
         if (q_ >= 0 && q_ <= Estado_Run::kPreguntas) e_.Marcadas[size_t(q_)] = 1;
@@ -291,7 +291,7 @@ void Pantalla_Test::comprobar()
     // A wrong answer blinks the solution until the student answers right.
     if (bien) timer1_.stop();
     else timer1_.start();
-    e_.Resultado_Dialogo = bien ? 0 : 1;
+    e_.Resultado_Dialogo = bien ? dialogo::kAcierto : dialogo::kFallo;
     dibujarBotones();
     Mostrar_BienMal(c_);
     e_.ponerActividad(logica_.Actividad());

@@ -9,7 +9,7 @@ Respuesta1::Respuesta1(Contexto_Pantalla& c)
         Mostrar_SINO(c_);
         e_.ponerActividad(actividad::kTest0);
         update();
-        if (e_.Resultado_Dialogo == 1) {
+        if (e_.Resultado_Dialogo == dialogo::kSalir) {
             v_.media.detener();
             accept();
         }

@@ -49,8 +49,8 @@ SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), std::
         b->move(qBound(0, b->x(), qMax(0, tamano.width() - b->width())),
                 qBound(0, b->y(), qMax(0, tamano.height() - b->height())));
 
-    salir->alPulsar = [this] { elegir(kSalir); };
-    regresar->alPulsar = [this] { elegir(kRegresar); };
+    salir->alPulsar = [this] { elegir(dialogo::kSalir); };
+    regresar->alPulsar = [this] { elegir(dialogo::kRegresar); };
     salir->show();
     regresar->show();
 }

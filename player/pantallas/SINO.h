@@ -7,9 +7,6 @@
 class SINO : public Pantalla_Run
 {
 public:
-    static constexpr int kSalir = 1;
-    static constexpr int kRegresar = 0;
-
     explicit SINO(Contexto_Pantalla& c);
 
 public:

@@ -19,7 +19,7 @@ TEST_4::TEST_4(Contexto_Pantalla& c)
         Mostrar_SINO(c_);
         e_.ponerActividad(actividad::kTest4);
         update();
-        if (e_.Resultado_Dialogo == 1) cerrar();
+        if (e_.Resultado_Dialogo == dialogo::kSalir) cerrar();
         else reanudar();
     };
     v_.boton[boton::kMarcar]->alPulsar = [this] {

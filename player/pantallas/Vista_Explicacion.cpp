@@ -122,7 +122,7 @@ void Vista_Explicacion::mostrar(int q, const QString& contador)
 
 void Vista_Explicacion::marcar()
 {
-    c_.e.Resultado_Dialogo = 2;
+    c_.e.Resultado_Dialogo = dialogo::kMarcada;
     Mostrar_BienMal(c_);
     c_.e.Marcadas[size_t(qBound(0, q_, Estado_Run::kPreguntas))] = 1;
 }

@@ -1,26 +1,46 @@
 #include "Ajustes.h"
 
+#include "Archivo_Ini.h"
+
 #include <QDir>
-#include <QSettings>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-QString buscar(const QStringList& nombres, const QString& nombre)
+// How long a change waits for another program that is changing the same file.
+constexpr int kEsperaBloqueo = 5000;
+
+// The file's contents; nothing when it exists but cannot be read (then it must not be
+// written over either). A missing file reads as empty.
+std::optional<Archivo_Ini> leer(const QString& ruta)
 {
-    for (const QString& n : nombres)
-        if (n.compare(nombre, Qt::CaseInsensitive) == 0) return n;
-    return {};
+    QFile f(ruta);
+    if (!f.exists()) return Archivo_Ini{};
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return Archivo_Ini::Desde_Bytes(f.readAll());
 }
 
-// The group as spelled in the file, or empty when absent.
-QString grupoExistente(QSettings& s, const QString& seccion)
+// Reads the file, applies `cambio` and writes the file back only when `cambio` says it
+// changed something. Other programs of the suite may change the same file meanwhile, so
+// the whole read-change-write holds a lock; the write replaces the file only once it is
+// complete. False when the file could not be read, locked or written.
+template <class F> bool cambiar(const QString& aplicacion, F&& cambio)
 {
-    return buscar(s.childGroups(), seccion);
+    const QString ruta = Ajustes::Archivo(aplicacion);
+    if (!QDir().mkpath(Ajustes::Carpeta())) return false;
+    QLockFile bloqueo(ruta + QStringLiteral(".lock"));
+    if (!bloqueo.tryLock(kEsperaBloqueo)) return false;
+    std::optional<Archivo_Ini> ini = leer(ruta);
+    if (!ini) return false;
+    if (!cambio(*ini)) return true;
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = ini->A_Bytes();
+    return f.write(bytes) == bytes.size() && f.commit();
 }
-
-// Keys with no group live in QSettings' "General" group; names are never empty here.
-bool nombreValido(const QString& n) { return !n.trimmed().isEmpty(); }
 
 } // namespace
 
@@ -38,59 +58,34 @@ QString Ajustes::Archivo(const QString& aplicacion)
 QString Ajustes::Leer_Ajuste(const QString& aplicacion, const QString& seccion,
                              const QString& clave, const QString& defecto)
 {
-    if (!nombreValido(seccion) || !nombreValido(clave)) return defecto;
-    QSettings s(Archivo(aplicacion), QSettings::IniFormat);
-    const QString grupo = grupoExistente(s, seccion);
-    if (grupo.isEmpty()) return defecto;
-    s.beginGroup(grupo);
-    const QString nombre = buscar(s.childKeys(), clave);
-    if (nombre.isEmpty()) return defecto;
-    return s.value(nombre).toString();
+    if (!Archivo_Ini::Seccion_Valida(seccion) || !Archivo_Ini::Clave_Valida(clave)) return defecto;
+    const std::optional<Archivo_Ini> ini = leer(Archivo(aplicacion));
+    if (!ini) return defecto;
+    return ini->valor(seccion, clave).value_or(defecto);
 }
 
 bool Ajustes::Guardar_Ajuste(const QString& aplicacion, const QString& seccion,
                              const QString& clave, const QString& valor)
 {
-    if (!nombreValido(seccion) || !nombreValido(clave)) return false;
-    QDir().mkpath(Carpeta());
-    QSettings s(Archivo(aplicacion), QSettings::IniFormat);
-    QString grupo = grupoExistente(s, seccion);
-    if (grupo.isEmpty()) grupo = seccion;
-    s.beginGroup(grupo);
-    QString nombre = buscar(s.childKeys(), clave);
-    if (nombre.isEmpty()) nombre = clave;
-    s.setValue(nombre, valor);
-    s.endGroup();
-    s.sync();
-    return s.status() == QSettings::NoError;
+    if (!Archivo_Ini::Seccion_Valida(seccion) || !Archivo_Ini::Clave_Valida(clave) || !Archivo_Ini::Valor_Valido(valor))
+        return false;
+    return cambiar(aplicacion, [&](Archivo_Ini& ini) { return ini.ponerValor(seccion, clave, valor); });
 }
 
 void Ajustes::Borrar_Seccion(const QString& aplicacion, const QString& seccion)
 {
-    QSettings s(Archivo(aplicacion), QSettings::IniFormat);
-    const QString grupo = grupoExistente(s, seccion);
-    if (grupo.isEmpty()) return;
-    s.remove(grupo);
-    s.sync();
+    if (!QFile::exists(Archivo(aplicacion))) return;
+    (void)cambiar(aplicacion, [&](Archivo_Ini& ini) { return ini.quitarSeccion(seccion); });
 }
 
 void Ajustes::Borrar_Ajuste(const QString& aplicacion, const QString& seccion, const QString& clave)
 {
-    QSettings s(Archivo(aplicacion), QSettings::IniFormat);
-    const QString grupo = grupoExistente(s, seccion);
-    if (grupo.isEmpty()) return;
-    s.beginGroup(grupo);
-    const QString nombre = buscar(s.childKeys(), clave);
-    if (!nombre.isEmpty()) s.remove(nombre);
-    s.endGroup();
-    s.sync();
+    if (!QFile::exists(Archivo(aplicacion))) return;
+    (void)cambiar(aplicacion, [&](Archivo_Ini& ini) { return ini.quitarClave(seccion, clave); });
 }
 
 QStringList Ajustes::Claves(const QString& aplicacion, const QString& seccion)
 {
-    QSettings s(Archivo(aplicacion), QSettings::IniFormat);
-    const QString grupo = grupoExistente(s, seccion);
-    if (grupo.isEmpty()) return {};
-    s.beginGroup(grupo);
-    return s.childKeys();
+    const std::optional<Archivo_Ini> ini = leer(Archivo(aplicacion));
+    return ini ? ini->claves(seccion) : QStringList{};
 }

@@ -24,6 +24,7 @@ Ventana_Inicio::Ventana_Inicio(Estado_Run& estado, Avisos& avisos, const QString
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(480, 300);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Quizarion Quizpilot"));
     logo_.load(QStringLiteral(":/tema/logotipo.jpg"));
 
     version_ = new QLabel(this);
@@ -38,6 +39,7 @@ Ventana_Inicio::Ventana_Inicio(Estado_Run& estado, Avisos& avisos, const QString
     configuracion_->setPixmap(QPixmap(QStringLiteral(":/iconos/quizpilot.png"))
                                   .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     configuracion_->setCursor(Qt::PointingHandCursor);
+    configuracion_->setAccessibleName(QStringLiteral("Configuración de RED AULA"));
     configuracion_->installEventFilter(this);
 
     for (QTimer* t : {&timerRun_, &timerAula_, &timerAbrir_}) t->setSingleShot(false);
@@ -187,6 +189,16 @@ void Ventana_Inicio::Entrada_Configuracion()
     }
     avisos_.mensaje(QStringLiteral("Quizarion Quizpilot se cerrará..."), QStringLiteral("Reinicio"), Avisos::Icono::Informacion);
     fin();
+}
+
+void Ventana_Inicio::showEvent(QShowEvent* ev)
+{
+    QWidget::showEvent(ev);
+    // Window managers give a splash window no keyboard focus of its own, and the "R"
+    // typed before a click on the picture must reach this window.
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Ventana_Inicio::keyPressEvent(QKeyEvent* ev)

@@ -42,6 +42,7 @@ public:
     QTimer& timerAbrir() { return timerAbrir_; }
 
 protected:
+    void showEvent(QShowEvent* ev) override;
     void keyPressEvent(QKeyEvent* ev) override;
     bool eventFilter(QObject* o, QEvent* ev) override;
     void paintEvent(QPaintEvent*) override;

@@ -60,6 +60,7 @@ bool Logica_Pregunta::Alguna_Elegida(const Estado_Run& e, int q, const Registro_
 
 bool Logica_Pregunta::Comprobar(int q, const Registro_Pregunta& r)
 {
+    Mostrar_Botones(q, r);
     if (Es_Correcta(e_, q, r)) return true;
     if (valida(q) && fallos_[size_t(q)] < 128) ++fallos_[size_t(q)];
     return false;
@@ -84,6 +85,24 @@ Logica_Pregunta::Botones Logica_Pregunta::Botones_Pregunta(int q, const Registro
     if (variante_ == Variante_Test::TEST_2 && b[boton::kExplicacion].estado == Boton::Activo && !Alguna_Elegida(e_, q, r))
         b[boton::kExplicacion].estado = Boton::Inactivo;
     return b;
+}
+
+const Logica_Pregunta::Botones& Logica_Pregunta::Mostrar_Botones(int q, const Registro_Pregunta& r)
+{
+    botones_ = Botones_Pregunta(q, r);
+    return botones_;
+}
+
+QString Logica_Pregunta::Nombre_Boton(int k)
+{
+    switch (k) {
+    case boton::kSalir: return QStringLiteral("Salir");
+    case boton::kMarcar: return QStringLiteral("Marcar");
+    case boton::kAnterior: return QStringLiteral("Anterior");
+    case boton::kSiguiente: return QStringLiteral("Siguiente");
+    case boton::kExplicacion: return QStringLiteral("Solución");
+    default: return {};
+    }
 }
 
 Logica_Pregunta::Accion Logica_Pregunta::Al_Pulsar(int k, Boton estado) const

@@ -67,7 +67,8 @@ public:
     static bool Es_Correcta(const Estado_Run& e, int q, const Registro_Pregunta& r);
     static bool Alguna_Elegida(const Estado_Run& e, int q, const Registro_Pregunta& r);
 
-    // The correction screen's check: right, or one more wrong check (at most 128).
+    // The correction screen's check: right, or one more wrong check (at most 128). The
+    // buttons are set again for what the student checked (see Mostrar_Botones).
     bool Comprobar(int q, const Registro_Pregunta& r);
     int fallos(int q) const { return fallos_[size_t(qBound(0, q, Estado_Run::kPreguntas))]; }
     // Leave with yes on the correction screen: questions answered wrongly at least
@@ -79,6 +80,14 @@ public:
     // the explanation button set active waits, inactive, for a chosen answer; TEST_1's
     // fifth button is the explanation screen's, at its element and never active.
     Botones Botones_Pregunta(int q, const Registro_Pregunta& r) const;
+    // The buttons as the screen shows them: set by Botones_Pregunta when question q is
+    // shown and again after a check, never by a choice of answer, so ticking an answer
+    // cannot unlock the correction screen's explanation before the answer is checked.
+    const Botones& Mostrar_Botones(int q, const Registro_Pregunta& r);
+    const Botones& botones() const { return botones_; }
+    // Button k (0..4) as the student knows it: the label of its carried pictures, and
+    // its accessible name.
+    static QString Nombre_Boton(int k);
     // What pressing button k (0..4), shown as `estado`, does: nothing unless active.
     Accion Al_Pulsar(int k, Boton estado) const;
     // The current question's time ran out: only with the next button set active and
@@ -113,4 +122,5 @@ private:
     Estado_Run& e_;
     Variante_Test variante_;
     std::array<quint8, Estado_Run::kPreguntas + 1> fallos_{};
+    Botones botones_{};
 };

@@ -51,6 +51,7 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
     for (int k = 0; k < boton::kTotal; ++k) {
         boton_[size_t(k)] = new Imagen_Pulsable(this, nombreIndice("boton", k));
         boton_[size_t(k)]->alPulsar = [this, k] { Pulsar_Boton(k); };
+        boton_[size_t(k)]->setAccessibleName(Logica_Pregunta::Nombre_Boton(k));
     }
 
     QFont contador(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
@@ -138,10 +139,12 @@ void Pantalla_Test::Mostrar_Pregunta()
         RTB_[size_t(a)]->cargar(carpeta + QStringLiteral("%1.rtf").arg(a, 2, 10, QLatin1Char('0')));
         RTB_[size_t(a)]->ponerFondo(Color_VB(r_.Color_Respuestas));
         OPCI_[size_t(a)]->setGeometry(Rect_Elemento(r_, Marca(i)));
+        OPCI_[size_t(a)]->setAccessibleName(QStringLiteral("Respuesta %1").arg(i)); // as the student sees it
         RTB_[size_t(a)]->show();
         OPCI_[size_t(a)]->show();
     }
     dibujarMarcadores();
+    logica_.Mostrar_Botones(q_, r_);
     dibujarBotones();
 
     // Letters beside the markers, unless the answers are shuffled.
@@ -177,10 +180,9 @@ void Pantalla_Test::dibujarMarcadores()
 
 void Pantalla_Test::dibujarBotones()
 {
-    botones_ = logica_.Botones_Pregunta(q_, r_);
     for (int k = 0; k < boton::kTotal; ++k) {
         Imagen_Pulsable* b = boton_[size_t(k)];
-        const auto [estado, sitio] = botones_[size_t(k)];
+        const auto [estado, sitio] = logica_.botones()[size_t(k)];
         if (estado == Logica_Pregunta::Boton::Oculto) {
             b->hide();
             continue;
@@ -208,7 +210,6 @@ void Pantalla_Test::Pulsar_Marcador(int a)
         return;
     }
     dibujarMarcadores();
-    dibujarBotones(); // the correction screen's explanation button follows the choice
 }
 
 void Pantalla_Test::restaurarFondo()
@@ -228,7 +229,7 @@ void Pantalla_Test::siguiente()
 void Pantalla_Test::Pulsar_Boton(int k)
 {
     if (k < 0 || k >= boton::kTotal) return;
-    ejecutar(logica_.Al_Pulsar(k, botones_[size_t(k)].estado));
+    ejecutar(logica_.Al_Pulsar(k, logica_.botones()[size_t(k)].estado));
 }
 
 void Pantalla_Test::ejecutar(Logica_Pregunta::Accion accion)
@@ -301,7 +302,7 @@ void Pantalla_Test::comprobar()
 
 void Pantalla_Test::Fin_Multimedia()
 {
-    const bool siguienteDisponible = botones_[boton::kSiguiente].estado == Logica_Pregunta::Boton::Activo;
+    const bool siguienteDisponible = logica_.botones()[boton::kSiguiente].estado == Logica_Pregunta::Boton::Activo;
     switch (Logica_Pregunta::Al_Terminar_Media(r_.Diseno_Opcion[elemento::kMultimedia], siguienteDisponible)) {
     case Logica_Pregunta::Fin_Media::Repetir: media_.repetir(); break;
     case Logica_Pregunta::Fin_Media::Siguiente: Pulsar_Boton(boton::kSiguiente); break;

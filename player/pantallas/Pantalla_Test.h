@@ -37,7 +37,7 @@ public:
 private:
     void Mostrar_Pregunta();
     void dibujarMarcadores();
-    void dibujarBotones();
+    void dibujarBotones(); // as the logic last set them
     void ejecutar(Logica_Pregunta::Accion accion);
     void pararCuentas();
     void arrancarCuentas();
@@ -47,7 +47,6 @@ private:
     void restaurarFondo();
 
     Logica_Pregunta logica_;
-    Logica_Pregunta::Botones botones_{}; // as last drawn
     Registro_Pregunta r_;
     int q_ = 0;
 

@@ -14,7 +14,10 @@ Respuesta1::Respuesta1(Contexto_Pantalla& c)
             accept();
         }
     };
-    v_.boton[boton::kMarcar]->alPulsar = [this] { v_.marcar(); };
+    v_.boton[boton::kMarcar]->alPulsar = [this] {
+        v_.marcar();
+        e_.ponerActividad(actividad::kTest0);
+    };
     v_.boton[boton::kAnterior]->alPulsar = [this] {
         e_.anterior();
         mostrar();

@@ -68,6 +68,7 @@ Vista_Explicacion::Vista_Explicacion(Pantalla_Run& pantalla, Contexto_Pantalla& 
     RTL = new Caja_Rtf(&pantalla, QStringLiteral("RTL"));
     for (int k = 0; k < kBotones; ++k) {
         boton[size_t(k)] = new Imagen_Pulsable(&pantalla, QStringLiteral("boton_%1").arg(k));
+        boton[size_t(k)]->setAccessibleName(Logica_Pregunta::Nombre_Boton(k));
         activa_[size_t(k)] = pantalla.tema(Imagen_Boton_Activo(k));
         inactiva_[size_t(k)] = pantalla.tema(Imagen_Boton_Inactivo(k));
     }

@@ -253,6 +253,49 @@ private Q_SLOTS:
         QCOMPARE(b[4].elemento, sitioQuinto);
     }
 
+    // The explanation button of the correction screen as shown: set when the question
+    // is shown and after each check, whatever the student ticks in between. Steps:
+    // "elegir a" a click on answer a, "comprobar" the next button's check, "mostrar" the
+    // question shown again; `estados` the button after showing and after each step.
+    void explicacionTrasComprobar_data()
+    {
+        QTest::addColumn<QString>("eleccion");
+        QTest::addColumn<int>("opcion"); // Diseno_Opcion[4]
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QString>("estados");
+        const QStringList elegirYComprobar{"elegir 1", "comprobar"};
+        QTest::newRow("elegir no la activa, comprobar sí") << "000" << 1 << elegirYComprobar << "IIA";
+        QTest::newRow("ni elegir varias veces") << "000" << 1 << QStringList{"elegir 1", "elegir 3", "elegir 3"} << "IIII";
+        QTest::newRow("comprobar sin respuesta la deja inactiva") << "000" << 1 << QStringList{"comprobar"} << "II";
+        QTest::newRow("quitar la respuesta no la apaga, comprobar sí") << "100" << 1 << elegirYComprobar << "AAI";
+        QTest::newRow("volver a mostrarla") << "000" << 1 << QStringList{"elegir 2", "mostrar"} << "IIA";
+        QTest::newRow("inactiva por el autor") << "000" << 2 << elegirYComprobar << "III";
+        QTest::newRow("oculta por el autor") << "100" << 0 << elegirYComprobar << "OOO";
+    }
+    void explicacionTrasComprobar()
+    {
+        QFETCH(QString, eleccion);
+        QFETCH(int, opcion);
+        QFETCH(QStringList, pasos);
+        QFETCH(QString, estados);
+        Estado_Run e;
+        ponerEleccion(e, 5, eleccion);
+        Registro_Pregunta r = pregunta("010");
+        r.Diseno_Opcion[size_t(elemento::Boton(boton::kExplicacion))] = quint8(opcion);
+        Logica_Pregunta l(e, Variante_Test::TEST_2);
+        const auto letraExplicacion = [&l] { return letras(l.botones()).back(); };
+        l.Mostrar_Botones(5, r);
+        QString vistos(letraExplicacion());
+        for (const QString& paso : pasos) {
+            if (paso.startsWith(u"elegir")) QVERIFY(l.Elegir(5, paso.back().digitValue(), r, false));
+            else if (paso == u"comprobar") l.Comprobar(5, r);
+            else l.Mostrar_Botones(5, r);
+            vistos += letraExplicacion();
+        }
+        QCOMPARE(vistos, estados);
+        QCOMPARE(letras(l.botones()).left(4), QStringLiteral("AAAA")); // the others never change
+    }
+
     void acciones_data()
     {
         QTest::addColumn<Variante_Test>("variante");

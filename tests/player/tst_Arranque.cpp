@@ -5,6 +5,7 @@
 #include "ClavesAjustes.h"
 #include "Ventana_Inicio.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QtTest>
@@ -191,6 +192,29 @@ private Q_SLOTS:
         QCOMPARE(terminado, 1);
         QCOMPARE(ajustes::CDROM.leer(), QString());
         QCOMPARE(ajustes::Reg_TRK.leer(), QStringLiteral("False")); // registered again at the next start
+    }
+
+    // The splash takes the keyboard when it opens, so "R" typed to the screen and then a
+    // click on the configuration picture open the command box.
+    void focoAlMostrarse()
+    {
+        auto otra = std::make_unique<QWidget>(); // what had the focus before the player
+        otra->show();
+        QTRY_COMPARE(QApplication::activeWindow(), otra.get());
+        auto v = ventana(QStringLiteral("x.trk"));
+        QVERIFY(v->Iniciar());
+        v->show();
+        QTRY_COMPARE(QApplication::activeWindow(), v.get());
+        QCOMPARE(QApplication::focusWidget(), v.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+        avisos.entradas = {"hola"};
+        avisos.respuestas = {Avisos::Respuesta::No};
+        QLabel* imagen = v->findChild<QLabel*>(QStringLiteral("Configuracion"));
+        QVERIFY(imagen);
+        QCOMPARE(imagen->accessibleName(), QStringLiteral("Configuración de RED AULA"));
+        QTest::mouseClick(imagen, Qt::LeftButton);
+        QVERIFY(!avisos.mostrados.isEmpty());
+        QCOMPARE(avisos.mostrados[0].titulo, QStringLiteral("Comandos"));
     }
 
     void otraPalabraSigueALaPregunta()

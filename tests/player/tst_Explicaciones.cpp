@@ -225,6 +225,25 @@ private Q_SLOTS:
         });
     }
 
+    // Mode 1 marks as Respuesta0 does; when the notice closes the student is back on
+    // the course, whose activity code is the plain test's.
+    void respuesta1Marcar()
+    {
+        QVERIFY(cargar(2));
+        QList<qint32> codigos;
+        durante = [&] { codigos << e.Codigo_Actividad; };
+        ejecutar(Mostrar_Respuesta1, [&](QDialog& d) {
+            QCOMPARE(control(d, "boton_1")->accessibleName(), QStringLiteral("Marcar"));
+            pulsar(d, "boton_1");
+            QCOMPARE(vistas, QStringList{"BienMal 2"});
+            QCOMPARE(codigos, QList<qint32>{actividad::kAvisoMarcada});
+            QCOMPARE(int(e.Marcadas[size_t(e.preguntaActual())]), 1);
+            QCOMPARE(e.Codigo_Actividad, actividad::kTest0);
+            sino = {1};
+            pulsar(d, "boton_0");
+        });
+    }
+
     // Three explanations of 10 s each; the total time (5 s) runs out on the way.
     void cursoPorTiempo_data()
     {

@@ -76,6 +76,29 @@ private Q_SLOTS:
         QVERIFY(hijo<QLabel>(&t, "OPCI_1")->pixmap().cacheKey() != hijo<QLabel>(&t, "OPCI_2")->pixmap().cacheKey());
     }
 
+    // A double click is one click: an answer double-clicked stays chosen, "Siguiente"
+    // double-clicked moves one question.
+    void dobleClic()
+    {
+        cargar(3);
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        const auto doble = [](QWidget* w) {
+            QVERIFY(w);
+            const QPoint p(2, 2);
+            QTest::mousePress(w, Qt::LeftButton, {}, p);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+            QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+        };
+        QCOMPARE(hijo(&t, "OPCI_2")->accessibleName(), QStringLiteral("Respuesta 2"));
+        QCOMPARE(hijo(&t, "boton_3")->accessibleName(), QStringLiteral("Siguiente"));
+        doble(hijo(&t, "OPCI_2"));
+        QCOMPARE(int(e->Respuestas_Alumno[1][2]), 1);
+        doble(hijo(&t, "boton_3"));
+        QCOMPARE(int(e->Posicion), 2);
+        QCOMPARE(t.pregunta(), 2);
+    }
+
     void pasosConVueltaYContador()
     {
         cargar(3);
@@ -230,12 +253,15 @@ private Q_SLOTS:
         cargar(2);
         Pantalla_Test t(*c, Variante_Test::TEST_2);
         QCOMPARE(e->Codigo_Actividad, actividad::kTest2);
-        // Explanation inactive until an answer is chosen.
+        // The solution stays locked while the student ticks: it opens after a check.
         auto* expl = hijo<Imagen_Pulsable>(&t, "boton_4");
         QVERIFY(!expl->activo);
         clic(hijo(&t, "OPCI_2"));
-        QVERIFY(expl->activo);
+        QVERIFY(!expl->activo);
+        clic(expl);
+        QVERIFY(modales.isEmpty());
         clic(hijo(&t, "boton_3"));
+        QVERIFY(expl->activo);
         QCOMPARE(t.pregunta(), 1);              // wrong: stays
         QCOMPARE(int(e->Resultado_Dialogo), 1);
         QVERIFY(t.timerParpadeo().isActive());

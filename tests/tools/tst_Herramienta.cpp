@@ -2,6 +2,7 @@
 #include "Ajustes.h"
 #include "Cabecera_Test.h"
 #include "Herramienta.h"
+#include "Tema_Predeterminado.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(r.value("Correcta").toArray(), (QJsonArray{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(r.value("Parte_Tipo").toArray().size(), 51);
         QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 1); // the panel was laid out
-        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), 140); // buttons sized like boton1c.gif
+        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), Tema_Predeterminado::Tamano(Imagen_Boton_Activo(0)).width()); // buttons sized like boton1c.gif
         const QJsonObject t = o.value("texts").toObject();
         QCOMPARE(t.value("question").toString(), QStringLiteral("¿Cuáles de estos planetas son gigantes gaseosos? (varias respuestas)"));
         QCOMPARE(t.value("answers").toArray().size(), 4);
@@ -227,7 +228,7 @@ private Q_SLOTS:
         const QJsonObject r = json({"info", ruta("dados/001.prk"), "--json"}).value("record").toObject();
         QCOMPARE(r.value("Diseno_X").toArray()[2].toInt(), 3);
         QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 1); // only the first elements given: laid out
-        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), 140);
+        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), Tema_Predeterminado::Tamano(Imagen_Boton_Activo(0)).width());
         const QJsonObject r2 = json({"info", ruta("dados/002.prk"), "--json"}).value("record").toObject();
         QCOMPARE(r2.value("Diseno_Opcion").toArray()[7].toInt(), 255); // the record reaches the marks: left alone
         QCOMPARE(r.value("Parte_Tipo").toArray()[12].toString(), QStringLiteral("log"));

@@ -274,6 +274,12 @@ private Q_SLOTS:
         QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot", "DelayInicio"}).out.trimmed(), QString());
         QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot"}).codigo, 1);
         QCOMPARE(ejecutar({"setting", "delete", "Quizarion", "Quizpilot"}).codigo, 0);
+        // A value is text as it stands, and one that cannot be one line is refused plainly.
+        QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot", "SERVIDOR", "/mnt/aula,red/"}).codigo, 0);
+        QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot", "SERVIDOR"}).out, QStringLiteral("/mnt/aula,red/\n"));
+        const auto r = ejecutar({"setting", "set", "Quizarion", "Quizpilot", "Web", "a\nb"});
+        QCOMPARE(r.codigo, 1);
+        QVERIFY(r.err.contains(QStringLiteral("no cabe en una línea")));
     }
 
     void programaReal()

@@ -267,6 +267,7 @@ private Q_SLOTS:
 
     void setting()
     {
+        QCOMPARE(ejecutar({"setting", "delete", "Quizarion", "Quizpilot"}).codigo, 0); // whatever an earlier run left
         QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot", "DelayInicio", "500"}).codigo, 0);
         QCOMPARE(ejecutar({"setting", "get", "QUIZARION", "quizpilot", "delayinicio"}).out.trimmed(), QStringLiteral("500"));
         QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot"}).out, QStringLiteral("DelayInicio=500\n"));

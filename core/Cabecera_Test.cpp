@@ -64,9 +64,11 @@ Cabecera_Test Cabecera_Test::Nueva(const Iniciales_Cabecera& v, Cabecera_Test c)
     };
     poner(kTextoIntroduccion, 100, 100, elemento::kDispuesto);
     c.Diseno_Ancho[kTextoIntroduccion] = 600; c.Diseno_Alto[kTextoIntroduccion] = 385;
-    poner(kBotonSalir, 0, 0, elemento::kDispuesto);
-    poner(kBotonRegresar, 50, 50, elemento::kDispuesto);
-    c.Diseno_Opcion[kBotonContinuar] = opcion_boton::kActivo;
+    // Side by side in the band the carried confirmation picture leaves under its text.
+    poner(kBotonSalir, 13, 189, elemento::kDispuesto);
+    poner(kBotonRegresar, 167, 189, elemento::kDispuesto);
+    // Centred under the introduction text, clear of the countdown bar along the top.
+    poner(kBotonContinuar, 330, 500, opcion_boton::kActivo);
     for (Imagen_Tema i : {Imagen_Tema::On, Imagen_Tema::Off, Imagen_Tema::Error})
         c.Diseno_Opcion[Elemento_Tema(i)] = elemento::kDispuesto;
     c.Reservado_3.clear();

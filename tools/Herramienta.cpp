@@ -1,6 +1,7 @@
 #include "Herramienta.h"
 
 #include "Ajustes.h"
+#include "Archivo_Ini.h"
 #include "ClavesAjustes.h"
 #include "InfoJson.h"
 #include "Manifiesto.h"
@@ -149,6 +150,9 @@ int setting(const QStringList& a, QTextStream& out, QTextStream& err)
     }
     if (orden == u"set") {
         if (a.size() != 5) return uso(err);
+        if (!Archivo_Ini::Seccion_Valida(seccion) || !Archivo_Ini::Clave_Valida(a[3]) || !Archivo_Ini::Valor_Valido(a[4]))
+            return fallo(err, QStringLiteral("el ajuste no cabe en una línea del archivo: sin saltos de línea, "
+                                             "sin '=' en la clave ni ']' en la sección"));
         if (!Ajustes::Guardar_Ajuste(app, seccion, a[3], a[4]))
             return fallo(err, QStringLiteral("no se pudo guardar el ajuste en '%1'").arg(Ajustes::Archivo(app)));
         return kBien;

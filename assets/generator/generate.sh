@@ -10,7 +10,8 @@
 # Qt has no GIF writer, so the GIF pictures are drawn as PNG and converted here.
 # The work folder (default: a fresh temporary one) keeps the build, the raw output,
 # a contact sheet of everything (contacto.png) and a composed question screen and
-# result sheet (vista_pregunta.png, vista_resultado.png) for a look before committing.
+# result sheet and confirmation window (vista_pregunta.png, vista_resultado.png,
+# vista_confirmar.png) for a look before committing.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -60,8 +61,8 @@ sheet=()
 for f in "$assets"/tema/* "$assets"/iconos/*.png; do sheet+=("$f"); done
 "$montage_bin" -label '%f\n%wx%h' -font DejaVu-Sans -pointsize 11 -background '#DCE3EA' \
   -geometry '320x240>+10+10' -tile 5x "${sheet[@]}" "$work/contacto.png"
-cp "$out/vista_pregunta.png" "$out/vista_resultado.png" "$work/"
+cp "$out/vista_pregunta.png" "$out/vista_resultado.png" "$out/vista_confirmar.png" "$work/"
 
 echo "recursos escritos en $assets/{tema,sonidos,iconos}"
 echo "hoja de contactos: $work/contacto.png"
-echo "pantallas compuestas: $work/vista_pregunta.png $work/vista_resultado.png"
+echo "pantallas compuestas: $work/vista_pregunta.png $work/vista_resultado.png $work/vista_confirmar.png"

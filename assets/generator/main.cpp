@@ -215,56 +215,91 @@ void simbolo(QPainter& p, Simbolo s, const QRectF& r, QColor c, qreal grosor = 0
 
 // ---------------------------------------------------------------- buttons and marks
 
+// The navigation buttons are squares of the size a new question lays them out at (its
+// elements 0..4 and 41..45 are 70 x 70), a symbol over its word. The buttons of the
+// confirmation window and the introduction's continue button are wide, with the word
+// beside the symbol: the confirmation picture leaves a band for two of them side by side.
+constexpr int kBotonLado = 70;
 constexpr int kBotonAncho = 140;
 constexpr int kBotonAlto = 35;
 constexpr int kMarca = 50;
 
-// A rounded button with a ledge two pixels deep (depth without soft shadows, which GIF
-// cannot keep). Active buttons are coloured with white content; inactive ones are a
-// quiet grey so the student sees at a glance what can be pressed.
-QImage boton(Simbolo s, const QString& texto, QColor color, bool activo)
+// The colours of a button's body, edge, ledge and content.
+struct Colores_Boton
 {
-    QImage img = lienzo(kBotonAncho, kBotonAlto);
-    QPainter p(&img);
-    iniciar(p);
-    const QRectF cuerpo(0.5, 0.5, kBotonAncho - 1, kBotonAlto - 3);
-    const qreal radio = 10;
     QColor arriba, abajo, borde, repisa, contenido;
-    if (activo) {
-        arriba = color.lighter(115);
-        abajo = color;
-        borde = color.darker(120);
-        repisa = color.darker(145);
-        contenido = Qt::white;
-    } else {
-        arriba = QColor(0xF1, 0xF3, 0xF6);
-        abajo = QColor(0xE2, 0xE6, 0xEB);
-        borde = kGrisBorde;
-        repisa = QColor(0xC8, 0xCE, 0xD6);
-        contenido = kGrisTexto;
-    }
+};
+
+Colores_Boton colores(QColor color, bool activo)
+{
+    if (activo) return {color.lighter(115), color, color.darker(120), color.darker(145), Qt::white};
+    return {QColor(0xF1, 0xF3, 0xF6), QColor(0xE2, 0xE6, 0xEB), kGrisBorde, QColor(0xC8, 0xCE, 0xD6), kGrisTexto};
+}
+
+// A rounded body of w x h with a ledge two pixels deep (depth without soft shadows,
+// which GIF cannot keep). Active buttons are coloured with white content; inactive
+// ones are a quiet grey so the student sees at a glance what can be pressed. Returns
+// the body's rectangle.
+QRectF cuerpoBoton(QPainter& p, int w, int h, qreal radio, const Colores_Boton& c, bool activo)
+{
+    const QRectF cuerpo(0.5, 0.5, w - 1, h - 3);
     p.setPen(Qt::NoPen);
-    p.setBrush(repisa);
+    p.setBrush(c.repisa);
     p.drawRoundedRect(cuerpo.translated(0, 2), radio, radio);
     QLinearGradient g(cuerpo.topLeft(), cuerpo.bottomLeft());
-    g.setColorAt(0, arriba);
-    g.setColorAt(1, abajo);
+    g.setColorAt(0, c.arriba);
+    g.setColorAt(1, c.abajo);
     p.setBrush(g);
-    p.setPen(QPen(borde, 1));
+    p.setPen(QPen(c.borde, 1));
     p.drawRoundedRect(cuerpo, radio, radio);
     if (activo) {
         // A thin light line under the top edge, as light falling on the button.
         p.setPen(QPen(QColor(255, 255, 255, 70), 1));
         p.drawLine(QPointF(cuerpo.left() + radio, cuerpo.top() + 1.5), QPointF(cuerpo.right() - radio, cuerpo.top() + 1.5));
     }
+    return cuerpo;
+}
 
+// The largest bold size (at most 12 pixels) at which every word fits a square button.
+int tamanoEtiqueta(const QStringList& textos)
+{
+    int px = 12;
+    for (const QString& t : textos)
+        while (px > 8 && QFontMetricsF(fuente(px)).horizontalAdvance(t) > kBotonLado - 8) --px;
+    return px;
+}
+
+// A navigation button: the symbol over its word, in `px` bold pixels.
+QImage boton(Simbolo s, const QString& texto, QColor color, bool activo, int px)
+{
+    QImage img = lienzo(kBotonLado, kBotonLado);
+    QPainter p(&img);
+    iniciar(p);
+    const Colores_Boton c = colores(color, activo);
+    const QRectF cuerpo = cuerpoBoton(p, kBotonLado, kBotonLado, 12, c, activo);
+    const qreal lado = 28;
+    simbolo(p, s, QRectF((kBotonLado - lado) / 2, cuerpo.top() + 8, lado, lado), c.contenido, 3.4);
+    p.setPen(c.contenido);
+    p.setFont(fuente(px));
+    p.drawText(QRectF(0, cuerpo.top() + 41, kBotonLado, 20), Qt::AlignHCenter | Qt::AlignVCenter, texto);
+    return img;
+}
+
+// A wide button: the symbol beside its word.
+QImage botonAncho(Simbolo s, const QString& texto, QColor color, bool activo)
+{
+    QImage img = lienzo(kBotonAncho, kBotonAlto);
+    QPainter p(&img);
+    iniciar(p);
+    const Colores_Boton c = colores(color, activo);
+    const QRectF cuerpo = cuerpoBoton(p, kBotonAncho, kBotonAlto, 10, c, activo);
     const QFont f = fuente(13);
     const qreal anchoTexto = QFontMetricsF(f).horizontalAdvance(texto);
     const qreal lado = 18, hueco = 8;
     const qreal x0 = std::round((kBotonAncho - (lado + hueco + anchoTexto)) / 2);
     const QRectF caja(x0, cuerpo.center().y() - lado / 2, lado, lado);
-    simbolo(p, s, caja, contenido, 2.6);
-    p.setPen(contenido);
+    simbolo(p, s, caja, c.contenido, 2.6);
+    p.setPen(c.contenido);
     p.setFont(f);
     p.drawText(QRectF(x0 + lado + hueco, cuerpo.top(), anchoTexto + 2, cuerpo.height()), Qt::AlignLeft | Qt::AlignVCenter,
                texto);
@@ -448,13 +483,18 @@ QImage aviso(Simbolo s, const QString& texto, QColor color)
     return img;
 }
 
+// Where a new test's header places the confirmation's two buttons (Cabecera_Test::Nueva
+// in the core holds the same numbers).
+const QPoint kSitioSalir(13, 189), kSitioRegresar(167, 189);
+
 QImage confirmacion()
 {
     const int w = 320, h = 240;
     QImage img = papel(w, h, Qt::white, QColor(0xEE, 0xF3, 0xF8));
     QPainter p(&img);
     iniciar(p);
-    // The lower band is where the two answer pictures are meant to sit.
+    // The lower band is where the two answer pictures sit: a new test places them at
+    // kSitioSalir and kSitioRegresar, side by side and centred in it.
     p.fillRect(QRectF(0, 172, w, h - 172), QColor(0xE4, 0xEB, 0xF2));
     p.setPen(QPen(QColor(0xD2, 0xDB, 0xE5), 1));
     p.drawLine(QPointF(0, 172.5), QPointF(w, 172.5));
@@ -483,8 +523,9 @@ QImage confirmacion()
     return img;
 }
 
-// The verdict of the result sheet: a rosette with ribbons and a banner. The bottom
-// 40 pixels stay empty because the sheet's close button sits there, centred like it.
+// The verdict of the result sheet: a rosette with ribbons and a banner. The middle of
+// the bottom 70 pixels stays empty because the sheet's close button (the leave button,
+// 70 x 70) sits there, centred like it.
 QImage veredicto(bool superado)
 {
     const int w = 240, h = 240;
@@ -493,17 +534,17 @@ QImage veredicto(bool superado)
     iniciar(p);
     const QColor base = superado ? kVerde : kRojo;
     const QColor oscuro = base.darker(135);
-    const QPointF c(w / 2.0, 90);
+    const QPointF c(w / 2.0, 86);
 
-    // Ribbon tails behind the rosette.
+    // Ribbon tails behind the rosette, reaching out to the sides below it.
     for (int lado : {-1, 1}) {
         QPainterPath cinta;
-        const qreal x = c.x() + lado * 30;
-        cinta.moveTo(x - 20, 120);
-        cinta.lineTo(x + 20, 120);
-        cinta.lineTo(x + 20 + lado * 14, 196);
-        cinta.lineTo(x + lado * 14, 182);
-        cinta.lineTo(x - 20 + lado * 14, 196);
+        const qreal x = c.x() + lado * 40;
+        cinta.moveTo(x - 20, 116);
+        cinta.lineTo(x + 20, 116);
+        cinta.lineTo(x + 20 + lado * 30, 190);
+        cinta.lineTo(x + lado * 30, 176);
+        cinta.lineTo(x - 20 + lado * 30, 190);
         cinta.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(lado < 0 ? oscuro : oscuro.darker(110));
@@ -738,8 +779,19 @@ QImage vistaPregunta(const QImage& fondo, const QList<QImage>& botones, const QI
         p.setPen(kTinta);
         p.drawText(QRect(165, y, 540, 50), Qt::AlignVCenter, resp[i]);
     }
+    // Where a new question places its five buttons.
     const int xs[] = {55, 200, 345, 490, 635};
-    for (int i = 0; i < 5; ++i) p.drawImage(xs[i], 505, botones[i]);
+    for (int i = 0; i < 5; ++i) p.drawImage(xs[i], 490, botones[i]);
+    return img;
+}
+
+// The confirmation window with its two buttons where a new test places them.
+QImage vistaConfirmar(const QImage& fondo, const QImage& salir, const QImage& regresar)
+{
+    QImage img = fondo.copy();
+    QPainter p(&img);
+    p.drawImage(kSitioSalir, salir);
+    p.drawImage(kSitioRegresar, regresar);
     return img;
 }
 
@@ -799,16 +851,21 @@ int main(int argc, char** argv)
         {Simbolo::Adelante, QStringLiteral("Siguiente"), kAzul},
         {Simbolo::Revelar, QStringLiteral("Solución"), kVioleta},
     };
+    QStringList etiquetas;
+    for (const Nav& n : nav) etiquetas << n.texto;
+    const int px = tamanoEtiqueta(etiquetas);
     QList<QImage> activos, neutros;
     for (int i = 0; i < 5; ++i) {
-        neutros << paraGif(boton(nav[i].s, nav[i].texto, nav[i].color, false));
-        activos << paraGif(boton(nav[i].s, nav[i].texto, nav[i].color, true));
+        neutros << paraGif(boton(nav[i].s, nav[i].texto, nav[i].color, false, px));
+        activos << paraGif(boton(nav[i].s, nav[i].texto, nav[i].color, true, px));
         guardarPng(neutros.last(), QStringLiteral("tema/boton%1.png").arg(i + 1));
         guardarPng(activos.last(), QStringLiteral("tema/boton%1c.png").arg(i + 1));
     }
-    guardarPng(paraGif(boton(Simbolo::Salir, QStringLiteral("Salir"), kRojo, true)), QStringLiteral("tema/confirmar_sal.png"));
-    guardarPng(paraGif(boton(Simbolo::Atras, QStringLiteral("Regresar"), kAzul, true)), QStringLiteral("tema/confirmar_ret.png"));
-    guardarPng(paraGif(boton(Simbolo::Iniciar, QStringLiteral("Continuar"), kVerde, true)), QStringLiteral("tema/continuar.png"));
+    const QImage salir = paraGif(botonAncho(Simbolo::Salir, QStringLiteral("Salir"), kRojo, true));
+    const QImage regresar = paraGif(botonAncho(Simbolo::Atras, QStringLiteral("Regresar"), kAzul, true));
+    guardarPng(salir, QStringLiteral("tema/confirmar_sal.png"));
+    guardarPng(regresar, QStringLiteral("tema/confirmar_ret.png"));
+    guardarPng(paraGif(botonAncho(Simbolo::Iniciar, QStringLiteral("Continuar"), kVerde, true)), QStringLiteral("tema/continuar.png"));
 
     const QImage on = paraGif(marcaOpcion(0)), off = paraGif(marcaOpcion(1));
     guardarPng(on, QStringLiteral("tema/on.png"));
@@ -829,7 +886,8 @@ int main(int argc, char** argv)
     guardarJpeg(aviso(Simbolo::Visto, QStringLiteral("¡Correcto!"), kVerde), QStringLiteral("tema/bien.jpg"));
     guardarJpeg(aviso(Simbolo::Cruz, QStringLiteral("Incorrecto"), kRojo), QStringLiteral("tema/mal.jpg"));
     guardarJpeg(aviso(Simbolo::Marcar, QStringLiteral("Marcada"), kAmbar), QStringLiteral("tema/marca.jpg"));
-    guardarJpeg(confirmacion(), QStringLiteral("tema/confirmar.jpg"));
+    const QImage confirmar = confirmacion();
+    guardarJpeg(confirmar, QStringLiteral("tema/confirmar.jpg"));
 
     for (int s : {16, 24, 32, 48, 64, 128, 256}) {
         guardarPng(iconoPaquete(s), QStringLiteral("iconos/test-%1.png").arg(s));
@@ -839,5 +897,6 @@ int main(int argc, char** argv)
 
     guardarPng(vistaPregunta(fondo, activos, on, off, logo), QStringLiteral("vista_pregunta.png"));
     guardarPng(vistaResultado(evaluacion, superado, activos[0]), QStringLiteral("vista_resultado.png"));
+    guardarPng(vistaConfirmar(confirmar, salir, regresar), QStringLiteral("vista_confirmar.png"));
     return 0;
 }

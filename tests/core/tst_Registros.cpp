@@ -146,7 +146,9 @@ private Q_SLOTS:
         QCOMPARE(c.Intro_Color, 0x00FFFFFF);
         QCOMPARE(c.Diseno_Ancho[0], qint16(600));
         QCOMPARE(c.Diseno_Alto[0], qint16(385));
-        QCOMPARE(c.Diseno_X[2], qint16(50));
+        QCOMPARE(QPoint(c.Diseno_X[1], c.Diseno_Y[1]), QPoint(13, 189));
+        QCOMPARE(QPoint(c.Diseno_X[2], c.Diseno_Y[2]), QPoint(167, 189));
+        QCOMPARE(QPoint(c.Diseno_X[3], c.Diseno_Y[3]), QPoint(330, 500));
         for (int e : {0, 1, 2, 3, 101, 102, 116}) QCOMPARE(int(c.Diseno_Opcion[e]), 1);
         QCOMPARE(int(c.Diseno_Opcion[103]), 0);
         QCOMPARE(c.A_Bytes().mid(2, 128), QByteArray(128, ' '));

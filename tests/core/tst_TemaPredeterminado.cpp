@@ -1,6 +1,8 @@
 // The theme table and the carried default theme, sounds and icon: every item is
-// there, decodes, has the format and size the theme expects, and the sounds are
-// playable wave files.
+// there, decodes, has the format and size the theme expects, fits the layouts a new
+// work starts with, and the sounds are playable wave files.
+#include "Cabecera_Test.h"
+#include "Registro_Pregunta.h"
 #include "Tema_Predeterminado.h"
 
 #include <QImage>
@@ -108,7 +110,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("k");
         QTest::addColumn<QSize>("tamano");
         QTest::addColumn<bool>("transparente"); // corner pixel see-through
-        const QSize boton(140, 35), marca(50, 50), aviso(320, 240);
+        const QSize boton(70, 70), ancho(140, 35), marca(50, 50), aviso(320, 240);
         const struct { int k; QSize s; bool t; } filas[] = {
             {1, marca, true},   {2, marca, true},   {3, boton, true},   {4, boton, true},
             {5, boton, true},   {6, boton, true},   {7, boton, true},   {8, boton, true},
@@ -116,7 +118,7 @@ private Q_SLOTS:
             {13, {160, 120}, true}, {14, {1024, 768}, false}, {15, {800, 600}, false},
             {16, marca, true},  {17, aviso, false}, {18, aviso, false}, {19, aviso, false},
             {20, aviso, false}, {21, {240, 240}, true}, {22, {240, 240}, true},
-            {23, {800, 600}, false}, {24, boton, true}, {25, boton, true}, {26, boton, true},
+            {23, {800, 600}, false}, {24, ancho, true}, {25, ancho, true}, {26, ancho, true},
         };
         for (const auto& f : filas)
             QTest::addRow("%d %s", f.k, qPrintable(Grafico_K(f.k)->archivo_editor.toString())) << f.k << f.s << f.t;
@@ -142,6 +144,39 @@ private Q_SLOTS:
         }
         // Backgrounds hold no transparency at all: JPEG cannot, and the player paints them whole.
         if (g->formato == Formato_Grafico::Jpeg) QVERIFY(!img.hasAlphaChannel());
+    }
+
+    // A work made without opening a designer shows the carried pictures unstretched:
+    // every button of a new question is exactly its pictures' size, and the
+    // confirmation's two buttons sit side by side inside its picture, in its lower half
+    // (the upper half holds the question to the student); the introduction's continue
+    // button sits under the introduction text.
+    void cabenEnLoNuevo()
+    {
+        const Registro_Pregunta r = Registro_Pregunta::Nueva();
+        for (int k = 0; k < boton::kTotal; ++k) {
+            for (int e : {elemento::Boton(k), elemento::Boton_Explicacion(k)}) {
+                const QSize sitio(r.Diseno_Ancho[size_t(e)], r.Diseno_Alto[size_t(e)]);
+                QCOMPARE(Tamano(Imagen_Boton_Activo(k)), sitio);
+                QCOMPARE(Tamano(Imagen_Boton_Inactivo(k)), sitio);
+            }
+        }
+        const Cabecera_Test c = Cabecera_Test::Nueva();
+        const QRect confirmar(QPoint(0, 0), Tamano(Imagen_Tema::Confirmar));
+        const auto sitio = [&c](int e, Imagen_Tema i) { return QRect(QPoint(c.Diseno_X[size_t(e)], c.Diseno_Y[size_t(e)]), Tamano(i)); };
+        const QRect salir = sitio(elemento_cabecera::kBotonSalir, Imagen_Tema::Confirmar_Sal);
+        const QRect regresar = sitio(elemento_cabecera::kBotonRegresar, Imagen_Tema::Confirmar_Ret);
+        for (const QRect& b : {salir, regresar}) {
+            QVERIFY(confirmar.contains(b));
+            QVERIFY(b.top() >= confirmar.height() / 2);
+        }
+        QCOMPARE(salir.top(), regresar.top());
+        QVERIFY(!salir.intersects(regresar));
+        // The introduction's continue button under its text, inside the screen.
+        const QRect texto(c.Diseno_X[0], c.Diseno_Y[0], c.Diseno_Ancho[0], c.Diseno_Alto[0]);
+        const QRect continuar = sitio(elemento_cabecera::kBotonContinuar, Imagen_Tema::Continuar);
+        QVERIFY(QRect(0, 0, 800, 600).contains(continuar));
+        QVERIFY(continuar.top() > texto.bottom());
     }
 
     void sonidos_data()

@@ -155,8 +155,8 @@ private Q_SLOTS:
             QCOMPARE(b->isVisible(), v != u'-');
             if (v == u'-') continue;
             QCOMPARE(b->activo, v == u'A');
-            QCOMPARE(b->geometry(), QRect(55 + 145 * k, 490, 140, 35)); // the default layout of explanation button k
             const Imagen_Tema imagen = v == u'I' ? Imagen_Boton_Inactivo(k) : Imagen_Boton_Activo(k);
+            QCOMPARE(b->geometry(), QRect(QPoint(55 + 145 * k, 490), Tema_Predeterminado::Tamano(imagen))); // the default layout of explanation button k
             QCOMPARE(b->pixmap().toImage(), tema(imagen).convertToFormat(b->pixmap().toImage().format()));
         }
     }

@@ -374,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(previo->isVisibleTo(&t) && !previo->activo);
         clic(previo);
         QCOMPARE(int(e->Posicion), 1);
-        QCOMPARE(hijo(&t, "boton_0")->geometry(), QRect(55, 490, 140, 35));
+        QCOMPARE(hijo(&t, "boton_0")->geometry(), QRect(55, 490, 70, 70));
     }
 };
 

@@ -614,8 +614,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("captura");
         QTest::newRow("salir, botones del diseño")
             << "Boton1" << 1 << QPoint(13, 189) << QPoint(167, 189) << QPoint(13, 189) << QPoint(167, 189) << "confirmar";
+        const Cabecera_Test nueva = Cabecera_Test::Nueva();
+        const QPoint salirNueva = Rect_Elemento(nueva, elemento_cabecera::kBotonSalir).topLeft();
+        const QPoint regresarNueva = Rect_Elemento(nueva, elemento_cabecera::kBotonRegresar).topLeft();
         QTest::newRow("regresar, cabecera nueva")
-            << "Boton2" << 0 << QPoint(0, 0) << QPoint(50, 50) << QPoint(0, 0) << QPoint(50, 50) << "";
+            << "Boton2" << 0 << salirNueva << regresarNueva << salirNueva << regresarNueva << "";
         QTest::newRow("botón fuera de la ventana vuelve dentro")
             << "Boton1" << 1 << QPoint(900, -40) << QPoint(100, 500) << QPoint(180, 0) << QPoint(100, 205) << "";
     }

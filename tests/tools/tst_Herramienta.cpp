@@ -2,6 +2,7 @@
 #include "Ajustes.h"
 #include "Cabecera_Test.h"
 #include "Herramienta.h"
+#include "Tema_Predeterminado.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(r.value("Correcta").toArray(), (QJsonArray{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(r.value("Parte_Tipo").toArray().size(), 51);
         QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 1); // the panel was laid out
-        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), 140); // buttons sized like boton1c.gif
+        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), Tema_Predeterminado::Tamano(Imagen_Boton_Activo(0)).width()); // buttons sized like boton1c.gif
         const QJsonObject t = o.value("texts").toObject();
         QCOMPARE(t.value("question").toString(), QStringLiteral("¿Cuáles de estos planetas son gigantes gaseosos? (varias respuestas)"));
         QCOMPARE(t.value("answers").toArray().size(), 4);
@@ -227,7 +228,7 @@ private Q_SLOTS:
         const QJsonObject r = json({"info", ruta("dados/001.prk"), "--json"}).value("record").toObject();
         QCOMPARE(r.value("Diseno_X").toArray()[2].toInt(), 3);
         QCOMPARE(r.value("Diseno_Opcion").toArray()[7].toInt(), 1); // only the first elements given: laid out
-        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), 140);
+        QCOMPARE(r.value("Diseno_Ancho").toArray()[0].toInt(), Tema_Predeterminado::Tamano(Imagen_Boton_Activo(0)).width());
         const QJsonObject r2 = json({"info", ruta("dados/002.prk"), "--json"}).value("record").toObject();
         QCOMPARE(r2.value("Diseno_Opcion").toArray()[7].toInt(), 255); // the record reaches the marks: left alone
         QCOMPARE(r.value("Parte_Tipo").toArray()[12].toString(), QStringLiteral("log"));
@@ -266,6 +267,7 @@ private Q_SLOTS:
 
     void setting()
     {
+        QCOMPARE(ejecutar({"setting", "delete", "Quizarion", "Quizpilot"}).codigo, 0); // whatever an earlier run left
         QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot", "DelayInicio", "500"}).codigo, 0);
         QCOMPARE(ejecutar({"setting", "get", "QUIZARION", "quizpilot", "delayinicio"}).out.trimmed(), QStringLiteral("500"));
         QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot"}).out, QStringLiteral("DelayInicio=500\n"));
@@ -273,6 +275,12 @@ private Q_SLOTS:
         QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot", "DelayInicio"}).out.trimmed(), QString());
         QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot"}).codigo, 1);
         QCOMPARE(ejecutar({"setting", "delete", "Quizarion", "Quizpilot"}).codigo, 0);
+        // A value is text as it stands, and one that cannot be one line is refused plainly.
+        QCOMPARE(ejecutar({"setting", "set", "Quizarion", "Quizpilot", "SERVIDOR", "/mnt/aula,red/"}).codigo, 0);
+        QCOMPARE(ejecutar({"setting", "get", "Quizarion", "Quizpilot", "SERVIDOR"}).out, QStringLiteral("/mnt/aula,red/\n"));
+        const auto r = ejecutar({"setting", "set", "Quizarion", "Quizpilot", "Web", "a\nb"});
+        QCOMPARE(r.codigo, 1);
+        QVERIFY(r.err.contains(QStringLiteral("no cabe en una línea")));
     }
 
     void programaReal()

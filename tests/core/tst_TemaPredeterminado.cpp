@@ -153,7 +153,7 @@ private Q_SLOTS:
     // button sits under the introduction text.
     void cabenEnLoNuevo()
     {
-        const Registro_Pregunta r = Registro_Pregunta::Nueva();
+        const Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         for (int k = 0; k < boton::kTotal; ++k) {
             for (int e : {elemento::Boton(k), elemento::Boton_Explicacion(k)}) {
                 const QSize sitio(r.Diseno_Ancho[size_t(e)], r.Diseno_Alto[size_t(e)]);
@@ -161,7 +161,7 @@ private Q_SLOTS:
                 QCOMPARE(Tamano(Imagen_Boton_Inactivo(k)), sitio);
             }
         }
-        const Cabecera_Test c = Cabecera_Test::Nueva();
+        const Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         const QRect confirmar(QPoint(0, 0), Tamano(Imagen_Tema::Confirmar));
         const auto sitio = [&c](int e, Imagen_Tema i) { return QRect(QPoint(c.Diseno_X[size_t(e)], c.Diseno_Y[size_t(e)]), Tamano(i)); };
         const QRect salir = sitio(elemento_cabecera::kBotonSalir, Imagen_Tema::Confirmar_Sal);

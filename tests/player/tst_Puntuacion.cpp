@@ -614,7 +614,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("captura");
         QTest::newRow("salir, botones del diseño")
             << "Boton1" << 1 << QPoint(13, 189) << QPoint(167, 189) << QPoint(13, 189) << QPoint(167, 189) << "confirmar";
-        const Cabecera_Test nueva = Cabecera_Test::Nueva();
+        const Cabecera_Test nueva = Cabecera_Test::Nueva(Iniciales_Cabecera{});
         const QPoint salirNueva = Rect_Elemento(nueva, elemento_cabecera::kBotonSalir).topLeft();
         const QPoint regresarNueva = Rect_Elemento(nueva, elemento_cabecera::kBotonRegresar).topLeft();
         QTest::newRow("regresar, cabecera nueva")

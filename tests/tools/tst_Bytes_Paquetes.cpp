@@ -122,16 +122,19 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
     }
 
+    // The first three digests changed once on purpose: the carried theme pictures were
+    // redrawn to fit the initial layouts (70 x 70 buttons), and packages carry those
+    // pictures and size a question's buttons from them.
     void digestos_data()
     {
         QTest::addColumn<Escritor>("escritor");
         QTest::addColumn<QByteArray>("esperado");
         QTest::newRow("demo empaquetada") << Escritor(demo)
-            << QByteArray("eb7963411060f84834363611acf316533899b774cae90ad707824f44edc94779");
+            << QByteArray("c475ad239474b36410094545da5ebb3f4940887549764b4d30b4a61eb26e003f");
         QTest::newRow("paquete de la fabrica") << Escritor(paqueteFabrica)
-            << QByteArray("891de7b1fc8d3cb8f78f668db42ffc0bd1baae4843a7885464c29175226e8a86");
+            << QByteArray("5c19ad1b734f5f7e580b7f54116a2731633b5cc37bdba65d969a5b12bcf67824");
         QTest::newRow("pregunta de la fabrica") << Escritor(preguntaFabrica)
-            << QByteArray("40d569c76de168f9f11085478aba3cac429180ac1bf532b6b33fd90f722fa84a");
+            << QByteArray("98ddb287c31b4191efaddde2484ed3b7ad9587e4f308c9ff4c70e43586c342a4");
         QTest::newRow("pregunta con medios") << Escritor(preguntaConMedios)
             << QByteArray("1c6550e869520af73f50a7dcbd53948bece17a168595b9aa4e107b43066a3517");
         QTest::newRow("grupo de trabajos") << Escritor(grupo)

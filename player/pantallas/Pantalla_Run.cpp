@@ -24,7 +24,7 @@ void Caja_Rtf::cargar(const QString& ruta)
     QFile f(ruta);
     document()->clear();
     if (!f.open(QIODevice::ReadOnly)) return;
-    (void)rtf::leer(f.readAll(), *document());
+    (void)rtf::leer(f.readAll(), *document(), nullptr, rtf::Lectura::Para_Mostrar);
 }
 
 void Caja_Rtf::ponerFondo(const QColor& c)

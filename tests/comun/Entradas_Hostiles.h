@@ -3,7 +3,9 @@
 // header claims a size their data never holds, and RTF documents built around them.
 // The benchmarks include this header too.
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QtEndian>
 
 #include <array>
@@ -50,6 +52,18 @@ inline QByteArray pngSinDatos(quint32 ancho, quint32 alto)
     trozo("IDAT" + qCompress(QByteArray(200, '\0')).mid(4)); // a zlib stream of a few rows
     trozo("IEND");
     return png;
+}
+
+// A real PNG of one colour, to stand beside the hostile ones.
+inline QByteArray png(int ancho, int alto)
+{
+    QImage im(ancho, alto, QImage::Format_RGB32);
+    im.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    im.save(&b, "PNG");
+    return bytes;
 }
 
 // An RTF document holding `veces` copies of a PNG picture, in hexadecimal, with no

@@ -8,8 +8,6 @@
 #include "rtf/Lector_Rtf.h"
 #include "rtf/Rtf.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -40,17 +38,6 @@ qsizetype tramoMasLargo(const QString& texto)
         else mayor = std::max(mayor, ++tramo);
     }
     return mayor;
-}
-
-QByteArray pngDe(int ancho, int alto)
-{
-    QImage im(ancho, alto, QImage::Format_RGB32);
-    im.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    im.save(&b, "PNG");
-    return png;
 }
 
 } // namespace
@@ -123,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(doc.characterCount() - 1, n);
         QByteArray parrafos = hostil::rtfDeTexto("a", n - 5);
         parrafos.chop(1);
-        QVERIFY(rtf::leer(parrafos + QByteArray("\\par x").repeated(20) + "{\\pict\\pngblip " + pngDe(1, 1).toHex() + "}}", doc));
+        QVERIFY(rtf::leer(parrafos + QByteArray("\\par x").repeated(20) + "{\\pict\\pngblip " + hostil::png(1, 1).toHex() + "}}", doc));
         QVERIFY(doc.characterCount() - 1 <= n);
         QVERIFY(doc.blockCount() <= 6);
         QCOMPARE(imagenes(doc), 0);
@@ -141,9 +128,9 @@ private Q_SLOTS:
         QTest::newRow("una de 5000 x 5000") << hostil::pngSinDatos(5000, 5000) << 1 << 0;
         QTest::newRow("la mayor que cabe") << hostil::pngSinDatos(4096, 4096) << 1 << 1;
         QTest::newRow("hasta llenar el total") << hostil::pngSinDatos(3000, 3000) << 10 << 3;
-        QTest::newRow("muchas pequeñas") << pngDe(2, 2) << Constructor_Documento::kMaxImagenes + 50
+        QTest::newRow("muchas pequeñas") << hostil::png(2, 2) << Constructor_Documento::kMaxImagenes + 50
                                         << Constructor_Documento::kMaxImagenes;
-        QTest::newRow("pocas pequeñas") << pngDe(2, 2) << 20 << 20;
+        QTest::newRow("pocas pequeñas") << hostil::png(2, 2) << 20 << 20;
     }
     void imagenesAcotadas()
     {

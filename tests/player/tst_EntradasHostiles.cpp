@@ -9,7 +9,6 @@
 #include "pantallas/Pantalla_Test.h"
 #include "rtf/Constructor_Documento.h"
 
-#include <QBuffer>
 #include <QAbstractTextDocumentLayout>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -58,16 +57,6 @@ class tst_EntradasHostiles : public QObject
         const QString ruta = e->Partes[size_t(Ranura_Tema(i))];
         QVERIFY(!ruta.isEmpty());
         QVERIFY(fabrica::escribir(ruta, bytes));
-    }
-    static QByteArray png(int ancho, int alto)
-    {
-        QImage im(ancho, alto, QImage::Format_RGB32);
-        im.fill(Qt::darkMagenta);
-        QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        im.save(&buf, "PNG");
-        return b;
     }
     static QImage imagenDe(QWidget* w)
     {
@@ -125,7 +114,7 @@ private Q_SLOTS:
     void temaEnorme()
     {
         cargar();
-        const QByteArray grande = png(2000, 1500);
+        const QByteArray grande = hostil::png(2000, 1500);
         for (Imagen_Tema i : {Imagen_Tema::Fondo, Imagen_Tema::On, Imagen_Tema::Off, Imagen_Tema::Boton4c}) cambiarTema(i, grande);
         Pantalla_Test t(*c, Variante_Test::TEST_0);
         QCOMPARE(t.fondo().size(), kMaxImagenTema);

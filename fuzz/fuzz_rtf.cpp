@@ -1,6 +1,7 @@
 // The RTF reader on untrusted bytes: reading into a document and the plain-text path
 // never crash or hang, and whatever the reader builds, the writer writes so that it
-// reads back to the same text.
+// reads back to the same text. A reading for display differs from the faithful one
+// only by the zero-width spaces it adds.
 
 #include "rtf/Rtf.h"
 
@@ -33,5 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QTextDocument otra;
     if (!rtf::leer(rtf::escribir(doc), otra)) std::abort();
     if (comparable(otra) != comparable(doc)) std::abort();
+    QTextDocument mostrado;
+    if (!rtf::leer(entrada, mostrado, nullptr, rtf::Lectura::Para_Mostrar)) std::abort();
+    const auto sinCortes = [](QString s) { return s.remove(QChar(u'\u200B')); };
+    if (sinCortes(mostrado.toPlainText()) != sinCortes(doc.toPlainText())) std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Base_Alumno.h"
 
+#include "Imagenes_Tema.h"
 #include "Progreso_Run.h"
 
 #include <QApplication>
@@ -34,10 +35,10 @@ Base_Alumno::Base_Alumno(Estado_Run& estado, Pantallas_Run& pantallas, Avisos& a
 
 void Base_Alumno::ponerFondo(const QString& ruta)
 {
-    // A picture that cannot be loaded keeps the previous one.
-    QPixmap p;
-    if (!ruta.isEmpty() && p.load(ruta)) {
-        fondo_ = p;
+    // A missing picture keeps the previous one.
+    const QImage imagen = Leer_Imagen_Tema(ruta, Imagen_Tema::Granfondo);
+    if (!imagen.isNull()) {
+        fondo_ = QPixmap::fromImage(imagen);
         update();
     }
 }

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace rtf {
 namespace {
 
@@ -29,8 +31,8 @@ QTextBlockFormat formatoBloque(const Formato_Parrafo& p)
 
 } // namespace
 
-Constructor_Documento::Constructor_Documento(QTextDocument& documento)
-    : doc(documento), deshacer(documento.isUndoRedoEnabled())
+Constructor_Documento::Constructor_Documento(QTextDocument& documento, bool cortarTramos)
+    : doc(documento), deshacer(documento.isUndoRedoEnabled()), cortarTramos(cortarTramos)
 {
     doc.clear();
     // Building is not an edit the user could undo, and the undo stack would double
@@ -70,40 +72,86 @@ const QTextCharFormat& Constructor_Documento::formatoQt(const Formato_Caracter& 
     return ultimoQt;
 }
 
+qsizetype Constructor_Documento::libres() const
+{
+    // The paragraph waiting to open takes one: its separator.
+    return kMaxCaracteres - caracteres - (parrafoPendiente ? 1 : 0);
+}
+
 void Constructor_Documento::abrirParrafoPendiente()
 {
     // A \par only ends its paragraph; the next one exists once something is put in it,
     // so the \par that closes the last paragraph of a document adds no empty line.
     if (!parrafoPendiente) return;
     cursor.insertBlock();
+    ++caracteres;
     parrafoPendiente = false;
     parrafoVacio = true;
 }
 
-void Constructor_Documento::texto(const QString& texto, const Formato_Caracter& formato)
+QString Constructor_Documento::conCortes(const QString& texto)
 {
+    // Qt looks ahead to the next place it may wrap at for every line it fills, so a
+    // run with none costs time quadratic in its length.
+    QString r;
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == u' ' || c == u'\t' || c == u'\u200B' || c == u'\u2028') {
+            tramo = 0;
+            continue;
+        }
+        if (tramo >= kMaxTramo && !c.isLowSurrogate()) {
+            r.append(QStringView(texto).sliced(desde, i - desde)).append(QChar(u'\u200B'));
+            desde = i;
+            tramo = 0;
+        }
+        ++tramo;
+    }
+    if (r.isEmpty()) return texto; // no run grew too long
+    return r.append(QStringView(texto).sliced(desde));
+}
+
+void Constructor_Documento::texto(const QString& entrada, const Formato_Caracter& formato)
+{
+    const qsizetype resto = libres();
+    if (resto <= 0) return;
+    const QString texto = !cortarTramos ? entrada : conCortes(entrada.size() > resto ? entrada.first(resto) : entrada);
+    qsizetype cabe = std::min(texto.size(), resto);
+    if (cabe < texto.size() && texto.at(cabe - 1).isHighSurrogate()) --cabe; // never half a character
+    if (cabe <= 0) return;
     abrirParrafoPendiente();
-    cursor.insertText(texto, formatoQt(formato));
+    cursor.insertText(cabe < texto.size() ? texto.first(cabe) : texto, formatoQt(formato));
+    caracteres += cabe;
     parrafoVacio = false;
 }
 
 void Constructor_Documento::finParrafo(const Formato_Parrafo& parrafo, const Formato_Caracter& marca)
 {
+    if (libres() <= 0) return;
     abrirParrafoPendiente();
     cursor.setBlockFormat(formatoBloque(parrafo));
     // An empty paragraph's height comes from its paragraph mark.
     if (parrafoVacio) cursor.setBlockCharFormat(formatoQt(marca));
     parrafoPendiente = true;
+    tramo = 0;
 }
 
 void Constructor_Documento::imagen(const Imagen_Rtf& imagen, const Formato_Caracter& formato)
 {
+    if (imagenes >= kMaxImagenes || libres() <= 0) return;
+    // Measured once, from its header: the layout never needs to decode it for its size.
     QBuffer buffer;
     buffer.setData(imagen.datos);
     buffer.open(QIODevice::ReadOnly);
     QImageReader lector(&buffer);
     const QSize tamano = lector.size();
     if (!tamano.isValid() || tamano.isEmpty()) return; // not a picture Qt can show
+    // A picture too large to decode would be tried again at every layout and paint.
+    const qint64 bytes = qint64(tamano.width()) * tamano.height() * 4;
+    if (bytes > kMaxBytesImagen || bytes > kMaxBytesImagenes - bytesImagenes) return;
+    bytesImagenes += bytes;
+    ++caracteres;
     abrirParrafoPendiente();
     const QString nombre = nombreImagen(++imagenes);
     doc.addResource(QTextDocument::ImageResource, QUrl(nombre), imagen.datos);

@@ -249,7 +249,9 @@ private:
     int fuenteDefecto = 0;
     QHash<int, Fuente> fuentes;
     std::vector<std::optional<QRgb>> colores;
-    std::vector<std::unique_ptr<Pagina>> paginas;
+    // Code pages met so far, by number; past Lector_Rtf::kMaxPaginas distinct ones every
+    // new number reads as Windows-1252, so a file naming thousands costs no more.
+    std::unordered_map<int, std::unique_ptr<Pagina>> paginas;
     const Pagina* pagina = nullptr;
     int paginaFuente = -2; // the font pagina was chosen for
 
@@ -618,10 +620,13 @@ const Pagina& Interprete::paginaVigente()
     const auto it = fuentes.constFind(f < 0 ? fuenteDefecto : f);
     int numero = it != fuentes.constEnd() && it->pagina > 0 ? it->pagina : paginaAnsi;
     paginaFuente = f;
-    for (const auto& p : paginas)
-        if (p->numero == numero) return *(pagina = p.get());
-    paginas.push_back(crearPagina(numero));
-    return *(pagina = paginas.back().get());
+    auto p = paginas.find(numero);
+    if (p == paginas.end()) {
+        if (paginas.size() >= size_t(Lector_Rtf::kMaxPaginas)) numero = kCodigoPaginaAnsi;
+        p = paginas.find(numero);
+        if (p == paginas.end()) p = paginas.emplace(numero, crearPagina(numero)).first;
+    }
+    return *(pagina = p->second.get());
 }
 
 std::optional<QRgb> Interprete::colorDe(int indice) const

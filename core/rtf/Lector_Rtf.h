@@ -13,6 +13,10 @@ namespace rtf {
 class Lector_Rtf
 {
 public:
+    // Distinct code pages a document may use (\ansicpgN, \cpgN, \fcharsetN); text in
+    // any further one is read as Windows-1252. Real documents use two or three.
+    static constexpr int kMaxPaginas = 32;
+
     // False, with a message in error, only when the bytes are not RTF at all.
     [[nodiscard]] static bool leer(QByteArrayView rtf, Destino_Rtf& destino, QString* error = nullptr);
     // Whether the bytes start like an RTF document ("{\rtf" after optional blanks).

@@ -54,9 +54,9 @@ private:
 
 } // namespace
 
-bool leer(QByteArrayView rtf, QTextDocument& documento, QString* error)
+bool leer(QByteArrayView rtf, QTextDocument& documento, QString* error, Lectura lectura)
 {
-    Constructor_Documento constructor(documento);
+    Constructor_Documento constructor(documento, lectura == Lectura::Para_Mostrar);
     return Lector_Rtf::leer(rtf, constructor, error);
 }
 

@@ -12,10 +12,20 @@ class QTextDocument;
 
 namespace rtf {
 
+// What a read document is for.
+enum class Lectura {
+    Fiel,        // editing: the text exactly as the file has it
+    Para_Mostrar // a screen that only shows it: a run too long for any line (one word
+                 // of a million letters) gets places to wrap at, zero-width spaces
+                 // that would be saved with the text, so that laying it out stays fast
+};
+
 // Replaces the document's content with the RTF's. False, with a message in error, when
 // the bytes are not RTF (the document is then left empty); a damaged or truncated
-// document is read as far as it goes and counts as read.
-[[nodiscard]] bool leer(QByteArrayView rtf, QTextDocument& documento, QString* error = nullptr);
+// document is read as far as it goes and counts as read, and what no screen could show
+// is left out (see Constructor_Documento).
+[[nodiscard]] bool leer(QByteArrayView rtf, QTextDocument& documento, QString* error = nullptr,
+                        Lectura lectura = Lectura::Fiel);
 
 // The document as RTF in the style of the Windows rich-text control.
 QByteArray escribir(const QTextDocument& documento);

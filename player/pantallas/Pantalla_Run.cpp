@@ -1,5 +1,6 @@
 #include "pantallas/Pantalla_Run.h"
 
+#include "Imagenes_Tema.h"
 #include "rtf/Rtf.h"
 
 #include <QFile>
@@ -24,7 +25,7 @@ void Caja_Rtf::cargar(const QString& ruta)
     QFile f(ruta);
     document()->clear();
     if (!f.open(QIODevice::ReadOnly)) return;
-    (void)rtf::leer(f.readAll(), *document());
+    (void)rtf::leer(f.readAll(), *document(), nullptr, rtf::Lectura::Para_Mostrar);
 }
 
 void Caja_Rtf::ponerFondo(const QColor& c)
@@ -47,10 +48,9 @@ Pantalla_Run::Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, std::opt
 
 QPixmap Pantalla_Run::tema(Imagen_Tema i) const
 {
-    QPixmap p;
     const int slot = Ranura_Tema(i);
-    if (slot >= 0 && slot < parte_paquete::kSlots && !e_.Partes[size_t(slot)].isEmpty()) p.load(e_.Partes[size_t(slot)]);
-    return p;
+    if (slot < 0 || slot >= parte_paquete::kSlots) return {};
+    return QPixmap::fromImage(Leer_Imagen_Tema(e_.Partes[size_t(slot)], i));
 }
 
 void Pantalla_Run::ponerFondo(const QPixmap& p)

@@ -32,7 +32,7 @@ public:
     // `fondo`: the theme picture the window shows behind its controls, if any.
     Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, std::optional<Imagen_Tema> fondo);
 
-    // A theme picture of the package (empty when missing).
+    // A theme picture of the package (empty when missing), as Leer_Imagen_Tema gives it.
     QPixmap tema(Imagen_Tema i) const;
     // Shows the background picture, or a plain colour instead (the red flash).
     void ponerFondo(const QPixmap& p);

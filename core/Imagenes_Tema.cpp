@@ -1,0 +1,43 @@
+#include "Imagenes_Tema.h"
+
+#include "Tema_Predeterminado.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Decodes only what shows: a handler that can shrink or clip while reading (JPEG, PNG)
+// never holds the whole picture, and the result is never larger than the screen.
+QImage decodificar(QImageReader& r, Imagen_Tema i)
+{
+    const QSize tamano = r.size();
+    if (!tamano.isValid() || tamano.isEmpty()) return {};
+    if (i == Imagen_Tema::Fondo || i == Imagen_Tema::Evalfondo) {
+        const QSize visible = tamano.boundedTo(kMaxImagenTema);
+        if (visible != tamano) r.setClipRect(QRect(QPoint(0, 0), visible));
+    } else {
+        const QSize maximo = i == Imagen_Tema::Granfondo ? kMaxGranfondo : kMaxImagenTema;
+        if (tamano.width() > maximo.width() || tamano.height() > maximo.height())
+            r.setScaledSize(tamano.scaled(maximo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
+    return r.read();
+}
+
+} // namespace
+
+QImage Leer_Imagen_Tema(const QString& ruta, Imagen_Tema i)
+{
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) return {};
+    QImageReader r;
+    r.setDecideFormatFromContent(true); // the name a part is extracted under says nothing
+    r.setFileName(ruta);
+    QImage imagen = decodificar(r, i);
+    if (!imagen.isNull()) return imagen;
+    QByteArray bytes = Tema_Predeterminado::Bytes(i);
+    QBuffer b(&bytes);
+    b.open(QIODevice::ReadOnly);
+    QImageReader predeterminada(&b);
+    return decodificar(predeterminada, i);
+}

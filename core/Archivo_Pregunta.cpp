@@ -1,5 +1,6 @@
 #include "Archivo_Pregunta.h"
 
+#include "Archivos_Seguros.h"
 #include "Copiar_Bloque.h"
 #include "Fecha.h"
 #include "rtf/Rtf.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 using namespace parte_pregunta;
 
@@ -23,6 +25,39 @@ QString Titulo_Desde_Texto(const QString& textoPlano)
 bool Parte_Dentro(qint64 posicion, qint64 longitud, qint64 tamano)
 {
     return longitud >= 0 && posicion >= 1 && posicion - 1 <= tamano && longitud <= tamano - (posicion - 1);
+}
+
+QString Fallo_Partes(std::vector<Parte_Tabla> partes, qint64 cabecera, qint64 tamano)
+{
+    std::erase_if(partes, [](const Parte_Tabla& p) { return p.longitud < 1; });
+    auto parte = [](const Parte_Tabla& p) {
+        return QStringLiteral("La parte %1 (posición %2, longitud %3)").arg(p.entrada).arg(p.posicion).arg(p.longitud);
+    };
+    for (const Parte_Tabla& p : partes) {
+        if (!Parte_Dentro(p.posicion, p.longitud, tamano))
+            return parte(p) + QStringLiteral(" queda fuera del archivo de %1 bytes").arg(tamano);
+        if (p.posicion - 1 < cabecera) return parte(p) + QStringLiteral(" se solapa con la cabecera");
+    }
+    // In order of position, any two parts that share a byte include two neighbours that do.
+    std::sort(partes.begin(), partes.end(), [](const Parte_Tabla& a, const Parte_Tabla& b) {
+        return a.posicion != b.posicion ? a.posicion < b.posicion : a.entrada < b.entrada;
+    });
+    for (size_t k = 1; k < partes.size(); ++k) {
+        const Parte_Tabla& antes = partes[k - 1];
+        if (antes.posicion + antes.longitud > partes[k].posicion)
+            return parte(partes[k]) + QStringLiteral(" se solapa con la parte %1").arg(antes.entrada);
+    }
+    return {};
+}
+
+bool Partes_Pregunta_Dentro(const Registro_Pregunta& r, qint64 tamano, QString* error)
+{
+    std::vector<Parte_Tabla> partes;
+    for (int i = 0; i < kUsadas; ++i)
+        if (Parte_Leida(r, i)) partes.push_back({i, r.Parte_Posicion[size_t(i)], r.Parte_Longitud[size_t(i)]});
+    const QString fallo = Fallo_Partes(std::move(partes), Registro_Pregunta::kTamano, tamano);
+    if (error) *error = fallo;
+    return fallo.isEmpty();
 }
 
 bool Es_Logo_O_Nada(const QString& nombre)
@@ -148,33 +183,33 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
 
 Resultado Leer_Registro_Pregunta(QIODevice& f, Registro_Pregunta& registro)
 {
-    if (!f.isReadable() || !f.seek(0)) return Resultado::deDispositivo(f, false);
-    registro = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
+    QByteArray bytes;
+    if (auto r = Leer_Inicio(f, Registro_Pregunta::kTamano, bytes); !r) return r;
+    registro = Registro_Pregunta::Desde_Bytes(bytes);
     return Resultado::bien();
 }
 
 Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro)
 {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (auto r = Abrir_Archivo_Lectura(f); !r) return r;
     return Leer_Registro_Pregunta(f, registro);
 }
 
 Resultado Leer_Pregunta(QIODevice& f, Pregunta_Leida& leida)
 {
-    if (!f.isReadable() || !f.seek(0)) return Resultado::deDispositivo(f, false);
     leida = {};
-    leida.registro = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
+    if (auto e = Leer_Registro_Pregunta(f, leida.registro); !e) return e;
     const Registro_Pregunta& r = leida.registro;
+    QString error;
+    if (!Partes_Pregunta_Dentro(r, f.size(), &error))
+        return Resultado::error(errores::kFinDeArchivo, QStringLiteral("%1 en '%2'").arg(error, nombreDe(f)));
 
     for (int i = 0; i < kUsadas; ++i) {
         if (!Parte_Leida(r, i)) continue;
         const qint64 lon = r.Parte_Longitud[i];
         if (lon <= 0) continue;
         const qint64 pos = r.Parte_Posicion[i];
-        if (!Parte_Dentro(pos, lon, f.size()))
-            return Resultado::error(errores::kFinDeArchivo,
-                                    QStringLiteral("La parte %1 queda fuera del archivo '%2'").arg(i).arg(nombreDe(f)));
         if (!f.seek(pos - 1)) return Resultado::deDispositivo(f, false);
         leida.partes[i] = f.read(lon);
         if (leida.partes[i].size() != lon) return Resultado::deDispositivo(f, false);
@@ -185,6 +220,6 @@ Resultado Leer_Pregunta(QIODevice& f, Pregunta_Leida& leida)
 Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
 {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (auto r = Abrir_Archivo_Lectura(f); !r) return r;
     return Leer_Pregunta(f, leida);
 }

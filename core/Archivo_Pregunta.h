@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 inline constexpr qint32 kPosicionPrimeraParte = 20000; // 1-based position of the first part
 
@@ -54,18 +55,42 @@ struct Pregunta_Leida
     std::array<QByteArray, parte_pregunta::kUsadas> partes; // empty where the entry is absent
 };
 
-// Reads the record and every part Parte_Leida names. A part that lies outside the
-// file is an error, never a read beyond its end.
+// Reads the record and every part Parte_Leida names. A table that breaks the parts
+// rule (Partes_Pregunta_Dentro) is an error before any part is read, never a read
+// beyond the file's end; so is a device that fails (a short record reads as zeros).
 [[nodiscard]] Resultado Leer_Pregunta(QIODevice& archivo, Pregunta_Leida& leida);
 [[nodiscard]] Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida);
 
-// Reads just the record (missing bytes of a short file read as zero).
+// Reads just the record (missing bytes of a short file read as zero; a device that
+// fails is an error).
 [[nodiscard]] Resultado Leer_Registro_Pregunta(QIODevice& archivo, Registro_Pregunta& registro);
 [[nodiscard]] Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registro);
 
 // Whether a part at 1-based `posicion` with `longitud` bytes lies wholly inside a file
 // of `tamano` bytes. Every reader of packages and question files asks this one rule.
 bool Parte_Dentro(qint64 posicion, qint64 longitud, qint64 tamano);
+
+// A part as a table gives it: the entry that describes it, its 1-based position and
+// its length.
+struct Parte_Tabla
+{
+    int entrada = 0;
+    qint64 posicion = 0;
+    qint64 longitud = 0;
+};
+
+// The one rule for the parts a reader takes from a package or a question file: each
+// part that holds bytes lies wholly inside the file of `tamano` bytes, behind its
+// first `cabecera` bytes (the header or the record), and shares no byte with any
+// other. Our writers never make anything else; a table that breaks it would have a
+// reader write or hold the same bytes over and over. Parts of length 0 or less hold
+// nothing and are not looked at. Empty when the rule holds, else the first fault,
+// naming its entry.
+QString Fallo_Partes(std::vector<Parte_Tabla> partes, qint64 cabecera, qint64 tamano);
+
+// The rule over the parts of a question file of `tamano` bytes that Parte_Leida
+// takes; the fault goes to `error`.
+bool Partes_Pregunta_Dentro(const Registro_Pregunta& r, qint64 tamano, QString* error = nullptr);
 
 // A media name or kind that stands for no file of its own: blank, or "log" (the
 // test's logo) in any case, as the writer takes it.

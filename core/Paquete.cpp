@@ -1,6 +1,7 @@
 #include "Paquete.h"
 
 #include "Archivo_Pregunta.h"
+#include "Archivos_Seguros.h"
 #include "Copiar_Bloque.h"
 #include "Fecha.h"
 #include "Numeros.h"
@@ -121,32 +122,26 @@ QString Titulo_Error_Guardar(const Resultado& r) { return QStringLiteral("Error 
 
 Resultado Leer_Cabecera(QIODevice& paquete, Cabecera_Test& c)
 {
-    if (!paquete.isReadable() || !paquete.seek(0)) return Resultado::deDispositivo(paquete, false);
-    c = Cabecera_Test::Desde_Bytes(paquete.read(Cabecera_Test::kTamano));
+    QByteArray bytes;
+    if (auto r = Leer_Inicio(paquete, Cabecera_Test::kTamano, bytes); !r) return r;
+    c = Cabecera_Test::Desde_Bytes(bytes);
     return Resultado::bien();
 }
 
 Resultado Leer_Cabecera(const QString& ruta, Cabecera_Test& c)
 {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (auto r = Abrir_Archivo_Lectura(f); !r) return r;
     return Leer_Cabecera(f, c);
 }
 
 bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error)
 {
-    for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
-        const qint64 lon = c.Parte_Longitud[i];
-        if (lon < 1) continue;
-        const qint64 pos = c.Parte_Posicion[i];
-        if (!Parte_Dentro(pos, lon, tamano)) {
-            if (error)
-                *error = QStringLiteral("La parte %1 (posición %2, longitud %3) queda fuera del archivo de %4 bytes")
-                             .arg(i).arg(pos).arg(lon).arg(tamano);
-            return false;
-        }
-    }
-    return true;
+    std::vector<Parte_Tabla> partes;
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) partes.push_back({i, c.Parte_Posicion[i], c.Parte_Longitud[i]});
+    const QString fallo = Fallo_Partes(std::move(partes), Cabecera_Test::kTamano, tamano);
+    if (error) *error = fallo;
+    return fallo.isEmpty();
 }
 
 Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QString& carpeta, const QString& raiz,
@@ -160,11 +155,15 @@ Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QStri
     for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
         if (c.Parte_Longitud[i] >= 1) {
             const QString destino = QDir(carpeta).filePath(raiz + nombres[i - 1]);
+            // The message names the part that failed.
+            auto fallo = [&](const Resultado& r) {
+                return Resultado::error(r.numero, QStringLiteral("Parte %1 ('%2'): %3").arg(i).arg(raiz + nombres[i - 1], r.descripcion));
+            };
             QFile d(destino);
-            if (!d.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Resultado::deArchivo(d, true);
+            if (!Crear_Archivo_Nuevo(d)) return fallo(Resultado::deArchivo(d, true));
             if (!Copiar_Bloque(paquete, c.Parte_Posicion[i], d, 1, c.Parte_Longitud[i])) {
-                if (d.error() != QFileDevice::NoError) return Resultado::deArchivo(d, true);
-                return Resultado::deDispositivo(paquete, false);
+                if (d.error() != QFileDevice::NoError) return fallo(Resultado::deArchivo(d, true));
+                return fallo(Resultado::deDispositivo(paquete, false));
             }
             rutas[i - 1] = destino;
         }
@@ -178,7 +177,7 @@ Resultado Extraer_Partes(const QString& ruta, const Cabecera_Test& c, const QStr
 {
     for (auto& r : rutas) r.clear();
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (auto r = Abrir_Archivo_Lectura(f); !r) return r;
     return Extraer_Partes(f, c, carpeta, raiz, nombres, rutas, progreso);
 }
 
@@ -198,7 +197,7 @@ Resultado Abrir_Paquete(const QString& ruta, const QString& carpeta_tmp, Paquete
     // The summaries come from the package itself, already checked to hold every part:
     // the same bytes as the extracted files' records, without opening each of them again.
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::deArchivo(f, false);
+    if (auto r = Abrir_Archivo_Lectura(f); !r) return r;
     for (int s = 0; s < kPreguntas; ++s) {
         if (p.archivos[s].isEmpty()) continue;
         const auto r = Registro_En_Paquete(f, p.cabecera.Parte_Posicion[s + 1], p.cabecera.Parte_Longitud[s + 1]);
@@ -258,7 +257,7 @@ int Exportar_Preguntas(const QString& ruta, const QString& carpeta_editor)
     Cabecera_Test c;
     if (!Leer_Cabecera(ruta, c)) return 0;
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
+    if (!Abrir_Archivo_Lectura(f) || !Partes_Dentro(c, f.size())) return 0;
     const Tabla_Partes nombres = Nombres_Partes_Editor();
     int escritos = 0;
     for (int i = 1; i <= kPreguntas; ++i) {

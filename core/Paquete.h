@@ -47,20 +47,24 @@ double Valor_Control(const Cabecera_Test& c);
 QString Mensaje_Error_Guardar(const Resultado& r);
 QString Titulo_Error_Guardar(const Resultado& r);
 
-// Reads the header (the first 2985 bytes; a shorter file reads with zeros) from an
-// open, random-access device, or from the file at `ruta`.
+// Reads the header (the first 2985 bytes; a shorter file reads with zeros, a device
+// that fails is an error) from an open, random-access device, or from the file at
+// `ruta`, which must be a regular file.
 [[nodiscard]] Resultado Leer_Cabecera(QIODevice& paquete, Cabecera_Test& c);
 [[nodiscard]] Resultado Leer_Cabecera(const QString& ruta, Cabecera_Test& c);
 
-// Whether every present entry (length >= 1) lies wholly inside a file of `tamano`
-// bytes; the first one that does not is named in `error`.
+// Whether the present entries (length >= 1) keep the parts rule (Fallo_Partes): wholly
+// inside a file of `tamano` bytes, behind the header, no two sharing a byte. The first
+// fault is named in `error`.
 bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error = nullptr);
 
 // Extracts every present part of the package (an open, random-access device, or the
 // file at `ruta`) into `carpeta` + `raiz` + the slot's name (`nombres`); `rutas` gets
-// the full path of each extracted part, empty where the slot has none. A part lying
-// outside the package is an error; nothing is read beyond its end and no buffer
-// larger than a copy chunk is allocated.
+// the full path of each extracted part, empty where the slot has none. A table that
+// breaks the parts rule (Partes_Dentro) is an error before anything is written;
+// nothing is read beyond the package's end and no buffer larger than a copy chunk is
+// allocated. Each file is created anew, never written through a link standing at its
+// name. A failure names the part.
 [[nodiscard]] Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QString& carpeta,
                                        const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
                                        const std::function<void(int)>& progreso = {});
@@ -110,6 +114,7 @@ Texto_Rechazo Rechazo_Ruta();
 Texto_Rechazo Rechazo_Partes();
 
 // Writes the question parts of the package at `ruta` as separate files into
-// `carpeta_editor`/exportacion/ (001.prk ...); errors are skipped one by one.
+// `carpeta_editor`/exportacion/ (001.prk ...); errors are skipped one by one, and a
+// table that breaks the parts rule exports nothing.
 // Returns the number of files written.
 int Exportar_Preguntas(const QString& ruta, const QString& carpeta_editor);

@@ -1,6 +1,8 @@
 #include "Verificar_Paquete.h"
 
 #include "Archivo_Pregunta.h"
+#include "Archivos_Seguros.h"
+#include "Nombres_Seguros.h"
 
 #include <QFile>
 
@@ -18,16 +20,18 @@ Verificacion errorDePartes()
     return {Verificacion::Ilegible, t.mensaje, t.titulo};
 }
 
-// The parts a question's extraction reads must lie inside the question's own part.
+// What the player's extraction of one question refuses: a slot without a part, a
+// record that cannot be read, a table that breaks the parts rule inside the question's
+// own part, and a media kind that is no plain name (it becomes a file name).
 bool preguntaLegible(QIODevice& f, qint64 posicion, qint64 longitud)
 {
+    if (longitud < 1) return false;
     const auto leido = Registro_En_Paquete(f, posicion, longitud);
     if (!leido) return false;
     const Registro_Pregunta& r = *leido;
-    for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
-        if (!Parte_Leida(r, i)) continue;
-        if (r.Parte_Longitud[i] > 0 && !Parte_Dentro(r.Parte_Posicion[i], r.Parte_Longitud[i], longitud)) return false;
-    }
+    if (!Partes_Pregunta_Dentro(r, longitud)) return false;
+    for (int i : {parte_pregunta::kMultimediaPregunta, parte_pregunta::kMultimediaExplicacion})
+        if (Parte_Leida(r, i) && !Es_Nombre_Plano(r.Parte_Tipo[size_t(i)].trimmed())) return false;
     return true;
 }
 
@@ -47,16 +51,17 @@ Verificacion Verificar_Paquete(QIODevice& f, Modo_Comprobacion modo, const QStri
     case Comprobacion::Sin_Preguntas: return {Verificacion::Sin_Preguntas, k.mensaje, k.titulo};
     case Comprobacion::Correcto: break;
     }
-    for (int q = 1; q <= c.Num_Preguntas; ++q) {
-        if (c.Parte_Longitud[q] < 1 || !preguntaLegible(f, c.Parte_Posicion[q], c.Parte_Longitud[q]))
-            return errorDePartes();
-    }
+    const int n = c.Num_Preguntas;
+    for (int q = 1; q <= qMin(n, parte_paquete::kPreguntas); ++q)
+        if (!preguntaLegible(f, c.Parte_Posicion[q], c.Parte_Longitud[q])) return errorDePartes();
+    // The player has no slot for a question past the hundredth: it refuses the package there.
+    if (n > parte_paquete::kPreguntas) return errorDePartes();
     return {};
 }
 
 Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, const QString& web)
 {
     QFile f(ruta);
-    if (ruta.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) return errorDeRuta();
+    if (ruta.trimmed().isEmpty() || !Abrir_Archivo_Lectura(f)) return errorDeRuta();
     return Verificar_Paquete(f, modo, web);
 }

@@ -14,8 +14,11 @@ struct Verificacion
 };
 
 // Reads the header and the part table of every question inside the package (an
-// open, random-access device, or the file at `ruta`). A table pointing outside the
-// file is refused: with a check value that no longer matches it is the check-value
-// refusal (a tampered table), otherwise the package cannot be read.
+// open, random-access device, or the file at `ruta`, which must be a regular file),
+// and gives the player's verdict: a table that breaks the parts rule is refused, with
+// a check value that no longer matches as the check-value refusal (a tampered table),
+// otherwise as a package that cannot be read; then the player's checks; then what
+// its extraction of questions 1..Num_Preguntas refuses (at most 100 questions, each
+// question's own parts rule, media kinds that are plain names).
 Verificacion Verificar_Paquete(QIODevice& paquete, Modo_Comprobacion modo, const QString& web);
 Verificacion Verificar_Paquete(const QString& ruta, Modo_Comprobacion modo, const QString& web);

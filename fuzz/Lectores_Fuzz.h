@@ -23,6 +23,8 @@
 #include "Resumen_Pregunta.h"
 #include "Verificar_Paquete.h"
 
+#include <QFileInfo>
+
 namespace fuzz {
 
 // A record decoded and encoded again gives back the bytes it was read from, cut or
@@ -52,8 +54,13 @@ inline bool Leer_Como_Paquete(const QByteArray& entrada)
     (void)Verificar_Paquete(paquete, Modo_Comprobacion::CDROM, QStringLiteral("web"));
 
     Tabla_Partes rutas;
-    (void)Extraer_Partes(paquete, c, partes, QStringLiteral("R"), Nombres_Partes_Player(), rutas);
+    const bool extraido = Extraer_Partes(paquete, c, partes, QStringLiteral("R"), Nombres_Partes_Player(), rutas).ok();
+    // Parts never share bytes: everything extracted together is never more than the package.
+    qint64 escritos = 0;
+    for (const QString& r : rutas)
+        if (!r.isEmpty()) escritos += QFileInfo(r).size();
     vaciar(partes);
+    if (extraido && escritos > entrada.size()) return false;
 
     QDir().mkpath(tmpTest);
     Paquete_Abierto p;
@@ -75,8 +82,10 @@ inline bool Leer_Como_Pregunta(const QByteArray& entrada)
 
     Pregunta_Leida leida;
     if (Leer_Pregunta(archivo, leida)) {
-        for (const QByteArray& parte : leida.partes)
-            if (parte.size() > entrada.size()) return false; // a part never outgrows its file
+        // Parts never share bytes: all of them together never outgrow their file.
+        qint64 total = 0;
+        for (const QByteArray& parte : leida.partes) total += parte.size();
+        if (total > entrada.size()) return false;
     }
     Registro_Pregunta r;
     if (!Leer_Registro_Pregunta(archivo, r)) return false;

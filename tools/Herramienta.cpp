@@ -5,6 +5,7 @@
 #include "ClavesAjustes.h"
 #include "InfoJson.h"
 #include "Manifiesto.h"
+#include "Nombres_Seguros.h"
 #include "Paquete.h"
 #include "Registros_Json.h"
 #include "Verificar_Paquete.h"
@@ -115,8 +116,13 @@ int unpack(const QStringList& a, QTextStream& out, QTextStream& err)
     Cabecera_Test c;
     if (const Resultado r = Leer_Cabecera(a[0], c); !r) return fallo(err, r.descripcion, kIlegible);
     if (!QDir().mkpath(a[1])) return fallo(err, QStringLiteral("no se puede crear la carpeta '%1'").arg(a[1]));
+    // The slots no program uses have no name: what a package holds there comes out
+    // under one of its own instead of failing on the folder's name.
+    Tabla_Partes nombres = Nombres_Partes_Editor();
+    for (int s = 0; s < parte_paquete::kSlots; ++s)
+        if (nombres[size_t(s)].isEmpty()) nombres[size_t(s)] = QStringLiteral("ranura%1.bin").arg(s);
     Tabla_Partes rutas;
-    if (const Resultado r = Extraer_Partes(a[0], c, a[1], QString(), Nombres_Partes_Editor(), rutas); !r)
+    if (const Resultado r = Extraer_Partes(a[0], c, a[1], QString(), nombres, rutas); !r)
         return fallo(err, r.descripcion, kIlegible);
     int n = 0;
     for (const QString& r : rutas) n += r.isEmpty() ? 0 : 1;
@@ -137,6 +143,8 @@ int setting(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.size() < 3) return uso(err);
     const QString orden = a[0], app = a[1], seccion = a[2];
+    // The application names the settings file: a path would put it anywhere.
+    if (!Es_Nombre_Plano(app)) return fallo(err, QStringLiteral("nombre de aplicación no válido: '%1'").arg(app));
     if (orden == u"get") {
         if (a.size() == 3) {
             for (const QString& k : Ajustes::Claves(app, seccion))

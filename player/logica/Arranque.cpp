@@ -79,7 +79,8 @@ Modo_Inicio Elegir_Modo(const QString& linea, const QString& servidorTest)
 int Retardo_Inicio()
 {
     const double v = numeros::Val(ajustes::DelayInicio.leer());
-    return v < kRetardoMinimo ? kRetardoMinimo : int(qMin(v, 3600000.0));
+    if (!(v >= kRetardoMinimo)) return kRetardoMinimo; // also what is not a number
+    return int(qMin(v, double(kRetardoMaximo)));
 }
 
 Resultado Registrar_Asociacion(const Estado_Run& e, const QString& programa, const Lanzador& lanzar)

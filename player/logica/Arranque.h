@@ -16,6 +16,8 @@ namespace arranque {
 inline constexpr const char* kVersion = QUIZPILOT_VERSION; // 1.2.325
 // The shortest start delay: a DelayInicio of 0 or less would never let the splash go.
 inline constexpr int kRetardoMinimo = 100;
+// The longest: the start never waits more than a minute, whatever the setting says.
+inline constexpr int kRetardoMaximo = 60000;
 
 QString Texto_Version(); // "Quizarion Quizpilot V.:1.2.325"
 
@@ -32,7 +34,8 @@ Modo_Inicio Elegir_Modo(const QString& linea, const QString& servidorTest);
 // The command line as one text: the arguments after the program, joined by spaces.
 QString Linea_De_Comandos(const QStringList& argumentos);
 
-// Milliseconds the splash waits before the run: DelayInicio, at least kRetardoMinimo.
+// Milliseconds the splash waits before the run: DelayInicio, at least kRetardoMinimo
+// and at most kRetardoMaximo.
 int Retardo_Inicio();
 
 // Binds .trk to the player (skipped when Reg_TRK is "True"): writes add/test.ico and

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <vector>
 
 namespace fabrica {
 
@@ -82,6 +83,30 @@ inline bool tocarCabecera(const QString& ruta, const std::function<void(Cabecera
     Cabecera_Test c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
     cambio(c);
     return f.seek(0) && f.write(c.A_Bytes()) == Cabecera_Test::kTamano;
+}
+
+// A package written byte by byte, past the writer's rules: `partes` holds the bytes of
+// entries 1.. (an empty one is absent), laid back to back from position 20000; then
+// `tocar` may rewrite the header (the table too) and the check value is computed over
+// what it left, so the package passes the check and reaches the readers' other rules.
+inline bool crudo(const QString& ruta, int preguntas, const std::vector<QByteArray>& partes,
+                  const std::function<void(Cabecera_Test&)>& tocar = {})
+{
+    Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
+    c.Num_Preguntas = quint8(preguntas);
+    c.Parte_Longitud[0] = 20000;
+    QByteArray cuerpo;
+    for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
+        const QByteArray& b = size_t(i - 1) < partes.size() ? partes[size_t(i - 1)] : QByteArray();
+        c.Parte_Posicion[i] = qint32(20000 + cuerpo.size());
+        c.Parte_Longitud[i] = qint32(b.size());
+        cuerpo += b;
+    }
+    if (tocar) tocar(c);
+    c.Control = qint32(Valor_Control(c));
+    QByteArray todo = c.A_Bytes();
+    todo.append(QByteArray(19999 - todo.size(), '\0'));
+    return escribir(ruta, todo + cuerpo);
 }
 
 } // namespace fabrica

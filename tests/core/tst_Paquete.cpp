@@ -412,6 +412,177 @@ private Q_SLOTS:
         QVERIFY(!Abrir_Paquete(p, ruta("extraer2"), a).ok());
     }
 
+    // Parts that share bytes with each other or with the header would make every reader
+    // write or hold the same bytes over and over (a small sparse file unpacked to
+    // gigabytes): the whole table is refused before anything is written. Parts that
+    // only touch, start right behind the header or hold nothing are what our writers
+    // make, and stay accepted.
+    void tablaDePartesDelPaquete_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("aceptada");
+        QTest::newRow("contiguas") << "contiguas" << true;
+        QTest::newRow("justo detrás de la cabecera") << "tras cabecera" << true;
+        QTest::newRow("vacías en cualquier sitio") << "vacias" << true;
+        QTest::newRow("dos temas en el mismo sitio") << "mismo sitio" << false;
+        QTest::newRow("una parte dentro de otra") << "dentro" << false;
+        QTest::newRow("un byte compartido") << "un byte" << false;
+        QTest::newRow("sobre la cabecera") << "cabecera" << false;
+        QTest::newRow("el último byte de la cabecera") << "ultimo byte" << false;
+        QTest::newRow("todas sobre el archivo entero") << "todas" << false;
+    }
+    void tablaDePartesDelPaquete()
+    {
+        QFETCH(QString, caso);
+        QFETCH(bool, aceptada);
+        std::vector<QByteArray> partes(140);
+        partes[0] = partes[1] = QByteArray(300, 'q');
+        for (int k = 0; k < parte_paquete::kPicturasTema; ++k) partes[size_t(parte_paquete::kPrimerTema + k)] = QByteArray(100, char('a' + k));
+        const QString p = ruta("tabla-" + caso + ".trk");
+        QVERIFY(fabrica::crudo(p, 2, partes, [&](Cabecera_Test& c) {
+            auto poner = [&](int i, qint32 pos, qint32 lon) { c.Parte_Posicion[i] = pos; c.Parte_Longitud[i] = lon; };
+            if (caso == "tras cabecera") poner(140, Cabecera_Test::kTamano + 1, 50);
+            if (caso == "vacias") { poner(50, 1, 0); poner(130, -7, -3); poner(140, 1 << 30, 0); }
+            if (caso == "mismo sitio") poner(102, c.Parte_Posicion[101], 100);
+            if (caso == "dentro") poner(101, c.Parte_Posicion[1] + 10, 5);
+            if (caso == "un byte") poner(2, c.Parte_Posicion[1] + 299, 300);
+            if (caso == "cabecera") poner(140, 1, 50);
+            if (caso == "ultimo byte") poner(140, Cabecera_Test::kTamano, 1);
+            if (caso == "todas")
+                for (int i = 1; i < Cabecera_Test::kPartes; ++i) poner(i, 20000, 600 + 26 * 100);
+        }));
+        Cabecera_Test c;
+        QVERIFY(Leer_Cabecera(p, c).ok());
+        QString error;
+        QCOMPARE(Partes_Dentro(c, QFileInfo(p).size(), &error), aceptada);
+        if (!aceptada) QVERIFY2(error.contains(u"solapa"), qPrintable(error));
+
+        const QString destino = ruta("tabla-" + caso);
+        Tabla_Partes rutas;
+        const Resultado r = Extraer_Partes(p, c, destino, QString(), Nombres_Partes_Editor(), rutas);
+        QCOMPARE(r.ok(), aceptada);
+        QCOMPARE(Verificar_Paquete(p, Modo_Comprobacion::Individual, {}).ok(), aceptada);
+        Paquete_Abierto a;
+        QCOMPARE(Abrir_Paquete(p, ruta("tabla-tmp"), a).ok(), aceptada);
+        QCOMPARE(Exportar_Preguntas(p, ruta("tabla-editor-" + caso)) == 2, aceptada);
+        if (aceptada) return;
+        QCOMPARE(r.numero, errores::kFinDeArchivo);
+        // Refused before the first byte is written.
+        QVERIFY(QDir(destino).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(ruta("tabla-editor-" + caso + "/exportacion")).entryList(QDir::Files).isEmpty());
+    }
+
+    // The same rule inside a question file, over the parts the readers take: the text,
+    // the declared answers, the explanation and each media entry with a kind of its own.
+    // The writer's entry 12 repeats entry 11 when the screen shows the logo or nothing:
+    // that entry is never read, so it shares nothing.
+    void tablaDePartesDeLaPregunta_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("aceptada");
+        QTest::newRow("sin medio, repite la explicación") << "sin medio" << true;
+        QTest::newRow("logotipo, repite la explicación") << "logotipo" << true;
+        QTest::newRow("partes justo detrás del registro") << "compacta" << true;
+        QTest::newRow("respuesta no declarada encima del texto") << "no declarada" << true;
+        QTest::newRow("respuesta sobre el texto") << "respuesta" << false;
+        QTest::newRow("texto sobre el registro") << "registro" << false;
+        QTest::newRow("medio gif que repite la explicación") << "medio repite" << false;
+        QTest::newRow("catorce partes sobre todo") << "catorce" << false;
+    }
+    void tablaDePartesDeLaPregunta()
+    {
+        QFETCH(QString, caso);
+        QFETCH(bool, aceptada);
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+        r.Num_Respuestas = 3;
+        Contenido_Pregunta c = contenido(3);
+        if (caso == "logotipo") c.multimedia_pregunta = QStringLiteral("log");
+        const QString p = ruta("ptabla-" + caso + ".prk");
+        QVERIFY(Guardar_Pregunta(p, r, c).ok());
+        QByteArray bytes = leer(p);
+        r = Registro_Pregunta::Desde_Bytes(bytes);
+        if (caso == "compacta") {
+            constexpr qint32 hueco = 20000 - (Registro_Pregunta::kTamano + 1);
+            for (int i = 0; i < parte_pregunta::kUsadas; ++i)
+                if (r.Parte_Posicion[i] > 0) r.Parte_Posicion[i] -= hueco;
+            bytes.remove(Registro_Pregunta::kTamano, hueco);
+        }
+        if (caso == "no declarada") {
+            r.Num_Respuestas = 2;
+            r.Parte_Posicion[3] = r.Parte_Posicion[0];
+        }
+        if (caso == "respuesta") r.Parte_Posicion[1] = r.Parte_Posicion[0];
+        if (caso == "registro") r.Parte_Posicion[0] = 1;
+        if (caso == "medio repite") r.Parte_Tipo[12] = QStringLiteral("gif");
+        if (caso == "catorce") {
+            r.Num_Respuestas = 10;
+            for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
+                r.Parte_Posicion[i] = 20000;
+                r.Parte_Longitud[i] = qint32(bytes.size() - 19999);
+            }
+            r.Parte_Tipo[12] = QStringLiteral("gif");
+            r.Parte_Tipo[13] = QStringLiteral("mp3");
+        }
+        bytes.replace(0, Registro_Pregunta::kTamano, r.A_Bytes());
+        QVERIFY(escribir(p, bytes));
+
+        QString error;
+        QCOMPARE(Partes_Pregunta_Dentro(r, bytes.size(), &error), aceptada);
+        Pregunta_Leida l;
+        const Resultado leida = Leer_Pregunta(p, l);
+        QCOMPARE(leida.ok(), aceptada);
+        if (aceptada) QCOMPARE(l.partes[0], c.rtf[0]);
+        else QVERIFY2(leida.descripcion.contains(u"solapa"), qPrintable(leida.descripcion));
+
+        // The player's verification of a package holding it agrees.
+        const QString paquete = ruta("ptabla-" + caso + ".trk");
+        QVERIFY(fabrica::crudo(paquete, 1, {bytes}));
+        const Verificacion v = Verificar_Paquete(paquete, Modo_Comprobacion::Individual, {});
+        QCOMPARE(v.ok(), aceptada);
+        if (!aceptada) QCOMPARE(v.mensaje, Rechazo_Partes().mensaje);
+    }
+
+    // A device that fails while the header or record is read is an error; a file that
+    // is only short still reads, its missing bytes as zeros.
+    void errorDeLecturaNoEsArchivoCorto_data()
+    {
+        QTest::addColumn<QString>("lector");
+        QTest::addColumn<bool>("falla");
+        for (const char* l : {"cabecera", "registro", "pregunta", "verificar"}) {
+            QTest::addRow("%s, archivo corto", l) << l << false;
+            QTest::addRow("%s, error de lectura", l) << l << true;
+        }
+    }
+    void errorDeLecturaNoEsArchivoCorto()
+    {
+        QFETCH(QString, lector);
+        QFETCH(bool, falla);
+        const QString p = paquete(QStringLiteral("corto.trk"), 1);
+        const QByteArray bytes = lector == u"registro" || lector == u"pregunta" ? leer(ruta("q0.prk")) : leer(p);
+        // Short: the first 100 bytes are all there is. Failing: the whole file, but the
+        // medium stops answering after 100 bytes.
+        Dispositivo_Fallido d(falla ? 100 : 1 << 30, falla ? bytes : bytes.left(100));
+        QVERIFY(d.open(QIODevice::ReadOnly));
+        bool ok = false;
+        if (lector == u"cabecera") {
+            Cabecera_Test c;
+            ok = Leer_Cabecera(d, c).ok();
+            if (ok) QCOMPARE(c.A_Bytes().mid(100), QByteArray(Cabecera_Test::kTamano - 100, '\0'));
+        } else if (lector == u"registro") {
+            Registro_Pregunta r;
+            ok = Leer_Registro_Pregunta(d, r).ok();
+        } else if (lector == u"pregunta") {
+            Pregunta_Leida l;
+            ok = Leer_Pregunta(d, l).ok();
+        } else {
+            // A short package fails the check value; a failing medium cannot be read.
+            const Verificacion v = Verificar_Paquete(d, Modo_Comprobacion::Individual, {});
+            QCOMPARE(v.codigo, falla ? Verificacion::Ilegible : Verificacion::Error_Control);
+            return;
+        }
+        QCOMPARE(ok, !falla);
+    }
+
     void guardadoFallidoConservaElAnterior()
     {
         const QString p = paquete(QStringLiteral("seguro.trk"), 2);

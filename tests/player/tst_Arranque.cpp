@@ -70,6 +70,10 @@ private Q_SLOTS:
         QTest::newRow("cero") << "0" << arranque::kRetardoMinimo;
         QTest::newRow("negativo") << "-20" << arranque::kRetardoMinimo;
         QTest::newRow("texto") << "rapido" << arranque::kRetardoMinimo;
+        // The start never hangs: at most a minute, however large the setting.
+        QTest::newRow("un minuto") << "60000" << 60000;
+        QTest::newRow("una hora") << "3600000" << 60000;
+        QTest::newRow("10^20") << "1E20" << 60000;
     }
     void retardo()
     {

@@ -4,12 +4,16 @@
 #include "Herramienta.h"
 #include "Tema_Predeterminado.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,12 @@ QJsonObject json(const QStringList& args)
     const Salida s = ejecutar(args);
     if (s.codigo != 0) qWarning() << s.err;
     return QJsonDocument::fromJson(s.out.toUtf8()).object();
+}
+
+QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool escribir(const QString& ruta, const QByteArray& datos)
@@ -179,6 +189,107 @@ private Q_SLOTS:
         QVERIFY2(s.out.startsWith(mensaje), qPrintable(s.out));
     }
 
+    // Entries already in the output folder are replaced, never written through: a
+    // symbolic link (dangling or not) or a hard link to a file elsewhere leaves that
+    // file as it was.
+    void unpackNoEscribeAtravesDeEnlaces()
+    {
+        const QString fuera = ruta("victima"), salida = ruta("enlaces");
+        QDir().mkpath(fuera);
+        QDir().mkpath(salida);
+        QVERIFY(escribir(fuera + "/notas.txt", "notas"));
+        QVERIFY(escribir(fuera + "/duro.txt", "duro"));
+        QVERIFY(QFile::link("../victima/notas.txt", salida + "/001.prk"));
+        QVERIFY(QFile::link("../victima/nuevo.gif", salida + "/on.gif"));
+        QCOMPARE(::link(QFile::encodeName(fuera + "/duro.txt").constData(),
+                        QFile::encodeName(salida + "/intro.rtf").constData()), 0);
+        QVERIFY(escribir(salida + "/002.prk", "viejo"));
+
+        const Salida s = ejecutar({"unpack", demo, salida});
+        QCOMPARE(s.codigo, 0);
+        QCOMPARE(leer(fuera + "/notas.txt"), QByteArray("notas"));
+        QCOMPARE(leer(fuera + "/duro.txt"), QByteArray("duro"));
+        QVERIFY(!QFileInfo::exists(fuera + "/nuevo.gif"));
+        for (const char* n : {"001.prk", "on.gif", "intro.rtf", "002.prk"}) {
+            const QFileInfo fi(salida + "/" + n);
+            QVERIFY2(fi.isFile() && !fi.isSymLink(), n);
+        }
+        QVERIFY(leer(salida + "/001.prk").size() > 20000); // the question itself
+        QVERIFY(leer(salida + "/002.prk") != "viejo");
+    }
+
+    // Parts in the slots no program uses come out under a name of their own instead of
+    // failing on the folder's name; a part that cannot be written is named.
+    void unpackRanurasSinUso()
+    {
+        const QString p = ruta("ranuras.trk");
+        QVERIFY(QFile::copy(demo, p));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        Cabecera_Test c = Cabecera_Test::Desde_Bytes(f.read(Cabecera_Test::kTamano));
+        const qint32 fin = qint32(f.size()) + 1;
+        // Slots 126 and 138 (entries 127 and 139) get three bytes each behind the last part.
+        QVERIFY(f.seek(fin - 1) && f.write("abcxyz") == 6);
+        c.Parte_Posicion[127] = fin;
+        c.Parte_Longitud[127] = 3;
+        c.Parte_Posicion[139] = fin + 3;
+        c.Parte_Longitud[139] = 3;
+        QVERIFY(f.seek(0) && f.write(c.A_Bytes()) == Cabecera_Test::kTamano);
+        f.close();
+        const Salida s = ejecutar({"unpack", p, ruta("ranuras")});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        QCOMPARE(leer(ruta("ranuras/ranura126.bin")), QByteArray("abc"));
+        QCOMPARE(leer(ruta("ranuras/ranura138.bin")), QByteArray("xyz"));
+        QVERIFY(s.out.startsWith("37 partes"));
+
+        // A folder where a part's file should go: the error names the part.
+        QDir().mkpath(ruta("ocupada/on.gif/dentro"));
+        const Salida e = ejecutar({"unpack", demo, ruta("ocupada")});
+        QCOMPARE(e.codigo, 2);
+        QVERIFY2(e.err.contains("on.gif") && e.err.contains("101"), qPrintable(e.err));
+    }
+
+    // Only regular files are packages: a device or a folder named *.trk is refused as
+    // unreadable, never read as zeros or waited on.
+    void paqueteQueNoEsArchivo_data()
+    {
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<QString>("caso");
+        for (const char* o : {"verify", "unpack"}) {
+            QTest::addRow("%s, dispositivo", o) << o << "dispositivo";
+            QTest::addRow("%s, carpeta", o) << o << "carpeta";
+        }
+    }
+    void paqueteQueNoEsArchivo()
+    {
+        QFETCH(QString, orden);
+        QFETCH(QString, caso);
+        const QString p = ruta("noarchivo-" + orden + "-" + caso + ".trk");
+        if (caso == "dispositivo") QVERIFY(QFile::link("/dev/zero", p));
+        else QVERIFY(QDir().mkpath(p));
+        QStringList args{orden, p};
+        if (orden == "unpack") args << ruta("noarchivo-salida");
+        const Salida s = ejecutar(args);
+        QCOMPARE(s.codigo, 2);
+        if (orden == "verify") QVERIFY2(s.out.startsWith("Error en la ruta de trabajo ..."), qPrintable(s.out));
+        else QVERIFY(!QFileInfo::exists(ruta("noarchivo-salida")));
+    }
+
+    // A FIFO would block the first read forever; the real program must end at once.
+    void paqueteQueEsUnaTuberia()
+    {
+        const QString p = ruta("tuberia.trk");
+        QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        for (const QStringList& args : {QStringList{"verify", p}, QStringList{"unpack", p, ruta("tuberia")}}) {
+            QProcess proceso;
+            proceso.start(QStringLiteral(QUIZ_TOOL), args);
+            const bool termino = proceso.waitForFinished(60000);
+            if (!termino) proceso.kill();
+            QVERIFY2(termino, qPrintable(args[0]));
+            QCOMPARE(proceso.exitCode(), 2);
+        }
+    }
+
     void packErrores_data()
     {
         QTest::addColumn<QByteArray>("manifiesto");
@@ -281,6 +392,33 @@ private Q_SLOTS:
         const auto r = ejecutar({"setting", "set", "Quizarion", "Quizpilot", "Web", "a\nb"});
         QCOMPARE(r.codigo, 1);
         QVERIFY(r.err.contains(QStringLiteral("no cabe en una línea")));
+    }
+
+    // The application name becomes a file name: anything but a plain name is refused
+    // before a file is touched.
+    void settingSoloNombresPlanos_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        const QStringList nombres{"../../escape", "a/b", "..", ".", "", "c:\\fuera", "/tmp/absoluta"};
+        for (const QString& n : nombres) {
+            QTest::addRow("set %s", qPrintable(n)) << QStringList{"setting", "set", n, "S", "K", "V"};
+            QTest::addRow("get %s", qPrintable(n)) << QStringList{"setting", "get", n, "S", "K"};
+            QTest::addRow("delete %s", qPrintable(n)) << QStringList{"setting", "delete", n, "S"};
+        }
+    }
+    void settingSoloNombresPlanos()
+    {
+        QFETCH(QStringList, args);
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(!config.isEmpty());
+        const Salida s = ejecutar(args);
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.err.contains("nombre de aplicación"), qPrintable(s.err));
+        // The only settings file anywhere around is the suite's own.
+        QDirIterator it(QDir(config).absoluteFilePath(".."), {"*.ini"}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) QCOMPARE(QFileInfo(it.next()).fileName(), QStringLiteral("quizarion.ini"));
+        QVERIFY(!QFileInfo::exists("/tmp/absoluta.ini"));
     }
 
     void programaReal()

@@ -1,6 +1,7 @@
 #include "Paquete.h"
 
 #include "Archivo_Pregunta.h"
+#include "Archivos_Seguros.h"
 #include "Copiar_Bloque.h"
 #include "Fecha.h"
 #include "Numeros.h"
@@ -158,13 +159,16 @@ Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QStri
     if (!Partes_Dentro(c, paquete.size(), &error)) return Resultado::error(errores::kFinDeArchivo, error);
     QDir().mkpath(carpeta);
     for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
-        if (c.Parte_Longitud[i] >= 1) {
+        // A slot without a name is one no program reads: nothing to write for it.
+        if (c.Parte_Longitud[i] >= 1 && !nombres[i - 1].isEmpty()) {
             const QString destino = QDir(carpeta).filePath(raiz + nombres[i - 1]);
-            QFile d(destino);
-            if (!d.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Resultado::deArchivo(d, true);
-            if (!Copiar_Bloque(paquete, c.Parte_Posicion[i], d, 1, c.Parte_Longitud[i])) {
-                if (d.error() != QFileDevice::NoError) return Resultado::deArchivo(d, true);
-                return Resultado::deDispositivo(paquete, false);
+            if (Resultado r = Copiar_A_Archivo_Nuevo(paquete, c.Parte_Posicion[i], c.Parte_Longitud[i], destino); !r) {
+                // What this extraction wrote goes with it: no half-unpacked package is left.
+                for (QString& hecho : rutas) {
+                    if (!hecho.isEmpty()) QFile::remove(hecho);
+                    hecho.clear();
+                }
+                return r;
             }
             rutas[i - 1] = destino;
         }

@@ -57,10 +57,12 @@ QString Titulo_Error_Guardar(const Resultado& r);
 bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error = nullptr);
 
 // Extracts every present part of the package (an open, random-access device, or the
-// file at `ruta`) into `carpeta` + `raiz` + the slot's name (`nombres`); `rutas` gets
-// the full path of each extracted part, empty where the slot has none. A part lying
-// outside the package is an error; nothing is read beyond its end and no buffer
-// larger than a copy chunk is allocated.
+// file at `ruta`) into `carpeta` + `raiz` + the slot's name (`nombres`; a slot
+// without a name is skipped); `rutas` gets the full path of each extracted part,
+// empty where the slot has none. A part lying outside the package is an error;
+// nothing is read beyond its end and no buffer larger than a copy chunk is
+// allocated. Each file is created new, never through a link or over a file already
+// there; on any failure the files this call wrote are removed again.
 [[nodiscard]] Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QString& carpeta,
                                        const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
                                        const std::function<void(int)>& progreso = {});

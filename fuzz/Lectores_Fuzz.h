@@ -74,9 +74,14 @@ inline bool Leer_Como_Pregunta(const QByteArray& entrada)
     escribir(archivo, entrada);
 
     Pregunta_Leida leida;
-    if (Leer_Pregunta(archivo, leida)) {
-        for (const QByteArray& parte : leida.partes)
-            if (parte.size() > entrada.size()) return false; // a part never outgrows its file
+    QFile f(archivo);
+    if (f.open(QIODevice::ReadOnly) && Leer_Pregunta(f, leida)) {
+        // Every part the reader takes is read, one at a time: none outgrows its file.
+        for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
+            QByteArray parte;
+            if (!Parte_Leida(leida.registro, i)) continue;
+            if (!Leer_Parte_Pregunta(f, leida, i, parte) || parte.size() > entrada.size()) return false;
+        }
     }
     Registro_Pregunta r;
     if (!Leer_Registro_Pregunta(archivo, r)) return false;

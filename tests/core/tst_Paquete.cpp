@@ -25,6 +25,19 @@ Contenido_Pregunta contenido(int respuestas)
     return c;
 }
 
+// Part i of the question file read by Leer_Pregunta from `f`; empty when it cannot be read.
+QByteArray parte(QIODevice& f, const Pregunta_Leida& l, int i)
+{
+    QByteArray datos;
+    return Leer_Parte_Pregunta(f, l, i, datos) ? datos : QByteArray("(ilegible)");
+}
+
+QByteArray parte(const QString& ruta, const Pregunta_Leida& l, int i)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? parte(f, l, i) : QByteArray("(ilegible)");
+}
+
 } // namespace
 
 class tst_Paquete : public QObject
@@ -97,9 +110,9 @@ private Q_SLOTS:
 
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(p, l).ok());
-        QCOMPARE(l.partes[2], c.rtf[2]);
-        QCOMPARE(l.partes[11], c.rtf[11]);
-        QVERIFY(l.partes[4].isEmpty());
+        QCOMPARE(parte(p, l, 2), c.rtf[2]);
+        QCOMPARE(parte(p, l, 11), c.rtf[11]);
+        QVERIFY(parte(p, l, 4).isEmpty());
     }
 
     void preguntaConMultimedia()
@@ -117,8 +130,8 @@ private Q_SLOTS:
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(ruta("media.prk"), l).ok());
         QCOMPARE(l.registro.Parte_Posicion[12], l.registro.Parte_Posicion[11] + l.registro.Parte_Longitud[11]);
-        QCOMPARE(l.partes[12], QByteArray(5000, 'g'));
-        QCOMPARE(l.partes[13], QByteArray(700, 'm'));
+        QCOMPARE(parte(ruta("media.prk"), l, 12), QByteArray(5000, 'g'));
+        QCOMPARE(parte(ruta("media.prk"), l, 13), QByteArray(700, 'm'));
         QCOMPARE(QFileInfo(ruta("media.prk")).size(), qint64(l.registro.Parte_Posicion[13] - 1 + 700));
     }
 
@@ -178,7 +191,7 @@ private Q_SLOTS:
         escribir(p, bytes);
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(p, l).ok());
-        QVERIFY(l.partes[12].isEmpty());
+        QVERIFY(!Parte_Leida(l.registro, 12));
     }
 
     void tituloDesdeTexto_data()
@@ -296,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(q.open(QIODevice::ReadOnly));
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(q, l).ok());
-        QCOMPARE(l.partes[2], contenido(3).rtf[2]);
+        QCOMPARE(parte(q, l, 2), contenido(3).rtf[2]);
         Registro_Pregunta r;
         QVERIFY(Leer_Registro_Pregunta(q, r).ok());
         QCOMPARE(r.A_Bytes(), l.registro.A_Bytes());
@@ -326,7 +339,10 @@ private Q_SLOTS:
         Dispositivo_Fallido pregunta(Registro_Pregunta::kTamano + 10, leer(ruta("q0.prk"))); // inside the question text
         QVERIFY(pregunta.open(QIODevice::ReadOnly));
         Pregunta_Leida l;
-        QVERIFY(!Leer_Pregunta(pregunta, l).ok());
+        QVERIFY(Leer_Pregunta(pregunta, l).ok()); // the record alone is read
+        QByteArray texto;
+        QVERIFY(!Leer_Parte_Pregunta(pregunta, l, parte_pregunta::kTexto, texto).ok());
+        QVERIFY(texto.isEmpty());
     }
 
     void comprobaciones()

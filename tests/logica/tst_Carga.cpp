@@ -83,9 +83,10 @@ private Q_SLOTS:
         QVERIFY(carga.Cargar_Paquete(r));
         QCOMPARE(r, ruta("tres.trk"));
         QCOMPARE(int(e.Cabecera.Num_Preguntas), 3);
-        QVERIFY(e.Partes[0].startsWith(e.carpetaTemporal()));
-        QVERIFY(e.Partes[0].endsWith("001.prk"));
-        QVERIFY(e.Partes[3].isEmpty());
+        // The questions are read from the package: no question file in the scratch folder.
+        QVERIFY(e.Partes[0].isEmpty());
+        QVERIFY(QDir(e.carpetaTemporal()).entryList({"*.prk"}).isEmpty());
+        QVERIFY(e.Partes[Ranura_Tema(Imagen_Tema::Confirmar)].startsWith(e.carpetaTemporal()));
         QVERIFY(e.Partes[Ranura_Tema(Imagen_Tema::Confirmar)].endsWith("confirmar.bmp"));
         // The start button has no name of its own: the stem alone.
         const QString continuar = e.Partes[Ranura_Tema(Imagen_Tema::Continuar)];
@@ -100,20 +101,28 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(q2 + "03.rtf"));
         QCOMPARE(fabrica::leer(q2 + "1.gif"), QByteArray("GIF89a-foto"));
         QVERIFY(QDir(q2).entryList({"2.*"}).isEmpty()); // "log": nothing extracted
-        // The logo's kind in capitals is the logo too (as the editor's writer reads it).
-        Registro_Pregunta logo = Registro_Pregunta::Desde_Bytes(fabrica::leer(e.Partes[2]));
-        logo.Parte_Tipo[12] = "LOG";
-        QByteArray tercera = fabrica::leer(e.Partes[2]);
-        tercera.replace(0, Registro_Pregunta::kTamano, logo.A_Bytes());
-        fabrica::escribir(e.Partes[2], tercera);
+        // The logo's kind in capitals is the logo too (as the editor's writer reads it),
+        // wherever its entry points.
+        {
+            QFile f(ruta("tres.trk"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 registro = e.Cabecera.Parte_Posicion[3] - 1;
+            QVERIFY(f.seek(registro));
+            Registro_Pregunta logo = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
+            logo.Parte_Tipo[12] = "LOG";
+            logo.Parte_Posicion[12] = 1 << 30;
+            logo.Parte_Longitud[12] = 100;
+            QVERIFY(f.seek(registro) && f.write(logo.A_Bytes()) == Registro_Pregunta::kTamano);
+        }
         QVERIFY(carga.Extraer_Pregunta(3));
+        QCOMPARE(e.Pregunta.Parte_Tipo[12], QStringLiteral("LOG"));
         QVERIFY(QDir(e.carpetaPregunta(3)).entryList({"1.*"}).isEmpty());
 
         // A second load uses a fresh stem: nothing collides with the first.
-        const QString primero = e.Partes[0];
+        const QString primero = e.Partes[Ranura_Tema(Imagen_Tema::On)];
         QString otra = ruta("tres.trk");
         QVERIFY(carga.Cargar_Paquete(otra));
-        QVERIFY(e.Partes[0] != primero);
+        QVERIFY(e.Partes[Ranura_Tema(Imagen_Tema::On)] != primero);
         QVERIFY(QFile::exists(primero));
 
         QString vacia = "   ";

@@ -33,6 +33,18 @@ QString nombreDeParte(const Registro_Pregunta& r, int i)
     return (i == kMultimediaPregunta ? QStringLiteral("1.") : QStringLiteral("2.")) + r.Parte_Tipo[size_t(i)].trimmed();
 }
 
+// A fresh stem that no file of the scratch folder starts with: the files of an
+// earlier load in the same second stay apart (they are never written over).
+QString raizLibre(const QString& carpeta)
+{
+    QString raiz;
+    for (int intento = 0; intento < 1000; ++intento) {
+        raiz = Nombre_Aleatorio();
+        if (QDir(carpeta).entryList({raiz + u'*'}, QDir::Files | QDir::Hidden | QDir::System).isEmpty()) break;
+    }
+    return raiz;
+}
+
 } // namespace
 
 Carga_Paquete::Carga_Paquete(Estado_Run& estado, Ordenes_Run& ordenes) : e_(estado), ordenes_(ordenes) {}
@@ -100,7 +112,7 @@ bool Carga_Paquete::Cargar_Paquete(QString& ruta)
             return false;
         }
     }
-    const QString raiz = Nombre_Aleatorio();
+    const QString raiz = raizLibre(carpeta);
     const Tabla_Partes nombres = Nombres_Partes_Player();
     for (int slot = kPrimerTema; slot < kSlots; ++slot) {
         const qint64 lon = e_.Cabecera.Parte_Longitud[size_t(slot + 1)];

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 using fabrica::escribir;
@@ -335,6 +337,9 @@ private Q_SLOTS:
         QVERIFY(!e.ok());
         QCOMPARE(e.numero, errores::kAccesoRuta);
         QVERIFY(rutas[1].isEmpty());
+        // Question 1 was written before question 2 failed: it goes too.
+        QVERIFY(rutas[0].isEmpty());
+        QVERIFY(QDir(ruta("falla")).isEmpty());
 
         Dispositivo_Fallido pregunta(Registro_Pregunta::kTamano + 10, leer(ruta("q0.prk"))); // inside the question text
         QVERIFY(pregunta.open(QIODevice::ReadOnly));
@@ -343,6 +348,23 @@ private Q_SLOTS:
         QByteArray texto;
         QVERIFY(!Leer_Parte_Pregunta(pregunta, l, parte_pregunta::kTexto, texto).ok());
         QVERIFY(texto.isEmpty());
+    }
+
+    // A question whose fourteen parts each claim the whole file: reading it takes its
+    // record alone (the parts are read one at a time by whoever needs them), never
+    // fourteen copies of the file.
+    void preguntaSoloLeeSuRegistro()
+    {
+        std::array<std::pair<qint64, qint64>, parte_pregunta::kUsadas> partes;
+        const qint64 tamano = 1 << 20;
+        partes.fill({1, tamano});
+        QByteArray bytes = fabrica::registroConPartes(partes).A_Bytes();
+        bytes.resize(tamano, '\0');
+        Dispositivo_Fallido f(std::numeric_limits<qint64>::max(), bytes);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Pregunta_Leida l;
+        (void)Leer_Pregunta(f, l); // refused or read, the parts stay where they are
+        QVERIFY2(f.transferidos() <= Registro_Pregunta::kTamano, qPrintable(QString::number(f.transferidos())));
     }
 
     void comprobaciones()

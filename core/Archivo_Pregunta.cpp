@@ -196,30 +196,75 @@ Resultado Leer_Registro_Pregunta(const QString& ruta, Registro_Pregunta& registr
     return Leer_Registro_Pregunta(f, registro);
 }
 
-Resultado Leer_Pregunta(QIODevice& f, Pregunta_Leida& leida)
-{
-    leida = {};
-    if (auto e = Leer_Registro_Pregunta(f, leida.registro); !e) return e;
-    const Registro_Pregunta& r = leida.registro;
-    QString error;
-    if (!Partes_Pregunta_Dentro(r, f.size(), &error))
-        return Resultado::error(errores::kFinDeArchivo, QStringLiteral("%1 en '%2'").arg(error, nombreDe(f)));
+namespace {
 
-    for (int i = 0; i < kUsadas; ++i) {
-        if (!Parte_Leida(r, i)) continue;
-        const qint64 lon = r.Parte_Longitud[i];
-        if (lon <= 0) continue;
-        const qint64 pos = r.Parte_Posicion[i];
-        if (!f.seek(pos - 1)) return Resultado::deDispositivo(f, false);
-        leida.partes[i] = f.read(lon);
-        if (leida.partes[i].size() != lon) return Resultado::deDispositivo(f, false);
-    }
+// Where entry i of a read question lies in its device, checked against the question
+// file: 1-based position and length (0 for an absent entry).
+Resultado lugarDeParte(const QIODevice& f, const Pregunta_Leida& l, int i, qint64& posicion, qint64& longitud)
+{
+    if (i < 0 || i >= kUsadas) return Resultado::error(errores::kFinDeArchivo, QStringLiteral("No hay parte %1").arg(i));
+    longitud = qMax<qint64>(0, l.registro.Parte_Longitud[size_t(i)]);
+    const qint64 pos = l.registro.Parte_Posicion[size_t(i)];
+    if (longitud > 0 && !Parte_Dentro(pos, longitud, l.longitud))
+        return Resultado::error(errores::kFinDeArchivo,
+                                QStringLiteral("La parte %1 queda fuera del archivo '%2'").arg(i).arg(nombreDe(f)));
+    posicion = longitud > 0 ? l.posicion + pos - 1 : l.posicion;
     return Resultado::bien();
 }
+
+} // namespace
+
+Resultado Leer_Pregunta(QIODevice& f, qint64 posicion, qint64 longitud, Pregunta_Leida& leida)
+{
+    leida = {};
+    if (!f.isReadable()) return Resultado::deDispositivo(f, false);
+    if (!Parte_Dentro(posicion, longitud, f.size()))
+        return Resultado::error(errores::kFinDeArchivo,
+                                QStringLiteral("La pregunta queda fuera del archivo '%1'").arg(nombreDe(f)));
+    if (!f.seek(posicion - 1)) return Resultado::deDispositivo(f, false);
+    const qint64 n = qMin<qint64>(longitud, Registro_Pregunta::kTamano);
+    const QByteArray bytes = f.read(n);
+    if (bytes.size() != n) return Resultado::deDispositivo(f, false);
+    leida.registro = Registro_Pregunta::Desde_Bytes(bytes);
+    leida.posicion = posicion;
+    leida.longitud = longitud;
+
+    // The parts rule on the question file alone, before any part is read.
+    QString error;
+    if (!Partes_Pregunta_Dentro(leida.registro, longitud, &error))
+        return Resultado::error(errores::kFinDeArchivo, QStringLiteral("%1 en '%2'").arg(error, nombreDe(f)));
+    return Resultado::bien();
+}
+
+Resultado Leer_Pregunta(QIODevice& f, Pregunta_Leida& leida) { return Leer_Pregunta(f, 1, f.size(), leida); }
 
 Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida)
 {
     QFile f(ruta);
     if (auto r = Abrir_Archivo_Lectura(f); !r) return r;
     return Leer_Pregunta(f, leida);
+}
+
+Resultado Leer_Parte_Pregunta(QIODevice& f, const Pregunta_Leida& l, int i, QByteArray& datos)
+{
+    datos.clear();
+    qint64 pos = 0, lon = 0;
+    if (Resultado r = lugarDeParte(f, l, i, pos, lon); !r) return r;
+    if (lon == 0) return Resultado::bien();
+    if (!f.seek(pos - 1)) return Resultado::deDispositivo(f, false);
+    datos = f.read(lon);
+    if (datos.size() != lon) {
+        datos.clear();
+        return Resultado::deDispositivo(f, false);
+    }
+    return Resultado::bien();
+}
+
+Resultado Extraer_Parte_Pregunta(QIODevice& f, const Pregunta_Leida& l, int i, const QString& destino,
+                                 bool* enDestino)
+{
+    if (enDestino) *enDestino = false;
+    qint64 pos = 0, lon = 0;
+    if (Resultado r = lugarDeParte(f, l, i, pos, lon); !r) return r;
+    return Copiar_A_Archivo_Nuevo(f, pos, lon, destino, enDestino);
 }

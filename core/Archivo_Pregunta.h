@@ -48,18 +48,33 @@ QString Titulo_Desde_Texto(const QString& textoPlano);
                                          const std::function<void(int)>& progreso = {},
                                          const Reloj_Fecha& reloj = Reloj_Sistema());
 
-// A question file read back: the record and the bytes of every present part.
+// A question file read back: its record, and where the file lies in the device it
+// was read from (the whole of a question file, or one part of a package). Its parts
+// are not read with it: each is read or copied on its own, so that no more than one
+// part is ever held, whatever sizes the table claims.
 struct Pregunta_Leida
 {
     Registro_Pregunta registro;
-    std::array<QByteArray, parte_pregunta::kUsadas> partes; // empty where the entry is absent
+    qint64 posicion = 1; // 1-based position of the question file's first byte in the device
+    qint64 longitud = 0; // the question file's size
 };
 
-// Reads the record and every part Parte_Leida names. A table that breaks the parts
-// rule (Partes_Pregunta_Dentro) is an error before any part is read, never a read
-// beyond the file's end; so is a device that fails (a short record reads as zeros).
+// Reads the record and checks the question's part table: a table that breaks the
+// parts rule (Partes_Pregunta_Dentro) is an error before any part is read, never a
+// read beyond the file's end; so is a device that fails. The question file is the
+// whole device, or the `longitud` bytes from 1-based `posicion` of a package (a
+// question shorter than its record reads with zeros, as a short file does).
 [[nodiscard]] Resultado Leer_Pregunta(QIODevice& archivo, Pregunta_Leida& leida);
+[[nodiscard]] Resultado Leer_Pregunta(QIODevice& archivo, qint64 posicion, qint64 longitud, Pregunta_Leida& leida);
 [[nodiscard]] Resultado Leer_Pregunta(const QString& ruta, Pregunta_Leida& leida);
+
+// Entry i (0..13) of a question read by Leer_Pregunta, from the same device: its
+// bytes (empty when its length is 0 or less), or a copy of them in the new file
+// `destino` (Copiar_A_Archivo_Nuevo: nothing held in memory, the file removed again
+// on failure; `enDestino` tells a failure of the new file from one of the device).
+[[nodiscard]] Resultado Leer_Parte_Pregunta(QIODevice& archivo, const Pregunta_Leida& leida, int i, QByteArray& datos);
+[[nodiscard]] Resultado Extraer_Parte_Pregunta(QIODevice& archivo, const Pregunta_Leida& leida, int i,
+                                               const QString& destino, bool* enDestino = nullptr);
 
 // Reads just the record (missing bytes of a short file read as zero; a device that
 // fails is an error).

@@ -50,7 +50,9 @@ bool Copiar_Bloque(QIODevice& origen, qint64 desde, QIODevice& destino, qint64 h
     if (longitud == 0) return true;
     if (longitud < 0 || desde < 1 || hacia < 1) return false;
     if (desde - 1 > origen.size() || longitud > origen.size() - (desde - 1)) return false;
-    if (!origen.seek(desde - 1) || !destino.seek(hacia - 1)) return false;
+    // A destination already in place is not moved: a device that cannot seek (a
+    // pipe, a character device) can then still be written from its start.
+    if (!origen.seek(desde - 1) || (destino.pos() != hacia - 1 && !destino.seek(hacia - 1))) return false;
 
     const qint64 movidos = copiarEnNucleo(origen, desde, destino, hacia, longitud);
     if (movidos < 0) return false;

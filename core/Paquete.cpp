@@ -153,17 +153,19 @@ Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QStri
     if (!Partes_Dentro(c, paquete.size(), &error)) return Resultado::error(errores::kFinDeArchivo, error);
     QDir().mkpath(carpeta);
     for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
-        if (c.Parte_Longitud[i] >= 1) {
+        // A slot without a name is one no program reads: nothing to write for it.
+        if (c.Parte_Longitud[i] >= 1 && !nombres[i - 1].isEmpty()) {
             const QString destino = QDir(carpeta).filePath(raiz + nombres[i - 1]);
-            // The message names the part that failed.
-            auto fallo = [&](const Resultado& r) {
+            // A file or link already at the name is replaced, never written through.
+            QFile::remove(destino);
+            if (Resultado r = Copiar_A_Archivo_Nuevo(paquete, c.Parte_Posicion[i], c.Parte_Longitud[i], destino); !r) {
+                // What this extraction wrote goes with it: no half-unpacked package is left.
+                for (QString& hecho : rutas) {
+                    if (!hecho.isEmpty()) QFile::remove(hecho);
+                    hecho.clear();
+                }
+                // The message names the part that failed.
                 return Resultado::error(r.numero, QStringLiteral("Parte %1 ('%2'): %3").arg(i).arg(raiz + nombres[i - 1], r.descripcion));
-            };
-            QFile d(destino);
-            if (!Crear_Archivo_Nuevo(d)) return fallo(Resultado::deArchivo(d, true));
-            if (!Copiar_Bloque(paquete, c.Parte_Posicion[i], d, 1, c.Parte_Longitud[i])) {
-                if (d.error() != QFileDevice::NoError) return fallo(Resultado::deArchivo(d, true));
-                return fallo(Resultado::deDispositivo(paquete, false));
             }
             rutas[i - 1] = destino;
         }

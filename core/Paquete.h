@@ -59,12 +59,13 @@ QString Titulo_Error_Guardar(const Resultado& r);
 bool Partes_Dentro(const Cabecera_Test& c, qint64 tamano, QString* error = nullptr);
 
 // Extracts every present part of the package (an open, random-access device, or the
-// file at `ruta`) into `carpeta` + `raiz` + the slot's name (`nombres`); `rutas` gets
-// the full path of each extracted part, empty where the slot has none. A table that
-// breaks the parts rule (Partes_Dentro) is an error before anything is written;
-// nothing is read beyond the package's end and no buffer larger than a copy chunk is
-// allocated. Each file is created anew, never written through a link standing at its
-// name. A failure names the part.
+// file at `ruta`) into `carpeta` + `raiz` + the slot's name (`nombres`; a slot
+// without a name is skipped); `rutas` gets the full path of each extracted part,
+// empty where the slot has none. A table that breaks the parts rule (Partes_Dentro)
+// is an error before anything is written; nothing is read beyond the package's end
+// and no buffer larger than a copy chunk is allocated. A file or link already at a
+// part's name is replaced, never written through. A failure names the part, and the
+// files this call wrote are removed again.
 [[nodiscard]] Resultado Extraer_Partes(QIODevice& paquete, const Cabecera_Test& c, const QString& carpeta,
                                        const QString& raiz, const Tabla_Partes& nombres, Tabla_Partes& rutas,
                                        const std::function<void(int)>& progreso = {});

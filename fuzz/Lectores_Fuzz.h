@@ -81,10 +81,17 @@ inline bool Leer_Como_Pregunta(const QByteArray& entrada)
     escribir(archivo, entrada);
 
     Pregunta_Leida leida;
-    if (Leer_Pregunta(archivo, leida)) {
-        // Parts never share bytes: all of them together never outgrow their file.
+    QFile f(archivo);
+    if (f.open(QIODevice::ReadOnly) && Leer_Pregunta(f, leida)) {
+        // Every part the reader takes is read, one at a time; parts never share bytes,
+        // so all of them together never outgrow their file.
         qint64 total = 0;
-        for (const QByteArray& parte : leida.partes) total += parte.size();
+        for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
+            QByteArray parte;
+            if (!Parte_Leida(leida.registro, i)) continue;
+            if (!Leer_Parte_Pregunta(f, leida, i, parte)) return false;
+            total += parte.size();
+        }
         if (total > entrada.size()) return false;
     }
     Registro_Pregunta r;

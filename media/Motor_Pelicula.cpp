@@ -127,3 +127,9 @@ void Motor_Pelicula::avisarTamano(QSize tamano)
     tamanoAvisado_ = true;
     Q_EMIT tamanoNativo(tamano);
 }
+
+// What the module offers the media widget, which opens it the first time a file plays.
+extern "C" Q_DECL_EXPORT Motor_Multimedia* Crear_Motor_Pelicula(QWidget* anfitrion)
+{
+    return new Motor_Pelicula(anfitrion);
+}

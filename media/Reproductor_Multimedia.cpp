@@ -1,7 +1,7 @@
 #include "Reproductor_Multimedia.h"
 
+#include "Cargar_Motores.h"
 #include "Motor_Multimedia.h"
-#include "Motor_Pelicula.h"
 
 #include "Multimedia.h"
 
@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<Motor_Multimedia> Motores_Reales(Reproductor_Multimedia::Tipo_Motor tipo, QWidget* anfitrion)
 {
     switch (tipo) {
-    case Reproductor_Multimedia::Tipo_Motor::Pelicula: return std::make_unique<Motor_Pelicula>(anfitrion);
+    case Reproductor_Multimedia::Tipo_Motor::Pelicula: return Crear_Motor_Pelicula(anfitrion);
     case Reproductor_Multimedia::Tipo_Motor::Flash: return nullptr;  // no Flash backend yet: the box stays empty
     }
     return nullptr;

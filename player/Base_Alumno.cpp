@@ -97,6 +97,7 @@ void Base_Alumno::abrirYEjecutar()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cursorOcupado_ = true;
     const auto despues = conductor_.Abrir_Y_Ejecutar(modoCD_ ? Conductor_Run::Variante::CDROM : Conductor_Run::Variante::Archivo);
+    codigoSalida_ = conductor_.rechazado() ? 1 : 0;
     cursorNormal();
     switch (despues) {
     case Conductor_Run::Despues::Volver_Al_Menu: timer2_.start(1000); break;

@@ -24,6 +24,9 @@ public:
     void Guarda_Trabajo_CDROM() { conductor_.Guarda_Trabajo_CDROM(); }
     // Starts the work now (what the start timer does once the window is visible).
     void Empezar();
+    // The player's exit status once this window closes: 1 when it ends on a refusal
+    // (a package it would not run), else 0.
+    int codigoSalida() const { return codigoSalida_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -45,4 +48,5 @@ private:
     QPixmap fondo_;
     bool modoCD_ = false;
     bool cursorOcupado_ = false;
+    int codigoSalida_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "Avisos_Qt.h"
 #include "Base_Alumno.h"
 #include "Captura_Pantalla.h"
+#include "Carga_Paquete.h"
 #include "Idioma.h"
 #include "Pantallas_Player.h"
 #include "Ventana_Inicio.h"
@@ -49,5 +50,8 @@ int main(int argc, char* argv[])
     if (!inicio.Iniciar()) return 1;
     inicio.move(inicio.screen()->geometry().center() - inicio.rect().center());
     inicio.show();
-    return app.exec();
+    const int codigo = app.exec();
+    // Nothing of the work stays on disk once the player ends.
+    Carga_Paquete::Quitar_Temporal(estado);
+    return codigo != 0 ? codigo : run ? run->codigoSalida() : 0;
 }

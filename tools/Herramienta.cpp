@@ -38,6 +38,18 @@ int fallo(QTextStream& err, const QString& mensaje, int codigo = kError)
     return codigo;
 }
 
+// A failed unpacking: a full disk or a folder that cannot be written is the output
+// folder's failure, named as such; anything else is the package's. Nothing written
+// stays behind either way (Extraer_Partes removes it).
+int falloDeSalida(QTextStream& err, const Resultado& r, const QString& carpeta)
+{
+    if (r.numero == errores::kDiscoLleno)
+        return fallo(err, QStringLiteral("no se puede escribir en la carpeta '%1': disco lleno").arg(carpeta));
+    if (r.numero == errores::kPermiso)
+        return fallo(err, QStringLiteral("no se puede escribir en la carpeta '%1': permiso denegado").arg(carpeta));
+    return fallo(err, r.descripcion, kIlegible);
+}
+
 QString extension(const QString& ruta) { return QFileInfo(ruta).suffix().toLower(); }
 
 // A short human reading of the same facts the JSON carries.
@@ -123,7 +135,7 @@ int unpack(const QStringList& a, QTextStream& out, QTextStream& err)
         if (nombres[size_t(s)].isEmpty()) nombres[size_t(s)] = QStringLiteral("ranura%1.bin").arg(s);
     Tabla_Partes rutas;
     if (const Resultado r = Extraer_Partes(a[0], c, a[1], QString(), nombres, rutas); !r)
-        return fallo(err, r.descripcion, kIlegible);
+        return falloDeSalida(err, r, a[1]);
     int n = 0;
     for (const QString& r : rutas) n += r.isEmpty() ? 0 : 1;
     out << n << " partes extraídas en " << a[1] << Qt::endl;
@@ -175,6 +187,8 @@ int setting(const QStringList& a, QTextStream& out, QTextStream& err)
 }
 
 } // namespace
+
+bool Necesita_Gui(const QString& orden) { return orden == u"pack"; }
 
 int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err)
 {

@@ -17,3 +17,8 @@ inline constexpr int kIlegible = 2;  // the file cannot be read (verify: the pla
 } // namespace salida_herramienta
 
 int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err);
+
+// Whether a command needs a GUI application object: `pack` lays rich text out with
+// fonts. Every other command runs on a core one, which starts several times faster
+// and needs no display or platform plugin.
+bool Necesita_Gui(const QString& orden);

@@ -59,20 +59,29 @@ bool Info_Paquete(const QString& ruta, QJsonObject& salida, QString& error)
 
 bool Info_Pregunta(const QString& ruta, QJsonObject& salida, QString& error)
 {
+    QFile f(ruta);
     Pregunta_Leida l;
-    if (const Resultado r = Leer_Pregunta(ruta, l); !r) {
+    Resultado r = f.open(QIODevice::ReadOnly) ? Leer_Pregunta(f, l) : Resultado::deArchivo(f, false);
+    // One text at a time, each dropped once it is plain text; the media are not read.
+    auto plano = [&](int i) {
+        QByteArray rtf;
+        if (r) r = Leer_Parte_Pregunta(f, l, i, rtf);
+        return rtf::textoPlano(rtf).trimmed();
+    };
+    QJsonArray respuestas;
+    const int n = qBound(0, int(l.registro.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
+    for (int i = 1; i <= n; ++i) respuestas.append(plano(i));
+    const QString pregunta = plano(parte_pregunta::kTexto);
+    const QString explicacion = plano(parte_pregunta::kExplicacion);
+    if (!r) {
         error = r.descripcion;
         return false;
     }
-    auto plano = [](const QByteArray& rtf) { return rtf::textoPlano(rtf).trimmed(); };
-    QJsonArray respuestas;
-    const int n = qBound(0, int(l.registro.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
-    for (int i = 1; i <= n; ++i) respuestas.append(plano(l.partes[i]));
     salida = QJsonObject{
         {QStringLiteral("kind"), QStringLiteral("question")},
         {QStringLiteral("record"), aJson(l.registro)},
-        {QStringLiteral("texts"), QJsonObject{{QStringLiteral("question"), plano(l.partes[parte_pregunta::kTexto])},
+        {QStringLiteral("texts"), QJsonObject{{QStringLiteral("question"), pregunta},
                                               {QStringLiteral("answers"), respuestas},
-                                              {QStringLiteral("explanation"), plano(l.partes[parte_pregunta::kExplicacion])}}}};
+                                              {QStringLiteral("explanation"), explicacion}}}};
     return true;
 }

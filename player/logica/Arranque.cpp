@@ -52,14 +52,18 @@ const char* const kTipoMime = "application/x-quizarion-trk";
 
 } // namespace
 
+QString Raiz_Temporal_Usuario()
+{
+    return conBarra(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Quizarion"));
+}
+
 void Preparar_Rutas(Estado_Run& e, const QString& programa)
 {
     QString base = qEnvironmentVariable("QUIZARION_HOME");
     if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share/Quizarion");
     e.Ruta_Aplicacion = conBarra(QDir(base).filePath(QStringLiteral("Quizpilot")));
     e.Ruta_Servidor = e.Ruta_Aplicacion;
-    e.Raiz_Temporal = conBarra(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                               + QStringLiteral("/Quizarion"));
+    e.Raiz_Temporal = Raiz_Temporal_Usuario();
     (void)ajustes::RutaAPP_Player.guardar(programa);
     QDir().mkpath(e.Ruta_Aplicacion + QStringLiteral("wrk"));
     QDir().mkpath(e.Ruta_Aplicacion + QStringLiteral("add"));
@@ -144,11 +148,11 @@ QString Titulo_Error_Asociacion(const Resultado& r) { return QStringLiteral("Err
 
 std::unique_ptr<QLockFile> Tomar_Instancia_Unica()
 {
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (carpeta.isEmpty()) carpeta = QDir::tempPath();
-    auto l = std::make_unique<QLockFile>(carpeta + QStringLiteral("/Quizpilot.lock"));
+    const QString raiz = Raiz_Temporal_Usuario();
+    QDir().mkpath(raiz);
+    auto l = std::make_unique<QLockFile>(raiz + QStringLiteral("Quizpilot.lock"));
     l->setStaleLockTime(0); // a lock left by a crashed copy is taken over
-    if (!l->tryLock(0)) return nullptr;
+    if (!l->tryLock(0) && l->error() == QLockFile::LockFailedError) return nullptr;
     return l;
 }
 

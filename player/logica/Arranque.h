@@ -21,8 +21,12 @@ inline constexpr int kRetardoMaximo = 60000;
 
 QString Texto_Version(); // "Quizarion Quizpilot V.:1.2.325"
 
+// The root of this user's scratch folder: $XDG_CACHE_HOME/Quizarion/ (default
+// ~/.cache/Quizarion/), ending in a separator.
+QString Raiz_Temporal_Usuario();
+
 // Ruta_Aplicacion = $QUIZARION_HOME/Quizpilot/ (default ~/.local/share/Quizarion),
-// Ruta_Servidor = the same, Raiz_Temporal = $XDG_CACHE_HOME/Quizarion/; creates wrk/ and
+// Ruta_Servidor = the same, Raiz_Temporal = Raiz_Temporal_Usuario(); creates wrk/ and
 // add/ (failures ignored) and stores RutaAPP = the program's full path.
 void Preparar_Rutas(Estado_Run& e, const QString& programa);
 
@@ -48,7 +52,11 @@ QString Mensaje_Error_Asociacion(const Resultado& r);
 QString Titulo_Error_Asociacion(const Resultado& r);
 
 // The single-copy rule: the lock is held while the returned object lives; nothing
-// when another copy of the player holds it.
+// when another copy of the player holds it. The lock lies beside what it protects,
+// in the scratch root (Raiz_Temporal_Usuario), so two players that would share a
+// scratch folder always see each other, whatever their runtime folders. When the
+// lock cannot be made at all (a scratch root that cannot be written) the player goes
+// on unlocked, and the scratch folder's own error tells why when it is first used.
 std::unique_ptr<QLockFile> Tomar_Instancia_Unica();
 
 // Messages of the start window.

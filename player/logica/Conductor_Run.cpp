@@ -22,6 +22,9 @@ int Conductor_Run::Porcentaje(int q, int n)
 Conductor_Run::Despues Conductor_Run::fallo(Variante, const QString& texto, const QString& titulo, Avisos::Icono icono,
                                              Despues despues)
 {
+    // Nothing of a refused work stays in the scratch folder.
+    Carga_Paquete::Soltar_Paquete(e_);
+    rechazado_ = true;
     if (progreso_) progreso_(false, 0, QString());
     avisos_.mensaje(texto, titulo, icono);
     return despues;
@@ -29,6 +32,7 @@ Conductor_Run::Despues Conductor_Run::fallo(Variante, const QString& texto, cons
 
 Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
 {
+    rechazado_ = false;
     const bool aula = variante == Variante::Aula;
     const Modo_Comprobacion modo = aula ? Modo_Comprobacion::Aula
         : variante == Variante::CDROM   ? Modo_Comprobacion::CDROM
@@ -41,20 +45,22 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
             const Comprobacion k = Comprobar_Paquete(e_.Cabecera, modo, ajustes::Web.leer());
             return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
         }
-        if (aula) return Despues::Seguir_En_Aula;
-        const Texto_Rechazo t = Rechazo_Ruta();
+        if (aula) {
+            Carga_Paquete::Soltar_Paquete(e_);
+            return Despues::Seguir_En_Aula;
+        }
+        // The scratch folder that cannot be written is named; the classic path message
+        // stays for a package that cannot be found or read.
+        const Texto_Rechazo t = carga_.falloTemporal() ? *carga_.falloTemporal() : Rechazo_Ruta();
         return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
     }
 
     const Comprobacion k = Comprobar_Paquete(e_.Cabecera, modo, ajustes::Web.leer());
     switch (k.estado) {
     case Comprobacion::Error_Control:
-        return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
     case Comprobacion::Version_Superior:
-        if (!aula) Carga_Paquete::Limpiar_Temporal(e_);
         return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
     case Comprobacion::Sin_Preguntas:
-        Carga_Paquete::Limpiar_Temporal(e_);
         // The classroom only closes its window; a file or CD run ends the player.
         return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico,
                      aula ? Despues::Cerrar_Ventana : Despues::Terminar_Programa);
@@ -62,19 +68,30 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
         break;
     }
 
+    // Every question is checked before the run, from its record in the package; its
+    // files are written when a screen first shows it.
     const int n = e_.Cabecera.Num_Preguntas;
     for (int q = 1; q <= n; ++q) {
-        if (!carga_.Extraer_Pregunta(q)) {
+        if (!carga_.Comprobar_Pregunta(q)) {
             if (aula) continue; // the classroom skips a question it cannot extract
             const Texto_Rechazo t = Rechazo_Partes();
             return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
         }
         if (progreso_) progreso_(true, Porcentaje(q, n), QStringLiteral("Partes."));
     }
+    // The first question is written now: a scratch folder that cannot take it is told
+    // before the run begins rather than in the middle of it.
+    const int primera = e_.Orden_Preguntas[1];
+    if (!aula && e_.Preguntas[size_t(primera)].comprobada && !carga_.Extraer_Pregunta(primera)) {
+        const Texto_Rechazo t = carga_.falloTemporal() ? *carga_.falloTemporal() : Rechazo_Partes();
+        return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
+    }
     if (alCambiarFondo) alCambiarFondo(e_.Partes[Ranura_Tema(Imagen_Tema::Granfondo)]);
     if (progreso_) progreso_(false, 0, QString());
     e_.limpiarRun();
-    return ejecutarModo(variante);
+    const Despues despues = ejecutarModo(variante);
+    Carga_Paquete::Soltar_Paquete(e_);
+    return despues;
 }
 
 Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
@@ -83,9 +100,9 @@ Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
     const bool aula = variante == Variante::Aula;
     if (modo > modo_test::kUltimo) {
         if (aula) return Despues::Seguir_En_Aula;
-        avisos_.mensaje(QStringLiteral("Modo de trabajo desconocido modo(%1)\nActualice a la última versión de Quizpilot").arg(modo),
-                        QStringLiteral("Modo desconocido"), Avisos::Icono::Informacion);
-        return Despues::Cerrar_Ventana;
+        return fallo(variante,
+                     QStringLiteral("Modo de trabajo desconocido modo(%1)\nActualice a la última versión de Quizpilot").arg(modo),
+                     QStringLiteral("Modo desconocido"), Avisos::Icono::Informacion, Despues::Cerrar_Ventana);
     }
     e_.Posicion = 1;
     if (e_.Cabecera.Con_Introduccion) pantallas_.Introduccion();

@@ -26,6 +26,9 @@ public:
                   Progreso progreso = {});
 
     Despues Abrir_Y_Ejecutar(Variante variante);
+    // Whether the last Abrir_Y_Ejecutar ended on a refusal: a message instead of the
+    // work (the player then ends with a non-zero status).
+    bool rechazado() const { return rechazado_; }
 
     // Stores the work record in the player's copy of the CD list (errors ignored).
     void Guarda_Trabajo_CDROM();
@@ -39,7 +42,8 @@ public:
 
 private:
     Despues ejecutarModo(Variante variante);
-    // Shows a refusal; the check value and a newer version end the player in every mode.
+    // Shows a refusal, after emptying the scratch folder; the check value and a newer
+    // version end the player in every mode.
     Despues fallo(Variante v, const QString& texto, const QString& titulo, Avisos::Icono icono,
                   Despues despues = Despues::Terminar_Programa);
 
@@ -48,4 +52,5 @@ private:
     Pantallas_Run& pantallas_;
     Avisos& avisos_;
     Progreso progreso_;
+    bool rechazado_ = false;
 };

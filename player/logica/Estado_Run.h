@@ -2,13 +2,17 @@
 // The run state: one per process, shared by the run driver and every run screen
 // (and by the classroom window and the CD menu, which drive the same runs).
 
+#include "Archivo_Pregunta.h"
 #include "Cabecera_Test.h"
 #include "Paquete.h"
 #include "Registro_Pregunta.h"
 #include "Registro_Trabajo.h"
 
+#include <QFile>
+
 #include <array>
 #include <functional>
+#include <memory>
 
 // What the student is doing now; the classroom connection reports each change.
 namespace actividad {
@@ -38,6 +42,16 @@ inline constexpr qint16 kRegresar = 0; // the yes/no dialog: go back
 inline constexpr qint16 kSalir = 1;    // the yes/no dialog: leave
 } // namespace dialogo
 
+// A question of the open package: checked when the package was opened (its record
+// read and its part table found inside its part), and whether its files are in its
+// folder yet.
+struct Pregunta_Paquete
+{
+    bool comprobada = false;
+    bool extraida = false;
+    Pregunta_Leida leida; // the record, and where the question lies in the package
+};
+
 struct Estado_Run
 {
     static constexpr int kPreguntas = 100;
@@ -50,10 +64,14 @@ struct Estado_Run
     QString Raiz_Temporal;   // root of the scratch folder TmpPlay/
     bool Modo_Arranque = false;
 
-    // The open package.
+    // The open package. Its theme pictures and introduction are extracted when it is
+    // loaded; its questions are read from the package itself (Preguntas), and each
+    // one's texts and media are written to its folder when it is first shown.
     Cabecera_Test Cabecera;
-    Tabla_Partes Partes;           // full path of each extracted part, empty where none
-    Registro_Pregunta Pregunta;    // the last extracted question
+    Tabla_Partes Partes;           // full path of each extracted picture and the introduction, empty where none
+    Registro_Pregunta Pregunta;    // the last question checked
+    std::shared_ptr<QFile> Archivo_Paquete; // the package, open for the whole run
+    std::array<Pregunta_Paquete, kPreguntas + 1> Preguntas{}; // [1..100]
     std::array<quint8, kPreguntas + 1> Orden_Preguntas{};                          // [1..100]
     std::array<std::array<quint8, kRespuestas + 1>, kPreguntas + 1> Orden_Respuestas{}; // [q 1..100][place 1..10]
 

@@ -39,9 +39,8 @@ Puntuacion::Registros Puntuacion::Leer_Registros(const Estado_Run& e)
     const int n = qMin(int(e.Cabecera.Num_Preguntas), Estado_Run::kPreguntas);
     Registros registros(size_t(qMax(n, 0)));
     for (int q = 1; q <= n; ++q) {
-        const QString& ruta = e.Partes[size_t(q - 1)];
-        if (ruta.isEmpty() || !Leer_Registro_Pregunta(ruta, registros[size_t(q - 1)]))
-            registros[size_t(q - 1)] = Registro_Pregunta();
+        const Pregunta_Paquete& p = e.Preguntas[size_t(q)];
+        registros[size_t(q - 1)] = p.comprobada ? p.leida.registro : Registro_Pregunta();
     }
     return registros;
 }

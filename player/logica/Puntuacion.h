@@ -57,9 +57,9 @@ public:
     // Modo_Test, Num_Errores, Puntuacion, Num_Marcadas) and leaves the rest of the
     // record as it was; then clears Respuestas_Alumno.
     static Resultado_Puntuacion Puntuar(Estado_Run& e, const Registros& registros);
-    // The records of questions 1..Num_Preguntas read again from their extracted
-    // question files (e.Partes[q - 1]); a file that cannot be read gives an empty
-    // record (no answers, no points) rather than another question's.
+    // The records of questions 1..Num_Preguntas as they were checked when the package
+    // was opened (e.Preguntas); a question that was not checked gives an empty record
+    // (no answers, no points) rather than another question's.
     static Registros Leer_Registros(const Estado_Run& e);
     // Puntuar(e, Leer_Registros(e)): what the result sheet and the silent scoring do.
     static Resultado_Puntuacion Puntuar(Estado_Run& e);

@@ -1,6 +1,7 @@
 #include "pantallas/Pantalla_Test.h"
 
 #include "Archivo_Pregunta.h"
+#include "Carga_Paquete.h"
 #include "Diseno_Pregunta.h"
 #include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
@@ -121,9 +122,10 @@ void Pantalla_Test::Mostrar_Pregunta()
     for (auto* b : boton_) b->hide();
 
     q_ = nuevo;
-    // A question whose file is gone (the classroom skips questions it cannot extract)
+    // A question that was not checked (the classroom skips questions it cannot extract)
     // shows the layout of a new question, so its buttons still let the student go on.
-    if (q_ < 1 || q_ > parte_paquete::kPreguntas || !Leer_Registro_Pregunta(e_.Partes[size_t(q_ - 1)], r_))
+    // Its files are written now, when it is first shown.
+    if (!Carga_Paquete::Preparar_Pregunta(e_, q_, r_, &c_.avisos))
         r_ = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
     const QString carpeta = e_.carpetaPregunta(q_);
 

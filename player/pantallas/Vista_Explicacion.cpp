@@ -1,6 +1,7 @@
 #include "pantallas/Vista_Explicacion.h"
 
 #include "Archivo_Pregunta.h"
+#include "Carga_Paquete.h"
 #include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
 #include "Logica_Pregunta.h"
@@ -87,10 +88,10 @@ void Vista_Explicacion::mostrar(int q, const QString& contador)
     }
 
     RTL->hide();
-    const QString archivo = q >= 1 && q <= Estado_Run::kPreguntas ? e.Partes[size_t(q - 1)] : QString();
-    if (archivo.isEmpty() || !Leer_Registro_Pregunta(archivo, r_)) {
-        // Every question was read when the run began; should its file vanish, the
-        // screen keeps a layout the student can still leave.
+    // Its files are written now, when it is first shown.
+    if (!Carga_Paquete::Preparar_Pregunta(e, q, r_, &c_.avisos)) {
+        // Every question was checked when the run began; a question the classroom
+        // skipped keeps a layout the student can still leave.
         r_ = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
         r_.Parte_Tipo.fill(QString());
     }

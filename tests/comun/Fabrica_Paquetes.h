@@ -109,4 +109,49 @@ inline bool crudo(const QString& ruta, int preguntas, const std::vector<QByteArr
     return escribir(ruta, todo + cuerpo);
 }
 
+// A question file of `tamano` bytes made by hand: `registro` as given (its part table
+// claims what a test needs), and after it nothing but a hole, so that a file whose
+// parts claim many megabytes costs a few kilobytes of disk.
+inline bool preguntaHueca(const QString& ruta, const Registro_Pregunta& registro, qint64 tamano)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(registro.A_Bytes()) == Registro_Pregunta::kTamano
+        && f.resize(tamano);
+}
+
+// A package of that one question, made the same way: the header with its check value
+// right, and the question at position 20000.
+inline bool paqueteHueco(const QString& ruta, const Registro_Pregunta& registro, qint64 tamano)
+{
+    Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
+    c.Num_Preguntas = 1;
+    c.Version = kVersionEscritor;
+    c.Parte_Posicion[0] = 0;
+    c.Parte_Longitud[0] = kPosicionPrimeraParte;
+    c.Parte_Posicion[1] = kPosicionPrimeraParte;
+    c.Parte_Longitud[1] = qint32(tamano);
+    for (int i = 2; i < Cabecera_Test::kPartes; ++i) c.Parte_Posicion[i] = qint32(kPosicionPrimeraParte + tamano);
+    c.Control = qint32(Valor_Control(c));
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(c.A_Bytes()) == Cabecera_Test::kTamano
+        && f.seek(kPosicionPrimeraParte - 1) && f.write(registro.A_Bytes()) == Registro_Pregunta::kTamano
+        && f.resize(kPosicionPrimeraParte - 1 + tamano);
+}
+
+// A record whose parts all lie in a question of `tamano` bytes as a test asks:
+// `partes` gives each used entry's (position, length); the media kinds are "avi" and
+// "wav", and Num_Respuestas 10 so that every answer entry is read.
+inline Registro_Pregunta registroConPartes(const std::array<std::pair<qint64, qint64>, parte_pregunta::kUsadas>& partes)
+{
+    Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+    r.Num_Respuestas = Registro_Pregunta::kMaxRespuestas;
+    for (int i = 0; i < parte_pregunta::kUsadas; ++i) {
+        r.Parte_Posicion[size_t(i)] = qint32(partes[size_t(i)].first);
+        r.Parte_Longitud[size_t(i)] = qint32(partes[size_t(i)].second);
+    }
+    r.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = QStringLiteral("avi");
+    r.Parte_Tipo[parte_pregunta::kMultimediaExplicacion] = QStringLiteral("wav");
+    return r;
+}
+
 } // namespace fabrica

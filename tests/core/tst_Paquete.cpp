@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 using fabrica::escribir;
@@ -23,6 +25,19 @@ Contenido_Pregunta contenido(int respuestas)
     for (int i = 1; i <= respuestas; ++i) c.rtf[i] = rtf::desdeTextoPlano(QStringLiteral("Respuesta %1").arg(i));
     c.rtf[11] = rtf::desdeTextoPlano(QStringLiteral("Madrid es la capital."));
     return c;
+}
+
+// Part i of the question file read by Leer_Pregunta from `f`; empty when it cannot be read.
+QByteArray parte(QIODevice& f, const Pregunta_Leida& l, int i)
+{
+    QByteArray datos;
+    return Leer_Parte_Pregunta(f, l, i, datos) ? datos : QByteArray("(ilegible)");
+}
+
+QByteArray parte(const QString& ruta, const Pregunta_Leida& l, int i)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? parte(f, l, i) : QByteArray("(ilegible)");
 }
 
 } // namespace
@@ -97,9 +112,9 @@ private Q_SLOTS:
 
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(p, l).ok());
-        QCOMPARE(l.partes[2], c.rtf[2]);
-        QCOMPARE(l.partes[11], c.rtf[11]);
-        QVERIFY(l.partes[4].isEmpty());
+        QCOMPARE(parte(p, l, 2), c.rtf[2]);
+        QCOMPARE(parte(p, l, 11), c.rtf[11]);
+        QVERIFY(parte(p, l, 4).isEmpty());
     }
 
     void preguntaConMultimedia()
@@ -117,8 +132,8 @@ private Q_SLOTS:
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(ruta("media.prk"), l).ok());
         QCOMPARE(l.registro.Parte_Posicion[12], l.registro.Parte_Posicion[11] + l.registro.Parte_Longitud[11]);
-        QCOMPARE(l.partes[12], QByteArray(5000, 'g'));
-        QCOMPARE(l.partes[13], QByteArray(700, 'm'));
+        QCOMPARE(parte(ruta("media.prk"), l, 12), QByteArray(5000, 'g'));
+        QCOMPARE(parte(ruta("media.prk"), l, 13), QByteArray(700, 'm'));
         QCOMPARE(QFileInfo(ruta("media.prk")).size(), qint64(l.registro.Parte_Posicion[13] - 1 + 700));
     }
 
@@ -178,7 +193,7 @@ private Q_SLOTS:
         escribir(p, bytes);
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(p, l).ok());
-        QVERIFY(l.partes[12].isEmpty());
+        QVERIFY(!Parte_Leida(l.registro, 12));
     }
 
     void tituloDesdeTexto_data()
@@ -296,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(q.open(QIODevice::ReadOnly));
         Pregunta_Leida l;
         QVERIFY(Leer_Pregunta(q, l).ok());
-        QCOMPARE(l.partes[2], contenido(3).rtf[2]);
+        QCOMPARE(parte(q, l, 2), contenido(3).rtf[2]);
         Registro_Pregunta r;
         QVERIFY(Leer_Registro_Pregunta(q, r).ok());
         QCOMPARE(r.A_Bytes(), l.registro.A_Bytes());
@@ -322,11 +337,34 @@ private Q_SLOTS:
         QVERIFY(!e.ok());
         QCOMPARE(e.numero, errores::kAccesoRuta);
         QVERIFY(rutas[1].isEmpty());
+        // Question 1 was written before question 2 failed: it goes too.
+        QVERIFY(rutas[0].isEmpty());
+        QVERIFY(QDir(ruta("falla")).isEmpty());
 
         Dispositivo_Fallido pregunta(Registro_Pregunta::kTamano + 10, leer(ruta("q0.prk"))); // inside the question text
         QVERIFY(pregunta.open(QIODevice::ReadOnly));
         Pregunta_Leida l;
-        QVERIFY(!Leer_Pregunta(pregunta, l).ok());
+        QVERIFY(Leer_Pregunta(pregunta, l).ok()); // the record alone is read
+        QByteArray texto;
+        QVERIFY(!Leer_Parte_Pregunta(pregunta, l, parte_pregunta::kTexto, texto).ok());
+        QVERIFY(texto.isEmpty());
+    }
+
+    // A question whose fourteen parts each claim the whole file: reading it takes its
+    // record alone (the parts are read one at a time by whoever needs them), never
+    // fourteen copies of the file.
+    void preguntaSoloLeeSuRegistro()
+    {
+        std::array<std::pair<qint64, qint64>, parte_pregunta::kUsadas> partes;
+        const qint64 tamano = 1 << 20;
+        partes.fill({1, tamano});
+        QByteArray bytes = fabrica::registroConPartes(partes).A_Bytes();
+        bytes.resize(tamano, '\0');
+        Dispositivo_Fallido f(std::numeric_limits<qint64>::max(), bytes);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Pregunta_Leida l;
+        (void)Leer_Pregunta(f, l); // refused or read, the parts stay where they are
+        QVERIFY2(f.transferidos() <= Registro_Pregunta::kTamano, qPrintable(QString::number(f.transferidos())));
     }
 
     void comprobaciones()
@@ -531,7 +569,12 @@ private Q_SLOTS:
         Pregunta_Leida l;
         const Resultado leida = Leer_Pregunta(p, l);
         QCOMPARE(leida.ok(), aceptada);
-        if (aceptada) QCOMPARE(l.partes[0], c.rtf[0]);
+        if (aceptada) {
+            QFile f(p);
+            QByteArray texto;
+            QVERIFY(f.open(QIODevice::ReadOnly) && Leer_Parte_Pregunta(f, l, 0, texto).ok());
+            QCOMPARE(texto, c.rtf[0]);
+        }
         else QVERIFY2(leida.descripcion.contains(u"solapa"), qPrintable(leida.descripcion));
 
         // The player's verification of a package holding it agrees.

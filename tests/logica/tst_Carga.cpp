@@ -4,6 +4,7 @@
 #include "Fabrica_Paquetes.h"
 #include "Modos_Test.h"
 #include "Modulo_Trabajos.h"
+#include "Proceso_Propio.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,17 +16,27 @@ struct Pantallas_Grabadas : Pantallas_Run
 {
     QStringList vistas;
     Estado_Run* e = nullptr;
-    void Introduccion() override { vistas << "intro"; }
-    void TEST_0() override { vistas << "TEST_0"; }
-    void Respuesta1() override { vistas << "Respuesta1"; }
-    void TEST_2() override { vistas << "TEST_2"; }
-    void TEST_4() override { vistas << "TEST_4"; }
+    // Whether the first question's text was in its folder when the first screen came.
+    std::optional<bool> primeraEscrita;
+    void ver(const char* n)
+    {
+        if (!primeraEscrita && e) primeraEscrita = QFile::exists(e->carpetaPregunta(e->Orden_Preguntas[1]) + "00.rtf");
+        vistas << n;
+    }
+    void Introduccion() override { ver("intro"); }
+    void TEST_0() override { ver("TEST_0"); }
+    void Respuesta1() override { ver("Respuesta1"); }
+    void TEST_2() override { ver("TEST_2"); }
+    void TEST_4() override { ver("TEST_4"); }
     void Evaluar(bool mostrar) override
     {
         vistas << (mostrar ? "hoja" : "silencio");
         if (e) e->Trabajo.Puntuacion = 7;
     }
 };
+
+// What stands in the scratch folder's place, to be made by prepararSitio.
+enum class Sitio { EnlaceACarpeta, EnlaceAArchivo, EnlaceRoto, Archivo };
 
 // A fixed sequence of draws, repeated.
 Ordenes_Run::Azar secuencia(QList<double> v)
@@ -46,6 +57,27 @@ class tst_Carga : public QObject
     QList<std::tuple<bool, int, QString>> progreso;
 
     QString ruta(const QString& n) const { return dir.filePath(n); }
+
+    // Makes `sitio` stand at `lugar`; the victim folder it may point to holds two files.
+    void prepararSitio(Sitio sitio, const QString& lugar)
+    {
+        QDir(ruta("victima")).removeRecursively();
+        QDir().mkpath(ruta("victima/sub"));
+        fabrica::escribir(ruta("victima/notas.txt"), "mias");
+        fabrica::escribir(ruta("victima/sub/otra.txt"), "mias");
+        if (!QFile::remove(lugar)) QDir(lugar).removeRecursively();
+        QDir().mkpath(QFileInfo(lugar).absolutePath());
+        switch (sitio) {
+        case Sitio::EnlaceACarpeta: QVERIFY(QFile::link(ruta("victima"), lugar)); break;
+        case Sitio::EnlaceAArchivo: QVERIFY(QFile::link(ruta("victima/notas.txt"), lugar)); break;
+        case Sitio::EnlaceRoto: QVERIFY(QFile::link(ruta("nada"), lugar)); break;
+        case Sitio::Archivo: QVERIFY(fabrica::escribir(lugar, "x")); break;
+        }
+    }
+    bool victimaIntacta() const
+    {
+        return fabrica::leer(ruta("victima/notas.txt")) == "mias" && fabrica::leer(ruta("victima/sub/otra.txt")) == "mias";
+    }
 
     Conductor_Run::Despues correr(const QString& paquete, Conductor_Run::Variante v = Conductor_Run::Variante::Archivo)
     {
@@ -83,9 +115,10 @@ private Q_SLOTS:
         QVERIFY(carga.Cargar_Paquete(r));
         QCOMPARE(r, ruta("tres.trk"));
         QCOMPARE(int(e.Cabecera.Num_Preguntas), 3);
-        QVERIFY(e.Partes[0].startsWith(e.carpetaTemporal()));
-        QVERIFY(e.Partes[0].endsWith("001.prk"));
-        QVERIFY(e.Partes[3].isEmpty());
+        // The questions are read from the package: no question file in the scratch folder.
+        QVERIFY(e.Partes[0].isEmpty());
+        QVERIFY(QDir(e.carpetaTemporal()).entryList({"*.prk"}).isEmpty());
+        QVERIFY(e.Partes[Ranura_Tema(Imagen_Tema::Confirmar)].startsWith(e.carpetaTemporal()));
         QVERIFY(e.Partes[Ranura_Tema(Imagen_Tema::Confirmar)].endsWith("confirmar.bmp"));
         // The start button has no name of its own: the stem alone.
         const QString continuar = e.Partes[Ranura_Tema(Imagen_Tema::Continuar)];
@@ -100,20 +133,28 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(q2 + "03.rtf"));
         QCOMPARE(fabrica::leer(q2 + "1.gif"), QByteArray("GIF89a-foto"));
         QVERIFY(QDir(q2).entryList({"2.*"}).isEmpty()); // "log": nothing extracted
-        // The logo's kind in capitals is the logo too (as the editor's writer reads it).
-        Registro_Pregunta logo = Registro_Pregunta::Desde_Bytes(fabrica::leer(e.Partes[2]));
-        logo.Parte_Tipo[12] = "LOG";
-        QByteArray tercera = fabrica::leer(e.Partes[2]);
-        tercera.replace(0, Registro_Pregunta::kTamano, logo.A_Bytes());
-        fabrica::escribir(e.Partes[2], tercera);
+        // The logo's kind in capitals is the logo too (as the editor's writer reads it),
+        // wherever its entry points.
+        {
+            QFile f(ruta("tres.trk"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 registro = e.Cabecera.Parte_Posicion[3] - 1;
+            QVERIFY(f.seek(registro));
+            Registro_Pregunta logo = Registro_Pregunta::Desde_Bytes(f.read(Registro_Pregunta::kTamano));
+            logo.Parte_Tipo[12] = "LOG";
+            logo.Parte_Posicion[12] = 1 << 30;
+            logo.Parte_Longitud[12] = 100;
+            QVERIFY(f.seek(registro) && f.write(logo.A_Bytes()) == Registro_Pregunta::kTamano);
+        }
         QVERIFY(carga.Extraer_Pregunta(3));
+        QCOMPARE(e.Pregunta.Parte_Tipo[12], QStringLiteral("LOG"));
         QVERIFY(QDir(e.carpetaPregunta(3)).entryList({"1.*"}).isEmpty());
 
         // A second load uses a fresh stem: nothing collides with the first.
-        const QString primero = e.Partes[0];
+        const QString primero = e.Partes[Ranura_Tema(Imagen_Tema::On)];
         QString otra = ruta("tres.trk");
         QVERIFY(carga.Cargar_Paquete(otra));
-        QVERIFY(e.Partes[0] != primero);
+        QVERIFY(e.Partes[Ranura_Tema(Imagen_Tema::On)] != primero);
         QVERIFY(QFile::exists(primero));
 
         QString vacia = "   ";
@@ -223,6 +264,9 @@ private Q_SLOTS:
         QCOMPARE(int(e.Respuestas_Alumno[1][2]), 0); // a run starts clean
         QCOMPARE(int(e.Marcadas[1]), 0);
         QCOMPARE(e.Tiempos[101], 0);
+        // The first question was ready for its screen, and nothing stays once the run is over.
+        QCOMPARE(pantallas.primeraEscrita, std::optional<bool>(true));
+        QVERIFY(QDir(e.carpetaTemporal()).isEmpty());
     }
 
     void progresoDeTresPreguntas()
@@ -245,12 +289,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("inicio");
         QTest::addColumn<bool>("limpia");
-        QTest::newRow("ruta") << "falta" << "Error de ruta" << "Error en la ruta de trabajo ..." << false;
-        QTest::newRow("control") << "control" << "Error CRC" << "Error de CRC en TEST/CURSO" << false;
-        QTest::newRow("tabla fuera") << "fuera" << "Error CRC" << "Error de CRC en TEST/CURSO" << false;
+        QTest::newRow("ruta") << "falta" << "Error de ruta" << "Error en la ruta de trabajo ..." << true;
+        QTest::newRow("control") << "control" << "Error CRC" << "Error de CRC en TEST/CURSO" << true;
+        QTest::newRow("tabla fuera") << "fuera" << "Error CRC" << "Error de CRC en TEST/CURSO" << true;
         QTest::newRow("version") << "version" << "Versión inferior" << "Esta versión de Quizarion Quizpilot es inferior" << true;
         QTest::newRow("vacio") << "vacio" << "Sin preguntas / curso" << "Este trabajo no dispone de ninguna pregunta / curso." << true;
-        QTest::newRow("partes") << "partes" << "Error de partes" << "Error en el procesado las partes...." << false;
+        QTest::newRow("partes") << "partes" << "Error de partes" << "Error en el procesado las partes...." << true;
+        QTest::newRow("tipo de medio") << "tipo" << "Error de partes" << "Error en el procesado las partes...." << true;
     }
     void rechazos()
     {
@@ -265,13 +310,21 @@ private Q_SLOTS:
         if (caso == "version") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Version = 3004; });
         if (caso == "vacio") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Num_Preguntas = 0; });
         if (caso == "partes") fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Num_Preguntas = 3; });
+        // A media kind that is no plain name is refused when the questions are checked.
+        if (caso == "tipo") QVERIFY(fabrica::paquete(p, 2, 3, {}, [this](int q, Registro_Pregunta& r, Contenido_Pregunta& c) {
+            if (q != 2) return;
+            fabrica::escribir(ruta("voz.wav"), "RIFF");
+            c.multimedia_explicacion = ruta("voz.wav");
+            r.Parte_Tipo[parte_pregunta::kMultimediaExplicacion] = "../fuera";
+        }));
         QCOMPARE(correr(p), Conductor_Run::Despues::Terminar_Programa);
         QCOMPARE(avisos.mostrados.size(), 1);
         QCOMPARE(avisos.mostrados[0].titulo, titulo);
         QVERIFY2(avisos.mostrados[0].texto.startsWith(inicio), qPrintable(avisos.mostrados[0].texto));
         QCOMPARE(avisos.mostrados[0].icono, Avisos::Icono::Critico);
         QVERIFY(pantallas.vistas.isEmpty());
-        if (limpia) QVERIFY(QDir(e.carpetaTemporal()).isEmpty());
+        // Nothing of a refused package stays behind.
+        if (limpia) QVERIFY2(QDir(e.carpetaTemporal()).isEmpty(), qPrintable(QDir(e.carpetaTemporal()).entryList().join(' ')));
     }
 
     void modoDesconocido()
@@ -346,6 +399,120 @@ private Q_SLOTS:
         QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Terminar_Programa);
         QCOMPARE(avisos.mostrados.size(), 2);
         QCOMPARE(avisos.mostrados[1].titulo, QStringLiteral("Error CRC"));
+    }
+
+    // Whatever stands where the scratch folder goes is removed as itself: a link goes,
+    // what it points to is never emptied.
+    void temporalQueEsEnlace_data()
+    {
+        QTest::addColumn<int>("sitio");
+        QTest::newRow("enlace a una carpeta") << int(Sitio::EnlaceACarpeta);
+        QTest::newRow("enlace a un archivo") << int(Sitio::EnlaceAArchivo);
+        QTest::newRow("enlace roto") << int(Sitio::EnlaceRoto);
+        QTest::newRow("archivo") << int(Sitio::Archivo);
+    }
+    void temporalQueEsEnlace()
+    {
+        QFETCH(int, sitio);
+        const QString lugar = QDir::cleanPath(e.carpetaTemporal());
+        prepararSitio(Sitio(sitio), lugar);
+        (void)Carga_Paquete::Limpiar_Temporal(e); // the start of every run
+        QVERIFY(victimaIntacta());
+        QVERIFY(QFileInfo(lugar).isDir() && !QFileInfo(lugar).isSymLink());
+        QVERIFY(QDir(lugar).isEmpty());
+
+        prepararSitio(Sitio(sitio), lugar);
+        Carga_Paquete::Quitar_Temporal(e); // the end of the player
+        QVERIFY(victimaIntacta());
+        QVERIFY(!QFileInfo(lugar).exists() && !QFileInfo(lugar).isSymLink());
+    }
+
+    void carpetaDePreguntaQueEsEnlace()
+    {
+        QVERIFY(fabrica::paquete(ruta("enlace.trk"), 1));
+        Ordenes_Run ordenes(e);
+        Carga_Paquete carga(e, ordenes);
+        QString p = ruta("enlace.trk");
+        QVERIFY(carga.Cargar_Paquete(p));
+        const QString carpeta = QDir::cleanPath(e.carpetaPregunta(1));
+        prepararSitio(Sitio::EnlaceACarpeta, carpeta);
+        QVERIFY(carga.Extraer_Pregunta(1));
+        QVERIFY(victimaIntacta());
+        QVERIFY(!QFile::exists(ruta("victima/00.rtf")));
+        QVERIFY(!QFileInfo(carpeta).isSymLink());
+        QCOMPARE(fabrica::leer(carpeta + "/01.rtf"), rtf::desdeTextoPlano("R1.1"));
+    }
+
+    // A scratch folder nobody may write (nothing can be made under /sys, not even by
+    // root): the message names it and says why, instead of blaming the package.
+    void temporalSinPermiso()
+    {
+#ifdef Q_OS_LINUX
+        if (!QFileInfo(QStringLiteral("/sys")).isDir()) QSKIP("no /sys here");
+        QVERIFY(fabrica::paquete(ruta("sin-permiso.trk"), 1));
+        e.Raiz_Temporal = QStringLiteral("/sys/");
+        QCOMPARE(correr(ruta("sin-permiso.trk")), Conductor_Run::Despues::Terminar_Programa);
+        QCOMPARE(avisos.mostrados.size(), 1);
+        QCOMPARE(avisos.mostrados[0].titulo, QStringLiteral("Error de escritura"));
+        QCOMPARE(avisos.mostrados[0].texto, QStringLiteral("Error en la carpeta temporal ...\n/sys/TmpPlay/\n"
+                                                           "Permiso denegado, no se puede escribir en esa carpeta."));
+#else
+        QSKIP("needs a folder nobody may write");
+#endif
+    }
+
+    void rechazoTemporal_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("disco lleno") << errores::kDiscoLleno << "Disco lleno, no queda espacio en el disco para preparar el trabajo.";
+        QTest::newRow("permiso") << errores::kPermiso << "Permiso denegado, no se puede escribir en esa carpeta.";
+        QTest::newRow("otro") << errores::kAccesoRuta << "No se puede escribir en esa carpeta (Ya existe '00.rtf').";
+    }
+    void rechazoTemporal()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, causa);
+        const Texto_Rechazo t = Carga_Paquete::Rechazo_Temporal(Resultado::error(numero, "Ya existe '00.rtf'"), "/c/TmpPlay/03/");
+        QCOMPARE(t.mensaje, "Error en la carpeta temporal ...\n/c/TmpPlay/03/\n" + causa);
+        QCOMPARE(t.titulo, QStringLiteral("Error de escritura"));
+    }
+
+    // A question's parts are copied one by one from the package to their files: the
+    // memory the player holds does not grow with them, whatever the table claims. Each
+    // row runs in a process of its own, whose peak memory is its own.
+    void memoriaAlExtraer_data()
+    {
+        QTest::addColumn<bool>("solapadas");
+        QTest::newRow("una parte de 32 MB") << false;
+        QTest::newRow("catorce partes sobre toda la pregunta") << true;
+    }
+    void memoriaAlExtraer()
+    {
+        if (!proceso_propio::Es_Propio()) {
+            QVERIFY(proceso_propio::Ejecutar(QStringLiteral("memoriaAlExtraer:") + QTest::currentDataTag()));
+            return;
+        }
+        QFETCH(bool, solapadas);
+        constexpr qint64 kMb = 1 << 20;
+        std::array<std::pair<qint64, qint64>, parte_pregunta::kUsadas> partes{};
+        qint64 tamano = Registro_Pregunta::kTamano + 32 * kMb;
+        if (solapadas) {
+            tamano = 2 * kMb;
+            partes.fill({1, tamano});
+        } else {
+            partes[parte_pregunta::kMultimediaPregunta] = {Registro_Pregunta::kTamano + 1, 32 * kMb};
+        }
+        QVERIFY(fabrica::paqueteHueco(ruta("enorme.trk"), fabrica::registroConPartes(partes), tamano));
+        Ordenes_Run ordenes(e);
+        Carga_Paquete carga(e, ordenes);
+        QString p = ruta("enorme.trk");
+        const qint64 antes = proceso_propio::Pico_Memoria();
+        QVERIFY(carga.Cargar_Paquete(p));
+        // Written or refused (parts that overlap may be), never held.
+        (void)carga.Extraer_Pregunta(1);
+        const qint64 crecida = proceso_propio::Pico_Memoria() - antes;
+        QVERIFY2(crecida < 8 * kMb, qPrintable(QStringLiteral("%1 bytes more").arg(crecida)));
     }
 
     void pasosConVuelta()

@@ -1,5 +1,6 @@
 // The media widget: its own rules over a scripted backend, then the real movie backend
 // on small files of every format the works use.
+#include "Cargar_Motores.h"
 #include "Motor_Falso.h"
 #include "Preparar_Multimedia.h"
 #include "Reproductor_Multimedia.h"
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void detenerYVolverAReproducirReabre();
     void flashSinMotorDejaLaCajaVacia();
 
+    void motorSoloAlReproducir();
     void formatosLleganAlFinal_data();
     void formatosLleganAlFinal();
     void videoOcultoTambienTermina();
@@ -350,6 +352,18 @@ void tst_Multimedia::formatosLleganAlFinal_data()
     QTest::newRow("avi") << copia(QStringLiteral("msmpeg4.avi"), QStringLiteral("video.avi")) << QSize(80, 48);
     QTest::newRow("wmv") << copia(QStringLiteral("wmv2.wmv"), QStringLiteral("video.wmv")) << QSize(64, 48);
     QTest::newRow("asf") << copia(QStringLiteral("wmv2.wmv"), QStringLiteral("video.asf")) << QSize(64, 48);
+}
+
+// Qt Multimedia comes with the first file given to a real player, not before: a
+// screen without media never loads it. (Runs before any real backend is made.)
+void tst_Multimedia::motorSoloAlReproducir()
+{
+    En_Ventana v(QRect(10, 10, 160, 120));
+    v.r.ponerArchivo(QString());
+    QVERIFY(!Motor_Pelicula_Cargado());
+    v.r.ponerArchivo(copia(QStringLiteral("sonido.mp3"), QStringLiteral("primero.mp3")));
+    QVERIFY(Motor_Pelicula_Cargado());
+    QCOMPARE(v.r.estado(), Reproductor_Multimedia::Estado::Cargado);
 }
 
 void tst_Multimedia::formatosLleganAlFinal()

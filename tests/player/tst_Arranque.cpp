@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_Arranque : public QObject
@@ -248,14 +249,30 @@ private Q_SLOTS:
         QCOMPARE(terminado, 1);
     }
 
+    // A second copy of the same user finds the lock taken, whatever its runtime folder:
+    // the lock lies beside the scratch folder both would share.
+    void instanciaUnica_data()
+    {
+        QTest::addColumn<QString>("ejecucion"); // the second copy's XDG_RUNTIME_DIR; "-" unset
+        QTest::newRow("la misma") << QString();
+        QTest::newRow("otra carpeta de ejecucion") << "otra";
+        QTest::newRow("sin carpeta de ejecucion") << "-";
+    }
     void instanciaUnica()
     {
+        QFETCH(QString, ejecucion);
         auto primera = arranque::Tomar_Instancia_Unica();
         QVERIFY(primera);
-        // A second copy (another process) finds the lock taken.
+        QTemporaryDir otra;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QUIZ_SEGUNDA", "1");
+        if (ejecucion == "-") {
+            env.remove("XDG_RUNTIME_DIR");
+        } else if (!ejecucion.isEmpty()) {
+            QFile::setPermissions(otra.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            env.insert("XDG_RUNTIME_DIR", otra.path());
+        }
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), {"instanciaOcupada"});
         QVERIFY(p.waitForFinished(20000));

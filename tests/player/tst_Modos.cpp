@@ -1,6 +1,7 @@
 // Each run mode from the package to its stored result, through the real screens,
 // answered as a student would: the modal seam clicks the controls of each window.
 #include "Avisos_Grabados.h"
+#include "Base_Alumno.h"
 #include "Conductor_Run.h"
 #include "Fabrica_Paquetes.h"
 #include "Modos_Test.h"
@@ -179,6 +180,28 @@ private Q_SLOTS:
         QCOMPARE(int(guardado.Resultado[0]), 1);
         QCOMPARE(int(guardado.Resultado[1]), 4);
         QVERIFY(guardado.Fecha_Realizado > 0);
+    }
+
+    // The run window's end: a refused package ends the player with status 1, a work
+    // run to its end with 0, and neither leaves anything in the scratch folder.
+    void salidaDeLaVentana_data()
+    {
+        QTest::addColumn<bool>("rechazado");
+        QTest::newRow("trabajo hecho") << false;
+        QTest::newRow("paquete rechazado") << true;
+    }
+    void salidaDeLaVentana()
+    {
+        QFETCH(bool, rechazado);
+        const QString p = ruta("salida.trk");
+        QVERIFY(fabrica::paquete(p, 2, 3, [](Cabecera_Test& h) { h.Modo_Test = modo_test::kCurso; }));
+        if (rechazado) QVERIFY(fabrica::tocarCabecera(p, [](Cabecera_Test& c) { c.Parte_Posicion[3] += 1; }));
+        e->Ruta_Trabajo = p;
+        Base_Alumno ventana(*e, *pantallas, avisos);
+        ventana.Empezar();
+        QCOMPARE(ventana.codigoSalida(), rechazado ? 1 : 0);
+        QCOMPARE(vistas.isEmpty(), rechazado);
+        QVERIFY(QDir(e->carpetaTemporal()).isEmpty());
     }
 };
 

@@ -19,7 +19,8 @@ namespace {
 // A work to score. Each question is "correct/chosen [flags]": one digit per answer
 // ("101/100"); a chosen pattern longer than the correct one also ticks answers beyond
 // Num_Respuestas; "X" as the chosen pattern is the correction screen's forced wrong.
-// Flags: "oro" gold, "m" marked, "perdida" its question file is gone before scoring.
+// Flags: "oro" gold, "m" marked, "perdida" its question was not checked (as the classroom
+// skips one it cannot read), so scoring has no record of it.
 struct Caso
 {
     QStringList preguntas;
@@ -139,7 +140,7 @@ class tst_Puntuacion : public QObject
         if (!ok) return false;
         respuestasCaso(k);
         for (int q = 1; q <= k.preguntas.size(); ++q)
-            if (perdida(k, q)) QFile::remove(e.Partes[size_t(q - 1)]);
+            if (perdida(k, q)) e.Preguntas[size_t(q)] = {};
         return true;
     }
 

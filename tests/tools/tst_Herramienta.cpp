@@ -1,8 +1,10 @@
 // The quizarion tool's contract: info/verify/unpack/pack/setting, exit codes and errors.
 #include "Ajustes.h"
 #include "Cabecera_Test.h"
+#include "Fabrica_Paquetes.h"
 #include "Herramienta.h"
 #include "Tema_Predeterminado.h"
+#include "Proceso_Propio.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -433,6 +435,86 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished());
         QCOMPARE(p.exitCode(), 1);
         QVERIFY(p.readAllStandardError().contains("quizarion: no se puede abrir"));
+    }
+
+    // Only `pack` lays text out with fonts; every other command runs on a core
+    // application, so a platform plugin that does not exist stops none of them.
+    void sinPantalla_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<bool>("funciona");
+        QTest::newRow("info") << QStringList{"info", "DEMO"} << true;
+        QTest::newRow("info --json") << QStringList{"info", "DEMO", "--json"} << true;
+        QTest::newRow("info de pregunta") << QStringList{"info", "PREGUNTA", "--json"} << true;
+        QTest::newRow("verify") << QStringList{"verify", "DEMO"} << true;
+        QTest::newRow("unpack") << QStringList{"unpack", "DEMO", "SALIDA"} << true;
+        QTest::newRow("setting") << QStringList{"setting", "get", "Quizarion", "Quizpilot"} << true;
+        QTest::newRow("pack") << QStringList{"pack", QUIZ_EXAMPLES "/demo.json", "SALIDA.trk"} << false;
+    }
+    void sinPantalla()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(bool, funciona);
+        QTemporaryDir salida;
+        QVERIFY(ejecutar({"unpack", demo, salida.filePath("partes")}).codigo == 0);
+        for (QString& a : argumentos) {
+            a.replace("DEMO", demo).replace("SALIDA", salida.filePath("salida"));
+            a.replace("PREGUNTA", salida.filePath("partes/003.prk"));
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "ninguna");
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QUIZ_TOOL), argumentos);
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, funciona);
+    }
+
+    // An output folder nobody may write (nothing can be made in /sys, not even by
+    // root): the folder is named and the cause given, and it is not the package's fault.
+    void unpackSinPermiso()
+    {
+#ifdef Q_OS_LINUX
+        if (!QFileInfo(QStringLiteral("/sys")).isDir()) QSKIP("no /sys here");
+        const Salida s = ejecutar({"unpack", demo, "/sys"});
+        QCOMPARE(s.codigo, 1);
+        QCOMPARE(s.err.trimmed(), QStringLiteral("quizarion: no se puede escribir en la carpeta '/sys': permiso denegado"));
+#else
+        QSKIP("needs a folder nobody may write");
+#endif
+    }
+
+    // `info --json` of a question reads its texts one at a time and its media not at
+    // all: its memory does not grow with what the part table claims. Each row runs in
+    // a process of its own, whose peak memory is its own. The files are sparse.
+    void infoSinTodasLasPartes_data()
+    {
+        QTest::addColumn<bool>("solapadas");
+        QTest::newRow("doce textos y dos medios de 3 MB") << false;
+        QTest::newRow("catorce partes sobre toda la pregunta") << true;
+    }
+    void infoSinTodasLasPartes()
+    {
+        if (!proceso_propio::Es_Propio()) {
+            QVERIFY(proceso_propio::Ejecutar(QStringLiteral("infoSinTodasLasPartes:") + QTest::currentDataTag()));
+            return;
+        }
+        QFETCH(bool, solapadas);
+        constexpr qint64 kMb = 1 << 20;
+        std::array<std::pair<qint64, qint64>, parte_pregunta::kUsadas> partes;
+        qint64 tamano = 4 * kMb;
+        if (solapadas) {
+            partes.fill({1, tamano});
+        } else {
+            for (int i = 0; i < parte_pregunta::kUsadas; ++i) partes[size_t(i)] = {Registro_Pregunta::kTamano + 1 + i * 3 * kMb, 3 * kMb};
+            tamano = Registro_Pregunta::kTamano + parte_pregunta::kUsadas * 3 * kMb;
+        }
+        QVERIFY(fabrica::preguntaHueca(ruta("enorme.prk"), fabrica::registroConPartes(partes), tamano));
+        const qint64 antes = proceso_propio::Pico_Memoria();
+        const Salida s = ejecutar({"info", ruta("enorme.prk"), "--json"});
+        const qint64 crecida = proceso_propio::Pico_Memoria() - antes;
+        if (!solapadas) QCOMPARE(s.codigo, 0);
+        QVERIFY2(crecida < 10 * kMb, qPrintable(QStringLiteral("%1 bytes more").arg(crecida)));
     }
 };
 

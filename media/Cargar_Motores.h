@@ -1,0 +1,18 @@
+#pragma once
+// The real backends of the media widget, made on demand. The movie backend lives in
+// its own module: the first call opens it, and with it Qt Multimedia; a program that
+// never plays a file never loads either.
+
+#include <QString>
+
+#include <memory>
+
+class Motor_Multimedia;
+class QWidget;
+
+// A movie backend drawing inside `anfitrion`; nullptr when its module cannot be
+// opened (the file then leaves the box empty, as any file that cannot be played).
+std::unique_ptr<Motor_Multimedia> Crear_Motor_Pelicula(QWidget* anfitrion);
+
+// Whether the movie backend's module is already open (tests: nothing loads it early).
+bool Motor_Pelicula_Cargado();

@@ -31,16 +31,9 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     if (!tmp.isValid()) return fallo("no temporary folder");
     const QDir carpeta(tmp.path());
-    QDir().mkpath(carpeta.filePath(QStringLiteral("origen")));
     QDir().mkpath(carpeta.filePath(QStringLiteral("app")));
-
-    Tabla_Partes archivos;
-    Cabecera_Test c;
-    const QString paquete = carpeta.filePath(QStringLiteral("grande.trk"));
-    if (!construir(QDir(carpeta.filePath(QStringLiteral("origen"))), paquete, archivos, c))
-        return fallo("the largest package did not save");
-    // The question files are in the package now; only its bytes are read below.
-    QDir(carpeta.filePath(QStringLiteral("origen"))).removeRecursively();
+    const QString paquete = construirPaquete(carpeta);
+    if (paquete.isEmpty()) return fallo("the largest package did not save");
     const qint64 total = QFileInfo(paquete).size();
     std::printf("Largest package with %d questions: %lld bytes (%.2f MB)\n", kPreguntas, total, total / 1e6);
 

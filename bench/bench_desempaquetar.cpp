@@ -39,13 +39,8 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     if (!tmp.isValid()) return fallo("no temporary folder");
     const QDir carpeta(tmp.path());
-    QDir().mkpath(carpeta.filePath(QStringLiteral("origen")));
-    Tabla_Partes archivos;
-    Cabecera_Test c;
-    const QString paquete = carpeta.filePath(QStringLiteral("grande.trk"));
-    if (!construir(QDir(carpeta.filePath(QStringLiteral("origen"))), paquete, archivos, c))
-        return fallo("the largest package did not save");
-    QDir(carpeta.filePath(QStringLiteral("origen"))).removeRecursively();
+    const QString paquete = construirPaquete(carpeta);
+    if (paquete.isEmpty()) return fallo("the largest package did not save");
 
     const QString herramienta = QStringLiteral(QUIZ_QUIZARION);
     const QString arbol = carpeta.filePath(QStringLiteral("arbol"));

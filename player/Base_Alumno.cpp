@@ -53,7 +53,10 @@ void Base_Alumno::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (fondo_.isNull()) p.fillRect(rect(), QColor(0xdd, 0xe4, 0xee));
-    else p.drawPixmap(rect(), fondo_);
+    else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), fondo_);
+    }
 }
 
 void Base_Alumno::alTimer1()

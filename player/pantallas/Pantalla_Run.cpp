@@ -36,6 +36,33 @@ void Caja_Rtf::ponerFondo(const QColor& c)
     viewport()->setAutoFillBackground(true);
 }
 
+QString Caja_Rtf::textoLegible() const
+{
+    QString t = toPlainText();
+    t.remove(QChar::ObjectReplacementCharacter);
+    t.remove(QChar(0x200B)); // the breaks the display reading puts into endless words
+    return t.simplified();
+}
+
+void Ordenar_Botones(std::vector<QWidget*>& orden, std::vector<QWidget*> botones)
+{
+    std::erase_if(botones, [](const QWidget* w) { return !w || w->isHidden(); });
+    std::stable_sort(botones.begin(), botones.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    orden.insert(orden.end(), botones.begin(), botones.end());
+}
+
+void Poner_Orden_Tabulacion(const std::vector<QWidget*>& orden)
+{
+    QWidget* anterior = nullptr;
+    for (QWidget* w : orden) {
+        if (!w || w->isHidden()) continue;
+        if (anterior) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
 Pantalla_Run::Pantalla_Run(Contexto_Pantalla& c, const QString& nombre, std::optional<Imagen_Tema> fondo)
     : QDialog(c.padre, Qt::FramelessWindowHint | Qt::Dialog), c_(c), e_(c.e)
 {
@@ -70,7 +97,11 @@ void Pantalla_Run::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (color_.isValid()) p.fillRect(rect(), color_);
-    else if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_); // drawn at its own size, as a form picture is
+    else if (!fondo_.isNull()) {
+        // Drawn at its own size, as a form picture is; smoothly when the screens are scaled.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(0, 0, fondo_);
+    }
     else p.fillRect(rect(), palette().color(QPalette::Button));
 }
 

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A read-only rich-text box that loads an RTF file; a file that cannot be read
 // leaves it empty.
@@ -21,7 +22,14 @@ public:
     explicit Caja_Rtf(QWidget* padre, const QString& nombre);
     void cargar(const QString& ruta);
     void ponerFondo(const QColor& c);
+    // The text as a screen reader should say it: one line, no picture or break marks.
+    QString textoLegible() const;
 };
+
+// Keyboard order of a screen: `orden` first as given, then the visible `botones` left
+// to right (top to bottom where two share a column); hidden ones are left out.
+void Ordenar_Botones(std::vector<QWidget*>& orden, std::vector<QWidget*> botones);
+void Poner_Orden_Tabulacion(const std::vector<QWidget*>& orden);
 
 class Pantalla_Run : public QDialog
 {

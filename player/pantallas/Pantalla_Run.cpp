@@ -83,6 +83,7 @@ QPixmap Pantalla_Run::tema(Imagen_Tema i) const
 void Pantalla_Run::ponerFondo(const QPixmap& p)
 {
     fondo_ = p;
+    escalado_ = QPixmap();
     color_ = QColor();
     update();
 }
@@ -98,9 +99,19 @@ void Pantalla_Run::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (color_.isValid()) p.fillRect(rect(), color_);
     else if (!fondo_.isNull()) {
-        // Drawn at its own size, as a form picture is; smoothly when the screens are scaled.
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(0, 0, fondo_);
+        // Drawn at its own size, as a form picture is. Scaled screens get it scaled
+        // smoothly, once: the screens repaint often while a question is set up.
+        const qreal escala = devicePixelRatio();
+        if (escala == 1.0) {
+            p.drawPixmap(0, 0, fondo_);
+        } else {
+            if (escalado_.isNull() || escalado_.devicePixelRatio() != escala) {
+                escalado_ = fondo_.scaled((QSizeF(fondo_.size()) * escala).toSize(), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+                escalado_.setDevicePixelRatio(escala);
+            }
+            p.drawPixmap(0, 0, escalado_);
+        }
     }
     else p.fillRect(rect(), palette().color(QPalette::Button));
 }

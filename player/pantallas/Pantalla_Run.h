@@ -59,5 +59,6 @@ protected:
 
 private:
     QPixmap fondo_;
+    QPixmap escalado_; // fondo_ at the screen's scale, made when first drawn
     QColor color_;
 };

@@ -150,7 +150,7 @@ void Pantalla_Test::Mostrar_Pregunta()
         marca->setAccessibleName(nombre);
         marca->setAccessibleDescription(texto->textoLegible());
         marca->ponerRol(r_.Multiple ? Imagen_Pulsable::Rol::Casilla : Imagen_Pulsable::Rol::Opcion);
-        texto->setAccessibleName(QStringLiteral("Texto de la ") + nombre.toLower());
+        texto->setAccessibleName(QStringLiteral("Texto de la respuesta ") + nombre.section(u' ', 1));
         texto->show();
         marca->show();
     }

@@ -18,10 +18,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from sesion import Sesion, parar
 
 ESPERA = 30  # seconds any step may take before the test gives up
+REINTENTAR = 75  # the session failed before the player showed anything
 
 
 def comprobar(atspi, ventana, donde):
@@ -62,7 +64,7 @@ def recorrer(atspi, app, sesion, capturas, tamano, registro):
             raise A.Fallo("pregunta %d: respuestas %s" % (n, nombres))
         senal = letras if set(nombres) == set(letras) else numeros
         for nm in nombres:
-            if not A.texto(A.control(preguntas, "Texto de la " + nm.lower(), (A.TEXTO,))).strip():
+            if not A.texto(A.control(preguntas, "Texto de la r" + nm[1:], (A.TEXTO,))).strip():
                 raise A.Fallo("pregunta %d: el texto de %s no se puede leer" % (n, nm))
         if n == 1 and capturas:
             sesion.captura(os.path.join(capturas, "escalada_%s_pregunta.png" % tamano))
@@ -105,6 +107,60 @@ def recorrer(atspi, app, sesion, capturas, tamano, registro):
     A.pulsar(continuar)
 
 
+class Sin_Arranque(Exception):
+    """The player ended before it showed anything: the display or the bus failed."""
+
+
+def una_vez(args, casa):
+    player = None
+    with Sesion(args.tamano) as sesion:
+        import atspi  # only now: it joins the accessibility bus when imported
+        env = dict(sesion.entorno)
+        for clave, carpeta in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                               ("XDG_DATA_HOME", "data"), ("QUIZARION_HOME", "quizarion"),
+                               ("XDG_RUNTIME_DIR", "run")):
+            env[clave] = os.path.join(casa, carpeta)
+            os.makedirs(env[clave], mode=0o700, exist_ok=True)
+        os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "Quizarion"), exist_ok=True)
+        with open(os.path.join(env["XDG_CONFIG_HOME"], "Quizarion", "quizarion.ini"), "w") as f:
+            f.write("[Quizpilot]\nDelayInicio=100\n")
+        if args.capturas:
+            os.makedirs(args.capturas, exist_ok=True)
+        registro_player = os.path.join(casa, "player.log")
+        with open(registro_player, "w") as salida:
+            player = subprocess.Popen([args.player, os.path.abspath(args.paquete)], env=env,
+                                      stdout=salida, stderr=subprocess.STDOUT)
+        registro = []
+        try:
+            app = None
+            limite = time.monotonic() + ESPERA
+            while app is None:
+                if player.poll() is not None:
+                    raise Sin_Arranque()
+                try:
+                    app = atspi.aplicacion("Quizpilot", 0.5)
+                except atspi.Fallo:
+                    if time.monotonic() > limite:
+                        raise
+            recorrer(atspi, app, sesion, args.capturas, args.tamano, registro)
+            codigo = player.wait(ESPERA)
+        except Sin_Arranque:
+            with open(registro_player) as f:
+                raise Sin_Arranque(f.read()[-2000:])
+        except (atspi.Fallo, subprocess.TimeoutExpired) as e:
+            print("FALLO: %s" % e, file=sys.stderr)
+            with open(registro_player) as f:
+                sys.stderr.write(f.read()[-4000:])
+            return 1
+        finally:
+            parar(player)
+        if codigo != 0:
+            print("FALLO: el player terminó con %d" % codigo, file=sys.stderr)
+            return 1
+        print("recorrido completo por nombres (%d pasos)" % len(registro))
+        return 0
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--player", required=True)
@@ -114,43 +170,13 @@ def main():
     args = p.parse_args()
 
     casa = tempfile.mkdtemp(prefix="quiz-atspi-")
-    player = None
     try:
-        with Sesion(args.tamano) as sesion:
-            import atspi  # only now: it joins the accessibility bus when imported
-            env = dict(sesion.entorno)
-            for clave, carpeta in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
-                                   ("XDG_DATA_HOME", "data"), ("QUIZARION_HOME", "quizarion"),
-                                   ("XDG_RUNTIME_DIR", "run")):
-                env[clave] = os.path.join(casa, carpeta)
-                os.makedirs(env[clave], mode=0o700, exist_ok=True)
-            os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "Quizarion"))
-            with open(os.path.join(env["XDG_CONFIG_HOME"], "Quizarion", "quizarion.ini"), "w") as f:
-                f.write("[Quizpilot]\nDelayInicio=100\n")
-            if args.capturas:
-                os.makedirs(args.capturas, exist_ok=True)
-            salida = open(os.path.join(casa, "player.log"), "w")
-            player = subprocess.Popen([args.player, os.path.abspath(args.paquete)], env=env,
-                                      stdout=salida, stderr=subprocess.STDOUT)
-            registro = []
-            try:
-                app = atspi.aplicacion("Quizpilot", ESPERA)
-                recorrer(atspi, app, sesion, args.capturas, args.tamano, registro)
-                codigo = player.wait(ESPERA)
-            except (atspi.Fallo, subprocess.TimeoutExpired) as e:
-                print("FALLO: %s" % e, file=sys.stderr)
-                with open(os.path.join(casa, "player.log")) as f:
-                    sys.stderr.write(f.read()[-4000:])
-                return 1
-            finally:
-                parar(player)
-            if codigo != 0:
-                print("FALLO: el player terminó con %d" % codigo, file=sys.stderr)
-                return 1
-            print("recorrido completo por nombres (%d pasos)" % len(registro))
-            return 0
+        return una_vez(args, casa)
+    except Sin_Arranque as e:
+        # Nothing of the test ran: `ejecutar` tries again in a new session.
+        print("el player no arrancó:\n%s" % e, file=sys.stderr)
+        return REINTENTAR
     finally:
-        parar(player)
         shutil.rmtree(casa, ignore_errors=True)
 
 

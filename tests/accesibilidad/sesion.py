@@ -10,6 +10,7 @@ runs one program on that desktop (for instance the player, then `atspi.py listar
 
 import os
 import signal
+import socket
 import subprocess
 import sys
 import time
@@ -56,6 +57,7 @@ class Sesion:
             self.__exit__(None, None, None)
             raise RuntimeError("Xvfb no arrancó")
         self.entorno["DISPLAY"] = ":" + numero.decode().strip()
+        self._esperar_pantalla(numero.decode().strip())
         os.environ["DISPLAY"] = self.entorno["DISPLAY"]
         self.bus = subprocess.Popen([LANZADOR, "--launch-immediately"], env=self.entorno,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -65,6 +67,23 @@ class Sesion:
         self.entorno["QT_XCB_GL_INTEGRATION"] = "none"
         self.entorno.pop("QT_SCALE_FACTOR", None)
         return self
+
+    def _esperar_pantalla(self, numero):
+        # The display must take connections before anything is started on it.
+        limite = time.monotonic() + 20
+        while time.monotonic() < limite:
+            if self.xvfb.poll() is not None:
+                break
+            s = socket.socket(socket.AF_UNIX)
+            try:
+                s.connect("/tmp/.X11-unix/X" + numero)
+                return
+            except OSError:
+                time.sleep(0.1)
+            finally:
+                s.close()
+        self.__exit__(None, None, None)
+        raise RuntimeError("Xvfb no acepta conexiones en :" + numero)
 
     def _esperar_bus(self):
         # The accessibility bus answers on the session bus once it is up.

@@ -138,7 +138,7 @@ private Q_SLOTS:
             QCOMPARE(acc->text(QAccessible::Name), i == 1 ? primera : Logica_Pregunta::Nombre_Respuesta(i, numerica));
             QCOMPARE(acc->text(QAccessible::Description), QStringLiteral("R1.%1").arg(a));
             QCOMPARE(hijo(&t, QStringLiteral("RTB_%1").arg(a))->accessibleName(),
-                     QStringLiteral("Texto de la ") + acc->text(QAccessible::Name).toLower());
+                     QStringLiteral("Texto de la r") + acc->text(QAccessible::Name).mid(1));
             orden << m->objectName();
         }
         QList<QWidget*> botones;

@@ -28,6 +28,8 @@ public:
     Rol rol() const { return rol_; }
     void ponerRol(Rol r) { rol_ = r; }
     bool elegido() const { return elegido_; }
+    // The focus came from the keyboard, so the control shows it.
+    bool focoDeTeclado() const { return focoTeclado_ && hasFocus(); }
     void ponerElegido(bool e);
 
     // One click: what a press and release of the mouse, Space, Enter and the

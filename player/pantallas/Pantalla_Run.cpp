@@ -44,6 +44,19 @@ QString Caja_Rtf::textoLegible() const
     return t.simplified();
 }
 
+Foco_Conservado::Foco_Conservado(QWidget* ventana)
+    : ventana_(ventana), control_(ventana->focusWidget()), teclado_(false)
+{
+    if (const auto* b = qobject_cast<const Imagen_Pulsable*>(control_)) teclado_ = b->focoDeTeclado();
+}
+
+Foco_Conservado::~Foco_Conservado()
+{
+    if (!control_ || control_ == ventana_ || control_->isHidden() || !control_->isEnabled()) return;
+    if (ventana_->focusWidget() == control_ && control_->hasFocus()) return;
+    control_->setFocus(teclado_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
 void Ordenar_Botones(std::vector<QWidget*>& orden, std::vector<QWidget*> botones)
 {
     std::erase_if(botones, [](const QWidget* w) { return !w || w->isHidden(); });

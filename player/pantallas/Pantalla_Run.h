@@ -26,6 +26,21 @@ public:
     QString textoLegible() const;
 };
 
+// Keeps the keyboard focus where it was while a screen hides its controls and shows
+// them again for the next question: pressing "Siguiente" from the keyboard leaves the
+// focus on "Siguiente" (when it is shown again), not on whatever came next meanwhile.
+class Foco_Conservado
+{
+public:
+    explicit Foco_Conservado(QWidget* ventana);
+    ~Foco_Conservado();
+
+private:
+    QWidget* ventana_;
+    QWidget* control_;
+    bool teclado_;
+};
+
 // Keyboard order of a screen: `orden` first as given, then the visible `botones` left
 // to right (top to bottom where two share a column); hidden ones are left out.
 void Ordenar_Botones(std::vector<QWidget*>& orden, std::vector<QWidget*> botones);

@@ -102,6 +102,7 @@ void Pantalla_Test::arrancarCuentas()
 
 void Pantalla_Test::Mostrar_Pregunta()
 {
+    const Foco_Conservado foco(this);
     pararCuentas();
     const int n = e_.Cabecera.Num_Preguntas;
     const int nuevo = e_.preguntaActual();

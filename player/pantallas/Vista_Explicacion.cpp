@@ -80,6 +80,7 @@ Vista_Explicacion::Vista_Explicacion(Pantalla_Run& pantalla, Contexto_Pantalla& 
 
 void Vista_Explicacion::mostrar(int q, const QString& contador)
 {
+    const Foco_Conservado foco(&pantalla_);
     Estado_Run& e = c_.e;
     q_ = q;
     for (QLabel* l : {Label1, Label2}) {

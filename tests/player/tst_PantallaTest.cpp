@@ -172,6 +172,29 @@ private Q_SLOTS:
         QTRY_COMPARE(t.pregunta(), 2);
     }
 
+    // From the keyboard alone: the screen opens with the first answer shown focused,
+    // Space chooses it, Tab reaches the buttons, Enter on "Siguiente" moves on and the
+    // focus stays on "Siguiente" for the next press.
+    void teclado()
+    {
+        cargar(3);
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QTRY_COMPARE(QApplication::focusWidget(), hijo(&t, "OPCI_1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(int(e->Respuestas_Alumno[1][1]), 1);
+        QWidget* siguiente = hijo(&t, "boton_3");
+        for (int i = 0; i < 10 && QApplication::focusWidget() != siguiente; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), siguiente);
+        QTest::keyClick(siguiente, Qt::Key_Return);
+        QCOMPARE(t.pregunta(), 2);
+        QCOMPARE(QApplication::focusWidget(), siguiente);
+        QTest::keyClick(siguiente, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(t.pregunta(), 3);
+    }
+
     void pasosConVueltaYContador()
     {
         cargar(3);

@@ -81,6 +81,16 @@ def recorrer(atspi, app, sesion, capturas, tamano, registro):
             comprobar(A, aviso, "aviso de pregunta marcada")
             A.sin_ventana(app, "Pregunta marcada", ESPERA)
             paso("pregunta 1: %s, Marcar" % senal[0])
+        elif n == 2:
+            # The explanation, and back to the same question.
+            A.pulsar(A.control(preguntas, "Solución", (A.BOTON,)))
+            explicacion = A.ventana(app, "Explicación de la pregunta", ESPERA)
+            comprobar(A, explicacion, "explicación")
+            if not A.texto(A.control(explicacion, "Explicación", (A.TEXTO,))).strip():
+                raise A.Fallo("la explicación no se puede leer")
+            A.pulsar(A.control(explicacion, "Salir", (A.BOTON,)))
+            A.sin_ventana(app, "Explicación de la pregunta", ESPERA)
+            paso("pregunta 2: %s, Solución, Salir" % senal[1])
         else:
             paso("pregunta %d: %s" % (n, senal[1]))
         if n == total:

@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from sesion import Sesion, parar
+from sesion import Sesion, con_el_padre, parar, terminar_al_recibir_sigterm
 
 ESPERA = 30  # seconds any step may take before the test gives up
 REINTENTAR = 75  # the session failed before the player showed anything
@@ -139,7 +139,7 @@ def una_vez(args, casa):
         registro_player = os.path.join(casa, "player.log")
         with open(registro_player, "w") as salida:
             player = subprocess.Popen([args.player, os.path.abspath(args.paquete)], env=env,
-                                      stdout=salida, stderr=subprocess.STDOUT)
+                                      stdout=salida, stderr=subprocess.STDOUT, preexec_fn=con_el_padre)
         registro = []
         try:
             app = None
@@ -178,6 +178,7 @@ def main():
     p.add_argument("--tamano", default="1920x1080")
     p.add_argument("--capturas")
     args = p.parse_args()
+    terminar_al_recibir_sigterm()
 
     casa = tempfile.mkdtemp(prefix="quiz-atspi-")
     try:

@@ -8,6 +8,7 @@ stopped by its process id when the session ends, whatever happened.
 runs one program on that desktop (for instance the player, then `atspi.py listar`).
 """
 
+import ctypes
 import os
 import signal
 import socket
@@ -16,6 +17,21 @@ import sys
 import time
 
 LANZADOR = "/usr/libexec/at-spi-bus-launcher"
+PR_SET_PDEATHSIG = 1
+
+
+def con_el_padre():
+    """For Popen(preexec_fn=...): the child gets SIGTERM when this script dies, however it
+    dies (a test runner's kill included), so no display or bus outlives it."""
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+    except (OSError, AttributeError):
+        pass
+
+
+def terminar_al_recibir_sigterm():
+    """A SIGTERM (a timeout of the test runner) ends the script through its cleanups."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
 
 def parar(proceso, segundos=5):
@@ -43,7 +59,8 @@ class Sesion:
         lectura, escritura = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(escritura), "-screen", "0", self.tamano + "x24", "-nolisten", "tcp"],
-            pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=con_el_padre)
         os.close(escritura)
         numero = b""
         limite = time.monotonic() + 20
@@ -60,7 +77,8 @@ class Sesion:
         self._esperar_pantalla(numero.decode().strip())
         os.environ["DISPLAY"] = self.entorno["DISPLAY"]
         self.bus = subprocess.Popen([LANZADOR, "--launch-immediately"], env=self.entorno,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                    preexec_fn=con_el_padre)
         self._esperar_bus()
         self.entorno["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.entorno["QT_QPA_PLATFORM"] = "xcb"
@@ -117,8 +135,9 @@ def main(argv):
     opciones, orden = argv[1:argv.index("--")], argv[argv.index("--") + 1:]
     if "--tamano" in opciones:
         tamano = opciones[opciones.index("--tamano") + 1]
+    terminar_al_recibir_sigterm()
     with Sesion(tamano) as s:
-        p = subprocess.Popen(orden, env=s.entorno)
+        p = subprocess.Popen(orden, env=s.entorno, preexec_fn=con_el_padre)
         try:
             return p.wait()
         except KeyboardInterrupt:

@@ -4,6 +4,8 @@
 // PNG as soon as it is shown and quit (QUIZPILOT_CAPTURA with QUIZPILOT_CAPTURA_SALIR
 // for the player). "Shown" is the PNG's modification time, taken against the wall
 // clock read just before the launch; the time to the process's end is printed too.
+// It is measured twice: on the offscreen platform's 800 x 600 screen, and on a 1920 x 1080
+// one where the player scales its screens to fill it (the setting Escala, Auto).
 // Two waits the player is built with stay in, as a user sees them: the splash waits
 // DelayInicio, set to 0 here, which the player raises to its minimum of 100 ms, and
 // the run window opens the package at the first tick of its 500 ms start timer. The
@@ -116,33 +118,64 @@ int main(int argc, char** argv)
     const QString player = QStringLiteral(QUIZ_QUIZPILOT);
     const QStringList paquete{QStringLiteral(QUIZ_DEMO)};
     const QString vacia = QStringLiteral(QUIZ_VENTANA_VACIA);
-    // The first start of each registers the file type and warms the caches; it is not counted.
-    if (arrancar(player, paquete, entorno, captura).pantalla < 0) return fallo("Quizpilot did not show its first screen");
-    if (arrancar(vacia, {captura}, entorno, captura).pantalla < 0) return fallo("the bare window did not show");
+    entorno.remove(QStringLiteral("QT_SCALE_FACTOR")); // the player chooses its own factor
 
-    // Alternated, so that whatever else the machine does falls on both alike.
-    std::vector<double> pantallaPlayer, salidaPlayer, pantallaVacia, salidaVacia;
-    for (int i = 0; i < kVueltas; ++i) {
-        const Arranque a = arrancar(player, paquete, entorno, captura);
-        const Arranque b = arrancar(vacia, {captura}, entorno, captura);
-        if (a.pantalla < 0 || b.pantalla < 0) return fallo("a start failed while measured");
-        pantallaPlayer.push_back(a.pantalla);
-        salidaPlayer.push_back(a.salida);
-        pantallaVacia.push_back(b.pantalla);
-        salidaVacia.push_back(b.salida);
+    // The offscreen platform's own 800 x 600 screen (the run screens at their size), then
+    // a 1920 x 1080 one, where the player draws them 1.8 times as large (Escala Auto).
+    const QString pantallaGrande = casa.filePath(QStringLiteral("pantalla.json"));
+    {
+        QFile f(pantallaGrande);
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write(R"({"screens": [{"name": "grande", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                           "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})") < 0)
+            return fallo("could not write the screen configuration");
     }
-    const double pp = mediana_de(pantallaPlayer), sp = mediana_de(salidaPlayer);
-    const double pv = mediana_de(pantallaVacia), sv = mediana_de(salidaVacia);
+    // The bare window is drawn at the same scale, so both save pictures of the same kind.
+    struct Pantalla
+    {
+        const char* nombre;
+        QString plataforma;
+        QString escalaVacia;
+    };
+    const Pantalla pantallas[] = {
+        {"800 x 600 screen, no scaling", QStringLiteral("offscreen"), {}},
+        {"1920 x 1080 screen, screens scaled 1.8", QStringLiteral("offscreen:configfile=") + pantallaGrande,
+         QStringLiteral("1.8")}};
+
     std::printf("Start of Quizpilot with the demo (DelayInicio 0, at least 100 ms), medians of %d runs (ms):\n",
                 kVueltas);
-    std::printf("  first screen shown: Quizpilot %7.1f   bare window %7.1f   ratio %.2f\n", pp, pv, pp / pv);
-    std::printf("  process ended:      Quizpilot %7.1f   bare window %7.1f   ratio %.2f\n", sp, sv, sp / sv);
-    const double trabajo = pp - kEsperaSplash - kEsperaBaseAlumno;
-    std::printf("  first screen less the built-in waits (%.0f + %.0f ms): %.1f   ratio to the bare window %.2f\n",
-                kEsperaSplash, kEsperaBaseAlumno, trabajo, trabajo / pv);
-    // The aim: the player's first screen within 1.5x of a bare window plus the two waits.
-    const double meta = pv + kEsperaSplash + kEsperaBaseAlumno;
-    std::printf("  first screen %.1f   bare window + waits %.1f   ratio %.2f (aim <= 1.50)%s\n", pp, meta, pp / meta,
-                pp / meta <= 1.5 ? "" : "  OVER THE AIM");
+    for (const Pantalla& p : pantallas) {
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), p.plataforma);
+        QProcessEnvironment entornoVacia = entorno;
+        if (!p.escalaVacia.isEmpty()) entornoVacia.insert(QStringLiteral("QT_SCALE_FACTOR"), p.escalaVacia);
+        // The first start of each registers the file type and warms the caches; it is not counted.
+        if (arrancar(player, paquete, entorno, captura).pantalla < 0)
+            return fallo("Quizpilot did not show its first screen");
+        if (arrancar(vacia, {captura}, entornoVacia, captura).pantalla < 0)
+            return fallo("the bare window did not show");
+
+        // Alternated, so that whatever else the machine does falls on both alike.
+        std::vector<double> pantallaPlayer, salidaPlayer, pantallaVacia, salidaVacia;
+        for (int i = 0; i < kVueltas; ++i) {
+            const Arranque a = arrancar(player, paquete, entorno, captura);
+            const Arranque b = arrancar(vacia, {captura}, entornoVacia, captura);
+            if (a.pantalla < 0 || b.pantalla < 0) return fallo("a start failed while measured");
+            pantallaPlayer.push_back(a.pantalla);
+            salidaPlayer.push_back(a.salida);
+            pantallaVacia.push_back(b.pantalla);
+            salidaVacia.push_back(b.salida);
+        }
+        const double pp = mediana_de(pantallaPlayer), sp = mediana_de(salidaPlayer);
+        const double pv = mediana_de(pantallaVacia), sv = mediana_de(salidaVacia);
+        const double esperas = kEsperaSplash + kEsperaBaseAlumno;
+        std::printf(" %s:\n", p.nombre);
+        std::printf("  first screen shown: Quizpilot %7.1f   bare window %7.1f   ratio %.2f\n", pp, pv, pp / pv);
+        std::printf("  process ended:      Quizpilot %7.1f   bare window %7.1f   ratio %.2f\n", sp, sv, sp / sv);
+        const double trabajo = pp - esperas;
+        std::printf("  first screen less the built-in waits (%.0f + %.0f ms): %.1f   ratio to the bare window %.2f\n",
+                    kEsperaSplash, kEsperaBaseAlumno, trabajo, trabajo / pv);
+        std::printf("  goal: first screen within 1.5 x (bare window + waits) = %.1f: %s (%.2f)\n", 1.5 * (pv + esperas),
+                    pp <= 1.5 * (pv + esperas) ? "met" : "MISSED", pp / (pv + esperas));
+    }
     return 0;
 }

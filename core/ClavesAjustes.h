@@ -50,6 +50,8 @@ inline constexpr ClaveAjuste SND_N{kAplicacion, kSeccionPlayer, "SND_N", "0"};
 inline constexpr ClaveAjuste CDROM{kAplicacion, kSeccionPlayer, "CDROM", ""};
 // The maker's web address shown in the version message.
 inline constexpr ClaveAjuste Web{kAplicacion, kSeccionPlayer, "Web", "https://www.quizarion.es"};
+// How large the run screens are drawn: Auto (fill the screen), a factor, or No (see Escala_Pantalla).
+inline constexpr ClaveAjuste Escala{kAplicacion, kSeccionPlayer, "Escala", "Auto"};
 
 // Editor: installation path and defaults of new tests and questions.
 inline constexpr ClaveAjuste RutaAPP_Editor{kAplicacion, kSeccionEditor, "RutaAPP", ""};

@@ -39,6 +39,7 @@ void Base_Alumno::ponerFondo(const QString& ruta)
     const QImage imagen = Leer_Imagen_Tema(ruta, Imagen_Tema::Granfondo);
     if (!imagen.isNull()) {
         fondo_ = QPixmap::fromImage(imagen);
+        estirado_ = QPixmap();
         update();
     }
 }
@@ -53,7 +54,15 @@ void Base_Alumno::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (fondo_.isNull()) p.fillRect(rect(), QColor(0xdd, 0xe4, 0xee));
-    else p.drawPixmap(rect(), fondo_);
+    else {
+        // Stretched smoothly to the window's pixels once, not at every repaint.
+        const QSize pixeles = (QSizeF(size()) * devicePixelRatio()).toSize();
+        if (estirado_.isNull() || estirado_.size() != pixeles) {
+            estirado_ = fondo_.scaled(pixeles, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            estirado_.setDevicePixelRatio(devicePixelRatio());
+        }
+        p.drawPixmap(0, 0, estirado_);
+    }
 }
 
 void Base_Alumno::alTimer1()

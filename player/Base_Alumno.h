@@ -46,6 +46,7 @@ private:
     Progreso_Run* progreso_;
     QTimer timer1_, timer2_;
     QPixmap fondo_;
+    QPixmap estirado_; // fondo_ at the window's size in pixels, made when first drawn
     bool modoCD_ = false;
     bool cursorOcupado_ = false;
     int codigoSalida_ = 0;

@@ -24,6 +24,7 @@ protected:
 Progreso_Run::Progreso_Run(QWidget* padre) : QWidget(padre)
 {
     setObjectName(QStringLiteral("Progreso"));
+    setAccessibleName(QStringLiteral("Progreso"));
     setFixedSize(kAncho, kAlto);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -5,6 +5,7 @@
 #include "Carga_Paquete.h"
 #include "ClavesAjustes.h"
 #include "Comandos.h"
+#include "Imagen_Pulsable.h"
 #include "Tema_Predeterminado.h"
 
 #include <QApplication>
@@ -34,14 +35,14 @@ Ventana_Inicio::Ventana_Inicio(Estado_Run& estado, Avisos& avisos, const QString
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version_->setStyleSheet(QStringLiteral("color: #35506f; font-size: 12px;"));
 
-    configuracion_ = new QLabel(this);
-    configuracion_->setObjectName(QStringLiteral("Configuracion"));
+    configuracion_ = new Imagen_Pulsable(this, QStringLiteral("Configuracion"));
     configuracion_->setGeometry(14, 254, 32, 32);
-    configuracion_->setPixmap(QPixmap(QStringLiteral(":/iconos/quizpilot.png"), "png")
-                                  .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    configuracion_->setCursor(Qt::PointingHandCursor);
+    configuracion_->ponerImagen(QPixmap(QStringLiteral(":/iconos/quizpilot.png"), "png"));
     configuracion_->setAccessibleName(QStringLiteral("Configuración de RED AULA"));
-    configuracion_->installEventFilter(this);
+    // Keys typed before the click (the "R") go on to this window, which keeps them.
+    configuracion_->setFocusPolicy(Qt::TabFocus);
+    configuracion_->alPulsar = [this] { Entrada_Configuracion(); };
+    configuracion_->show();
 
     for (QTimer* t : {&timerRun_, &timerAula_, &timerAbrir_}) t->setSingleShot(false);
     timerRun_.setObjectName(QStringLiteral("TimerRun"));
@@ -64,6 +65,7 @@ void Ventana_Inicio::paintEvent(QPaintEvent*)
     p.fillRect(rect(), g);
     p.setPen(QColor(0x9d, 0xb4, 0xcc));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!logo_.isNull()) p.drawPixmap(QRect(160, 34, 160, 120), logo_);
     QFont f(QStringLiteral("DejaVu Sans"), 20, QFont::Bold);
     p.setFont(f);
@@ -208,11 +210,3 @@ void Ventana_Inicio::keyPressEvent(QKeyEvent* ev)
     QWidget::keyPressEvent(ev);
 }
 
-bool Ventana_Inicio::eventFilter(QObject* o, QEvent* ev)
-{
-    if (o == configuracion_ && ev->type() == QEvent::MouseButtonRelease) {
-        Entrada_Configuracion();
-        return true;
-    }
-    return QWidget::eventFilter(o, ev);
-}

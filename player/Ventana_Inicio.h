@@ -13,6 +13,7 @@
 
 class Avisos;
 class QLabel;
+class Imagen_Pulsable;
 
 class Ventana_Inicio : public QWidget
 {
@@ -44,7 +45,6 @@ public:
 protected:
     void showEvent(QShowEvent* ev) override;
     void keyPressEvent(QKeyEvent* ev) override;
-    bool eventFilter(QObject* o, QEvent* ev) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -56,7 +56,7 @@ private:
     QString programa_, linea_;
     QTimer timerRun_, timerAula_, timerAbrir_;
     QLabel* version_;
-    QLabel* configuracion_;
+    Imagen_Pulsable* configuracion_;
     QString ultimaTecla_;
     QPixmap logo_;
 };

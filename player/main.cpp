@@ -8,6 +8,7 @@
 #include "Idioma.h"
 #include "Pantallas_Player.h"
 #include "Ventana_Inicio.h"
+#include "Preparar_Escala.h"
 #include "Preparar_Multimedia.h"
 
 #include <QApplication>
@@ -16,7 +17,9 @@
 int main(int argc, char* argv[])
 {
     Preparar_Multimedia();
+    const bool escalado = Preparar_Escala(argc, argv);
     QApplication app(argc, argv);
+    if (escalado) qunsetenv("QT_SCALE_FACTOR");
     QApplication::setApplicationName(QStringLiteral("Quizpilot"));
     QApplication::setOrganizationName(QStringLiteral("Quizarion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/iconos/quizpilot.png")));

@@ -1,16 +1,41 @@
 #include "Imagen_Pulsable.h"
 
+#include "Accesibilidad.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 Imagen_Pulsable::Imagen_Pulsable(QWidget* padre, const QString& nombre) : QLabel(padre)
 {
+    Instalar_Accesibilidad();
     setObjectName(nombre);
     setScaledContents(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     hide();
 }
 
 void Imagen_Pulsable::ponerImagen(const QPixmap& p) { setPixmap(p); }
+
+void Imagen_Pulsable::ponerElegido(bool e)
+{
+    if (e == elegido_) return;
+    elegido_ = e;
+    QAccessible::State cambio;
+    cambio.checked = true;
+    QAccessibleStateChangeEvent ev(this, cambio);
+    QAccessible::updateAccessibility(&ev);
+}
+
+void Imagen_Pulsable::pulsar()
+{
+    // Whatever pressed it, a mouse press still pending is not a second click.
+    pulsado_ = false;
+    espacio_ = false;
+    if (activo && alPulsar) alPulsar();
+}
 
 void Imagen_Pulsable::mousePressEvent(QMouseEvent* ev)
 {
@@ -31,5 +56,61 @@ void Imagen_Pulsable::mouseReleaseEvent(QMouseEvent* ev)
     if (ev->button() != Qt::LeftButton) return;
     const bool clic = pulsado_;
     pulsado_ = false;
-    if (clic && activo && rect().contains(ev->position().toPoint()) && alPulsar) alPulsar();
+    if (clic && rect().contains(ev->position().toPoint())) pulsar();
+}
+
+void Imagen_Pulsable::keyPressEvent(QKeyEvent* ev)
+{
+    // As a push button: Space acts when released, Enter at once; a held key repeats nothing.
+    const bool sinModificador = (ev->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (sinModificador && ev->key() == Qt::Key_Space) {
+        if (!ev->isAutoRepeat()) espacio_ = true;
+        ev->accept();
+        return;
+    }
+    if (sinModificador && (ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter)) {
+        if (!ev->isAutoRepeat()) pulsar();
+        ev->accept();
+        return;
+    }
+    QLabel::keyPressEvent(ev); // other keys go on to the window
+}
+
+void Imagen_Pulsable::keyReleaseEvent(QKeyEvent* ev)
+{
+    if (ev->key() == Qt::Key_Space && !ev->isAutoRepeat()) {
+        ev->accept();
+        if (espacio_) pulsar();
+        return;
+    }
+    QLabel::keyReleaseEvent(ev);
+}
+
+void Imagen_Pulsable::focusInEvent(QFocusEvent* ev)
+{
+    focoTeclado_ = ev->reason() == Qt::TabFocusReason || ev->reason() == Qt::BacktabFocusReason
+                   || ev->reason() == Qt::ShortcutFocusReason;
+    QLabel::focusInEvent(ev);
+    update();
+}
+
+void Imagen_Pulsable::focusOutEvent(QFocusEvent* ev)
+{
+    focoTeclado_ = false;
+    espacio_ = false;
+    QLabel::focusOutEvent(ev);
+    update();
+}
+
+void Imagen_Pulsable::paintEvent(QPaintEvent* ev)
+{
+    QLabel::paintEvent(ev);
+    if (!focoTeclado_ || !hasFocus()) return;
+    // A ring that shows over light and dark pictures alike.
+    QPainter p(this);
+    const QRect r = rect().adjusted(1, 1, -2, -2);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRect(r);
+    p.setPen(QPen(QColor(0x10, 0x3a, 0x8c), 2, Qt::DashLine));
+    p.drawRect(r);
 }

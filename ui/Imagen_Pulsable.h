@@ -3,23 +3,53 @@
 // editor's picture buttons. `activo` false ignores clicks. A click is a press and a
 // release of the left button on the picture; the second press of a double click is no
 // second click, so a double click acts once.
+//
+// It is a control like any other for the keyboard and for assistive technology: Tab
+// reaches it, Space (on release) or Enter presses it, and the accessibility tree shows
+// it with its role (a push button, or a check box / radio button for an answer marker
+// with its state) and one action; every way in goes through pulsar().
 
 #include <QLabel>
 #include <functional>
 
 class Imagen_Pulsable : public QLabel
 {
+    Q_OBJECT
 public:
+    enum class Rol { Boton, Casilla, Opcion };
+    Q_ENUM(Rol)
+
     explicit Imagen_Pulsable(QWidget* padre, const QString& nombre);
     std::function<void()> alPulsar;
     bool activo = true;
     void ponerImagen(const QPixmap& p);
 
+    // What the control is for assistive technology; a marker also says whether it is chosen.
+    Rol rol() const { return rol_; }
+    void ponerRol(Rol r) { rol_ = r; }
+    bool elegido() const { return elegido_; }
+    // The focus came from the keyboard, so the control shows it.
+    bool focoDeTeclado() const { return focoTeclado_ && hasFocus(); }
+    void ponerElegido(bool e);
+
+    // One click: what a press and release of the mouse, Space, Enter and the
+    // accessibility action all do.
+    void pulsar();
+
 protected:
     void mousePressEvent(QMouseEvent* ev) override;
     void mouseDoubleClickEvent(QMouseEvent* ev) override;
     void mouseReleaseEvent(QMouseEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
+    void keyReleaseEvent(QKeyEvent* ev) override;
+    void focusInEvent(QFocusEvent* ev) override;
+    void focusOutEvent(QFocusEvent* ev) override;
+    void paintEvent(QPaintEvent* ev) override;
 
 private:
-    bool pulsado_ = false; // a press that its release will complete as a click
+    bool pulsado_ = false;  // a press that its release will complete as a click
+    bool espacio_ = false;  // Space is down on this control
+    bool focoTeclado_ = false; // focus came from the keyboard: show where it is
+    Rol rol_ = Rol::Boton;
+    bool elegido_ = false;
 };

@@ -17,6 +17,7 @@ constexpr int kArribaParcial = Estado_Cronometro::kLineaParcialTwips / kTwips - 
 cRONOMETRO::cRONOMETRO(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cRONOMETRO"));
+    setAccessibleName(QStringLiteral("Tiempo restante"));
     setFixedHeight(kAltoPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
 

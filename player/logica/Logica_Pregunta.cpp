@@ -105,6 +105,12 @@ QString Logica_Pregunta::Nombre_Boton(int k)
     }
 }
 
+QString Logica_Pregunta::Nombre_Respuesta(int i, int marcas)
+{
+    const QString senal = marcas == 1 ? QString::number(i) : QString(QChar(u'A' + qBound(1, i, 26) - 1));
+    return QStringLiteral("Respuesta ") + senal;
+}
+
 Logica_Pregunta::Accion Logica_Pregunta::Al_Pulsar(int k, Boton estado) const
 {
     if (estado != Boton::Activo) return Accion::Nada;

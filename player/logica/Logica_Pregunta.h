@@ -88,6 +88,10 @@ public:
     // Button k (0..4) as the student knows it: the label of its carried pictures, and
     // its accessible name.
     static QString Nombre_Boton(int k);
+    // The accessible name of the marker in display slot i (1..10): "Respuesta A"..., or
+    // "Respuesta 1"... when the question numbers its answers (marcas() 1), as the letters
+    // beside the markers read; by letter also where no letters are shown.
+    static QString Nombre_Respuesta(int i, int marcas);
     // What pressing button k (0..4), shown as `estado`, does: nothing unless active.
     Accion Al_Pulsar(int k, Boton estado) const;
     // The current question's time ran out: only with the next button set active and

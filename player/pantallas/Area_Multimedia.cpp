@@ -6,11 +6,14 @@ Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c)
 {
     WMP = new Reproductor_Multimedia(ventana, c.fabricaMedia);
     WMP->setObjectName(QStringLiteral("WMP"));
+    WMP->setAccessibleName(QStringLiteral("Vídeo"));
     Flash1 = new Reproductor_Multimedia(ventana, c.fabricaMedia);
     Flash1->setObjectName(QStringLiteral("Flash1"));
+    Flash1->setAccessibleName(QStringLiteral("Animación"));
     Image1 = new QLabel(ventana);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Imagen"));
     espera_ = new QTimer(ventana);
     espera_->setInterval(100);
     QObject::connect(espera_, &QTimer::timeout, ventana, [this] { finPendiente(); });

@@ -14,9 +14,17 @@ BienMal::BienMal(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("BienMal
     default: break;
     }
 
+    // The notice is its picture: it says in words what the picture shows.
+    const QString aviso = e_.Resultado_Dialogo == dialogo::kAcierto ? QStringLiteral("Respuesta correcta")
+                          : e_.Resultado_Dialogo == dialogo::kFallo ? QStringLiteral("Respuesta incorrecta")
+                          : e_.Resultado_Dialogo == dialogo::kMarcada ? QStringLiteral("Pregunta marcada")
+                                                                       : QStringLiteral("Aviso");
+    setAccessibleName(aviso);
     auto* fondo = new QLabel(this);
     fondo->setObjectName(QStringLiteral("Fondo"));
+    fondo->setAccessibleName(aviso);
     const QPixmap imagen = imagen_ ? tema(*imagen_) : QPixmap();
+    fondo->setScaledContents(true);
     fondo->setPixmap(imagen);
     fondo->setAttribute(Qt::WA_TransparentForMouseEvents);
     fondo->move(0, 0);

@@ -10,7 +10,9 @@ Intro::Intro(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("intro"), Im
     const Cabecera_Test& h = e_.Cabecera;
     e_.ponerActividad(actividad::kIntroduccion);
 
+    setAccessibleName(QStringLiteral("Introducción"));
     RTB_ = new Caja_Rtf(this, QStringLiteral("RTB"));
+    RTB_->setAccessibleName(QStringLiteral("Texto de la introducción"));
     RTB_->cargar(e_.Partes[parte_paquete::kIntroduccion]);
     RTB_->ponerFondo(Color_VB(h.Intro_Color));
     RTB_->setGeometry(Rect_Elemento(h, kTextoIntroduccion));
@@ -28,6 +30,7 @@ Intro::Intro(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("intro"), Im
     }
 
     Boton_ = new Imagen_Pulsable(this, QStringLiteral("Boton"));
+    Boton_->setAccessibleName(QStringLiteral("Continuar"));
     const int estado = h.Diseno_Opcion[kBotonContinuar];
     if (estado != opcion_boton::kOculto) {
         const QPixmap p = tema(Imagen_Tema::Continuar);

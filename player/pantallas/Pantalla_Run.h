@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A read-only rich-text box that loads an RTF file; a file that cannot be read
 // leaves it empty.
@@ -21,7 +22,29 @@ public:
     explicit Caja_Rtf(QWidget* padre, const QString& nombre);
     void cargar(const QString& ruta);
     void ponerFondo(const QColor& c);
+    // The text as a screen reader should say it: one line, no picture or break marks.
+    QString textoLegible() const;
 };
+
+// Keeps the keyboard focus where it was while a screen hides its controls and shows
+// them again for the next question: pressing "Siguiente" from the keyboard leaves the
+// focus on "Siguiente" (when it is shown again), not on whatever came next meanwhile.
+class Foco_Conservado
+{
+public:
+    explicit Foco_Conservado(QWidget* ventana);
+    ~Foco_Conservado();
+
+private:
+    QWidget* ventana_;
+    QWidget* control_;
+    bool teclado_;
+};
+
+// Keyboard order of a screen: `orden` first as given, then the visible `botones` left
+// to right (top to bottom where two share a column); hidden ones are left out.
+void Ordenar_Botones(std::vector<QWidget*>& orden, std::vector<QWidget*> botones);
+void Poner_Orden_Tabulacion(const std::vector<QWidget*>& orden);
 
 class Pantalla_Run : public QDialog
 {
@@ -51,5 +74,6 @@ protected:
 
 private:
     QPixmap fondo_;
+    QPixmap escalado_; // fondo_ at the screen's scale, made when first drawn
     QColor color_;
 };

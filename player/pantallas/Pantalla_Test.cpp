@@ -35,7 +35,9 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
         botOff_[size_t(k)] = tema(Imagen_Boton_Inactivo(k));
     }
 
+    setAccessibleName(QStringLiteral("Preguntas"));
     RTL_ = new Caja_Rtf(this, QStringLiteral("RTL"));
+    RTL_->setAccessibleName(QStringLiteral("Pregunta"));
     QFont letra(QStringLiteral("Times New Roman"), 24);
     for (int a = 1; a <= Estado_Run::kRespuestas; ++a) {
         RTB_[size_t(a)] = new Caja_Rtf(this, nombreIndice("RTB", a));
@@ -100,6 +102,7 @@ void Pantalla_Test::arrancarCuentas()
 
 void Pantalla_Test::Mostrar_Pregunta()
 {
+    const Foco_Conservado foco(this);
     pararCuentas();
     const int n = e_.Cabecera.Num_Preguntas;
     const int nuevo = e_.preguntaActual();
@@ -137,13 +140,20 @@ void Pantalla_Test::Mostrar_Pregunta()
     c_.ordenes.Preparar_Orden_Respuestas(q_, respuestas);
     for (int i = 1; i <= respuestas; ++i) {
         const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
-        RTB_[size_t(a)]->setGeometry(Rect_Elemento(r_, Texto_Respuesta(i)));
-        RTB_[size_t(a)]->cargar(carpeta + QStringLiteral("%1.rtf").arg(a, 2, 10, QLatin1Char('0')));
-        RTB_[size_t(a)]->ponerFondo(Color_VB(r_.Color_Respuestas));
-        OPCI_[size_t(a)]->setGeometry(Rect_Elemento(r_, Marca(i)));
-        OPCI_[size_t(a)]->setAccessibleName(QStringLiteral("Respuesta %1").arg(i)); // as the student sees it
-        RTB_[size_t(a)]->show();
-        OPCI_[size_t(a)]->show();
+        Caja_Rtf* texto = RTB_[size_t(a)];
+        Imagen_Pulsable* marca = OPCI_[size_t(a)];
+        texto->setGeometry(Rect_Elemento(r_, Texto_Respuesta(i)));
+        texto->cargar(carpeta + QStringLiteral("%1.rtf").arg(a, 2, 10, QLatin1Char('0')));
+        texto->ponerFondo(Color_VB(r_.Color_Respuestas));
+        marca->setGeometry(Rect_Elemento(r_, Marca(i)));
+        // Named by its place as the student sees it; the answer's text says what it is.
+        const QString nombre = Logica_Pregunta::Nombre_Respuesta(i, r_.marcas());
+        marca->setAccessibleName(nombre);
+        marca->setAccessibleDescription(texto->textoLegible());
+        marca->ponerRol(r_.Multiple ? Imagen_Pulsable::Rol::Casilla : Imagen_Pulsable::Rol::Opcion);
+        texto->setAccessibleName(QStringLiteral("Texto de la respuesta ") + nombre.section(u' ', 1));
+        texto->show();
+        marca->show();
     }
     dibujarMarcadores();
     logica_.Mostrar_Botones(q_, r_);
@@ -165,6 +175,7 @@ void Pantalla_Test::Mostrar_Pregunta()
 
     RTL_->show();
     for (auto* b : boton_) b->raise();
+    ordenTabulacion(respuestas);
     repaint();
     const QString tipo = r_.Parte_Tipo[parte_pregunta::kMultimediaPregunta].trimmed();
     media_.iniciar(Clase_Multimedia(tipo, Variante_Multimedia::Player), carpeta + QStringLiteral("1.") + tipo,
@@ -176,8 +187,23 @@ void Pantalla_Test::Mostrar_Pregunta()
 void Pantalla_Test::dibujarMarcadores()
 {
     const int respuestas = qBound(0, int(r_.Num_Respuestas), Estado_Run::kRespuestas);
-    for (int a = 1; a <= respuestas; ++a)
-        OPCI_[size_t(a)]->ponerImagen(logica_.Marca_Normal(q_, a) == Logica_Pregunta::Marca::Elegida ? on_ : off_);
+    for (int a = 1; a <= respuestas; ++a) {
+        const bool elegida = logica_.Marca_Normal(q_, a) == Logica_Pregunta::Marca::Elegida;
+        OPCI_[size_t(a)]->ponerImagen(elegida ? on_ : off_);
+        OPCI_[size_t(a)]->ponerElegido(elegida);
+    }
+}
+
+void Pantalla_Test::ordenTabulacion(int respuestas)
+{
+    // Tab goes through the answers in the order they are shown, then the buttons.
+    std::vector<QWidget*> orden;
+    for (int i = 1; i <= respuestas; ++i) {
+        const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
+        orden.push_back(OPCI_[size_t(a)]);
+    }
+    Ordenar_Botones(orden, {boton_.begin(), boton_.end()});
+    Poner_Orden_Tabulacion(orden);
 }
 
 void Pantalla_Test::dibujarBotones()

@@ -38,6 +38,7 @@ private:
     void Mostrar_Pregunta();
     void dibujarMarcadores();
     void dibujarBotones(); // as the logic last set them
+    void ordenTabulacion(int respuestas);
     void ejecutar(Logica_Pregunta::Accion accion);
     void pararCuentas();
     void arrancarCuentas();

@@ -56,10 +56,14 @@ Puntuador::Puntuador(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("Pun
         tipers_[size_t(i)] = t;
     }
 
+    setAccessibleName(QStringLiteral("Resultado"));
     dibu_ = new QLabel(this);
     dibu_->setObjectName(QStringLiteral("DIBU"));
+    dibu_->setScaledContents(true);
     dibu_->hide();
     boton_ = new Imagen_Pulsable(this, QStringLiteral("Boton"));
+    // Named as its carried picture reads: it leaves the sheet, and the run with it.
+    boton_->setAccessibleName(QStringLiteral("Salir"));
     boton_->alPulsar = [this] { accept(); };
 
     resultado_ = Puntuacion::Puntuar(e_);
@@ -74,6 +78,7 @@ Puntuador::Puntuador(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("Pun
 
     const QPixmap sello = tema(resultado_.superado ? Imagen_Tema::Superado : Imagen_Tema::No_Superado);
     dibu_->setPixmap(sello);
+    dibu_->setAccessibleName(resultado_.superado ? QStringLiteral("Superado") : QStringLiteral("No superado"));
     dibu_->resize(sello.size());
     Poner_Boton_Tema(*boton_, tema(Imagen_Tema::Boton1c), QStringLiteral("Continuar"));
     // Both sit centred on the bottom edge; the button is in front of the picture.
@@ -120,6 +125,7 @@ void Puntuador::mostrarFinal()
     dibu_->show();
     boton_->show();
     boton_->raise();
+    boton_->setFocus(Qt::OtherFocusReason);
 }
 
 void Mostrar_Puntuador(Contexto_Pantalla& c)

@@ -5,6 +5,7 @@
 Respuesta0::Respuesta0(Contexto_Pantalla& c)
     : Pantalla_Run(c, QStringLiteral("Respuesta0"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta0)
 {
+    setAccessibleName(QStringLiteral("Explicación de la pregunta"));
     v_.boton[boton::kSalir]->alPulsar = [this] {
         v_.media.detener();
         accept();

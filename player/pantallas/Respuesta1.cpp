@@ -5,6 +5,7 @@
 Respuesta1::Respuesta1(Contexto_Pantalla& c)
     : Pantalla_Run(c, QStringLiteral("Respuesta1"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta1)
 {
+    setAccessibleName(QStringLiteral("Explicaciones"));
     v_.boton[boton::kSalir]->alPulsar = [this] {
         Mostrar_SINO(c_);
         e_.ponerActividad(actividad::kTest0);

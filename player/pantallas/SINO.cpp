@@ -23,8 +23,11 @@ SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), std::
 {
     e_.ponerActividad(actividad::kDialogoSiNo);
 
+    setAccessibleName(QStringLiteral("Confirmar salida"));
     auto* fondo = new QLabel(this);
     fondo->setObjectName(QStringLiteral("Fondo"));
+    fondo->setAccessibleName(QStringLiteral("¿Salir?"));
+    fondo->setScaledContents(true);
     const QPixmap imagen = tema(Imagen_Tema::Confirmar);
     fondo->setPixmap(imagen);
     fondo->move(0, 0);
@@ -32,6 +35,8 @@ SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), std::
 
     auto* salir = new Imagen_Pulsable(this, QStringLiteral("Boton1"));
     auto* regresar = new Imagen_Pulsable(this, QStringLiteral("Boton2"));
+    salir->setAccessibleName(QStringLiteral("Salir"));
+    regresar->setAccessibleName(QStringLiteral("Regresar"));
     Poner_Boton_Tema(*salir, tema(Imagen_Tema::Confirmar_Sal), QStringLiteral("Salir"));
     Poner_Boton_Tema(*regresar, tema(Imagen_Tema::Confirmar_Ret), QStringLiteral("Regresar"));
     const Cabecera_Test& cab = e_.Cabecera;
@@ -53,6 +58,8 @@ SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), std::
     regresar->alPulsar = [this] { elegir(dialogo::kRegresar); };
     salir->show();
     regresar->show();
+    // Going back is the safe answer: it has the keyboard first.
+    Poner_Orden_Tabulacion({regresar, salir});
 }
 
 void SINO::elegir(qint16 respuesta)

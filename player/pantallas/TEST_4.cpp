@@ -7,6 +7,7 @@
 TEST_4::TEST_4(Contexto_Pantalla& c)
     : Pantalla_Run(c, QStringLiteral("TEST_4"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::TEST_4)
 {
+    setAccessibleName(QStringLiteral("Curso"));
     e_.ponerActividad(actividad::kTest4);
     cRONo_ = new cRONOMETRO(this);
     cRONo_->setObjectName(QStringLiteral("cRONo"));

@@ -67,6 +67,7 @@ Vista_Explicacion::Vista_Explicacion(Pantalla_Run& pantalla, Contexto_Pantalla& 
     Label1->move(kContador);
 
     RTL = new Caja_Rtf(&pantalla, QStringLiteral("RTL"));
+    RTL->setAccessibleName(QStringLiteral("Explicación"));
     for (int k = 0; k < kBotones; ++k) {
         boton[size_t(k)] = new Imagen_Pulsable(&pantalla, QStringLiteral("boton_%1").arg(k));
         boton[size_t(k)]->setAccessibleName(Logica_Pregunta::Nombre_Boton(k));
@@ -79,6 +80,7 @@ Vista_Explicacion::Vista_Explicacion(Pantalla_Run& pantalla, Contexto_Pantalla& 
 
 void Vista_Explicacion::mostrar(int q, const QString& contador)
 {
+    const Foco_Conservado foco(&pantalla_);
     Estado_Run& e = c_.e;
     q_ = q;
     for (QLabel* l : {Label1, Label2}) {
@@ -120,6 +122,9 @@ void Vista_Explicacion::mostrar(int q, const QString& contador)
         b->show();
         b->raise();
     }
+    std::vector<QWidget*> orden;
+    Ordenar_Botones(orden, {boton.begin(), boton.end()});
+    Poner_Orden_Tabulacion(orden);
 }
 
 void Vista_Explicacion::marcar()

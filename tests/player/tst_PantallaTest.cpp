@@ -5,6 +5,7 @@
 #include "Run_De_Prueba.h"
 #include "pantallas/Pantalla_Test.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,13 +91,108 @@ private Q_SLOTS:
             QTest::mouseDClick(w, Qt::LeftButton, {}, p);
             QTest::mouseRelease(w, Qt::LeftButton, {}, p);
         };
-        QCOMPARE(hijo(&t, "OPCI_2")->accessibleName(), QStringLiteral("Respuesta 2"));
+        QCOMPARE(hijo(&t, "OPCI_2")->accessibleName(), QStringLiteral("Respuesta B"));
         QCOMPARE(hijo(&t, "boton_3")->accessibleName(), QStringLiteral("Siguiente"));
         doble(hijo(&t, "OPCI_2"));
         QCOMPARE(int(e->Respuestas_Alumno[1][2]), 1);
         doble(hijo(&t, "boton_3"));
         QCOMPARE(int(e->Posicion), 2);
         QCOMPARE(t.pregunta(), 2);
+    }
+
+    // What a screen reader finds: each marker named by the letter (or number) beside its
+    // place, described by its answer's text, a radio button (single choice) or a check
+    // box (multiple) that says whether it is chosen; Tab goes through the markers in the
+    // order shown, then the buttons left to right; a press through the tree acts as a click.
+    void accesibilidad_data()
+    {
+        QTest::addColumn<bool>("multiple");
+        QTest::addColumn<int>("numerica");
+        QTest::addColumn<int>("azar");
+        QTest::addColumn<QString>("primera");
+        QTest::newRow("una respuesta") << false << 0 << 0 << "Respuesta A";
+        QTest::newRow("varias respuestas") << true << 0 << 0 << "Respuesta A";
+        QTest::newRow("numeradas") << false << 1 << 0 << "Respuesta 1";
+        QTest::newRow("al azar") << false << 0 << 2 << "Respuesta A";
+    }
+    void accesibilidad()
+    {
+        QFETCH(bool, multiple);
+        QFETCH(int, numerica);
+        QFETCH(int, azar);
+        QFETCH(QString, primera);
+        cargar(
+            2, [azar](Cabecera_Test& h) { h.Azar = quint8(azar); },
+            [multiple, numerica](int, Registro_Pregunta& r, Contenido_Pregunta&) {
+                r.Multiple = multiple;
+                r.Numerica = quint8(numerica);
+            });
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        const QAccessible::Role papel = multiple ? QAccessible::CheckBox : QAccessible::RadioButton;
+        QStringList orden;
+        for (int i = 1; i <= 3; ++i) {
+            const int a = e->Orden_Respuestas[1][size_t(i)];
+            auto* m = hijo(&t, QStringLiteral("OPCI_%1").arg(a));
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(m);
+            QCOMPARE(acc->role(), papel);
+            QCOMPARE(acc->text(QAccessible::Name), i == 1 ? primera : Logica_Pregunta::Nombre_Respuesta(i, numerica));
+            QCOMPARE(acc->text(QAccessible::Description), QStringLiteral("R1.%1").arg(a));
+            QCOMPARE(hijo(&t, QStringLiteral("RTB_%1").arg(a))->accessibleName(),
+                     QStringLiteral("Texto de la r") + acc->text(QAccessible::Name).mid(1));
+            orden << m->objectName();
+        }
+        QList<QWidget*> botones;
+        for (int k = 0; k < boton::kTotal; ++k)
+            if (auto* b = hijo(&t, QStringLiteral("boton_%1").arg(k)); !b->isHidden()) botones << b;
+        std::stable_sort(botones.begin(), botones.end(), [](QWidget* x, QWidget* y) { return x->x() < y->x(); });
+        QVERIFY(botones.size() >= 2);
+        for (QWidget* b : botones) orden << b->objectName();
+        QStringList cadena;
+        QWidget* primero = hijo(&t, orden.first());
+        QWidget* w = primero;
+        do {
+            if (!w->isHidden() && (w->focusPolicy() & Qt::TabFocus) && w != &t) cadena << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != primero && cadena.size() < 40);
+        QCOMPARE(cadena, orden);
+
+        // The first answer shown, chosen by a click and then by the tree's action.
+        QWidget* m = hijo(&t, orden.first());
+        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(m);
+        QVERIFY(!acc->state().checked);
+        clic(m);
+        QVERIFY(acc->state().checked);
+        acc->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(!acc->state().checked);
+        QCOMPARE(int(e->Respuestas_Alumno[1][size_t(e->Orden_Respuestas[1][1])]), 0);
+        auto* siguiente = QAccessible::queryAccessibleInterface(hijo(&t, "boton_3"));
+        QCOMPARE(siguiente->role(), QAccessible::Button);
+        QCOMPARE(siguiente->text(QAccessible::Name), QStringLiteral("Siguiente"));
+        siguiente->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(t.pregunta(), 2);
+    }
+
+    // From the keyboard alone: the screen opens with the first answer shown focused,
+    // Space chooses it, Tab reaches the buttons, Enter on "Siguiente" moves on and the
+    // focus stays on "Siguiente" for the next press.
+    void teclado()
+    {
+        cargar(3);
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QTRY_COMPARE(QApplication::focusWidget(), hijo(&t, "OPCI_1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(int(e->Respuestas_Alumno[1][1]), 1);
+        QWidget* siguiente = hijo(&t, "boton_3");
+        for (int i = 0; i < 10 && QApplication::focusWidget() != siguiente; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), siguiente);
+        QTest::keyClick(siguiente, Qt::Key_Return);
+        QCOMPARE(t.pregunta(), 2);
+        QCOMPARE(QApplication::focusWidget(), siguiente);
+        QTest::keyClick(siguiente, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(t.pregunta(), 3);
     }
 
     void pasosConVueltaYContador()

@@ -1,7 +1,11 @@
 // A picture button acts once per click: a press and a release of the left button on it.
-// The second press of a double click is no second click.
+// The second press of a double click is no second click. The keyboard (Space, Enter)
+// and the accessibility tree's action press it the same way, and the tree shows it as
+// what it is.
+#include "Accesibilidad.h"
 #include "Imagen_Pulsable.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 class tst_ImagenPulsable : public QObject
@@ -63,6 +67,126 @@ private Q_SLOTS:
         b.activo = true;
         QTest::mouseClick(&b, Qt::LeftButton);
         QCOMPARE(hechos, 1);
+    }
+
+    // Each kind shows its role and its one action; a marker says whether it is chosen;
+    // the action presses once, later, as a click would, and not while inactive.
+    void accesible_data()
+    {
+        QTest::addColumn<Imagen_Pulsable::Rol>("rol");
+        QTest::addColumn<QAccessible::Role>("papel");
+        QTest::addColumn<QString>("accion");
+        QTest::newRow("botón") << Imagen_Pulsable::Rol::Boton << QAccessible::Button
+                               << QAccessibleActionInterface::pressAction();
+        QTest::newRow("casilla") << Imagen_Pulsable::Rol::Casilla << QAccessible::CheckBox
+                                 << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("opción") << Imagen_Pulsable::Rol::Opcion << QAccessible::RadioButton
+                                << QAccessibleActionInterface::toggleAction();
+    }
+    void accesible()
+    {
+        QFETCH(Imagen_Pulsable::Rol, rol);
+        QFETCH(QAccessible::Role, papel);
+        QFETCH(QString, accion);
+        QWidget ventana;
+        Imagen_Pulsable b(&ventana, QStringLiteral("OPCI_1"));
+        b.ponerRol(rol);
+        b.setAccessibleName(QStringLiteral("Respuesta A"));
+        b.show();
+        ventana.show();
+        int hechos = 0;
+        b.alPulsar = [&] {
+            ++hechos;
+            b.ponerElegido(!b.elegido());
+        };
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&b);
+        QVERIFY(i);
+        QCOMPARE(i->role(), papel);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Respuesta A"));
+        QVERIFY(i->state().focusable);
+        QCOMPARE(bool(i->state().checkable), rol != Imagen_Pulsable::Rol::Boton);
+        QVERIFY(!i->state().checked);
+        QAccessibleActionInterface* a = i->actionInterface();
+        QVERIFY(a);
+        QCOMPARE(a->actionNames(), QStringList{accion});
+        QCOMPARE(Accion_Accesible(&b), accion);
+
+        a->doAction(accion);
+        QCOMPARE(hechos, 0); // not inside the caller's request
+        QTRY_COMPARE(hechos, 1);
+        QCOMPARE(bool(i->state().checked), rol != Imagen_Pulsable::Rol::Boton);
+
+        b.activo = false;
+        QVERIFY(i->state().disabled);
+        QVERIFY(a->actionNames().isEmpty());
+        a->doAction(accion);
+        QCoreApplication::processEvents();
+        QCOMPARE(hechos, 1);
+    }
+
+    // A picture's name comes from its tooltip, or the text shown in its place.
+    void nombreSinNombre()
+    {
+        Imagen_Pulsable b(nullptr, QStringLiteral("Boton1"));
+        b.setText(QStringLiteral("Salir"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&b)->text(QAccessible::Name), QStringLiteral("Salir"));
+        b.setToolTip(QStringLiteral("Salir del test"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&b)->text(QAccessible::Name), QStringLiteral("Salir del test"));
+    }
+
+    // Space presses on its release, Enter at once; a held key repeats nothing; other
+    // keys go on to the window.
+    void teclas_data()
+    {
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<int>("clics");
+        QTest::addColumn<int>("alaVentana");
+        // s/S Space down/up, r Space repeated, e Enter, E Enter repeated, x the letter X
+        QTest::newRow("espacio") << "sS" << 1 << 0;
+        QTest::newRow("espacio sin soltar") << "s" << 0 << 0;
+        QTest::newRow("espacio mantenido") << "srrrS" << 1 << 0;
+        QTest::newRow("intro") << "e" << 1 << 0;
+        QTest::newRow("intro mantenido") << "eEE" << 1 << 0;
+        QTest::newRow("soltar espacio pulsado en otro sitio") << "S" << 0 << 0;
+        QTest::newRow("otra tecla") << "x" << 0 << 1;
+    }
+    void teclas()
+    {
+        QFETCH(QString, teclas);
+        QFETCH(int, clics);
+        QFETCH(int, alaVentana);
+        struct Ventana : QWidget
+        {
+            int teclas = 0;
+            void keyPressEvent(QKeyEvent*) override { ++teclas; }
+        } ventana;
+        Imagen_Pulsable b(&ventana, QStringLiteral("boton_3"));
+        b.show();
+        ventana.show();
+        int hechos = 0;
+        b.alPulsar = [&] { ++hechos; };
+        for (const QChar t : teclas) {
+            switch (t.unicode()) {
+            case 's': QTest::sendKeyEvent(QTest::Press, &b, Qt::Key_Space, ' ', {}); break;
+            case 'S': QTest::sendKeyEvent(QTest::Release, &b, Qt::Key_Space, ' ', {}); break;
+            case 'r': {
+                QKeyEvent ev(QEvent::KeyPress, Qt::Key_Space, {}, QStringLiteral(" "), true);
+                QCoreApplication::sendEvent(&b, &ev);
+                QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Space, {}, QStringLiteral(" "), true);
+                QCoreApplication::sendEvent(&b, &suelta);
+                break;
+            }
+            case 'e': QTest::sendKeyEvent(QTest::Press, &b, Qt::Key_Return, '\r', {}); break;
+            case 'E': {
+                QKeyEvent ev(QEvent::KeyPress, Qt::Key_Return, {}, QStringLiteral("\r"), true);
+                QCoreApplication::sendEvent(&b, &ev);
+                break;
+            }
+            case 'x': QTest::sendKeyEvent(QTest::Press, &b, Qt::Key_X, 'x', {}); break;
+            }
+        }
+        QCOMPARE(hechos, clics);
+        QCOMPARE(ventana.teclas, alaVentana);
     }
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+// What assistive technology sees of the controls the programs draw themselves. The
+// picture buttons (Imagen_Pulsable) are shown as push buttons, or as check boxes and
+// radio buttons when they are answer markers, with their state and one action that
+// presses them exactly as a click does. Installed once per process; every picture
+// button does it when it is made, so no program can forget it.
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+void Instalar_Accesibilidad();
+
+// The name of each action the tree gives a picture button of that kind.
+QString Accion_Accesible(const QObject* control);

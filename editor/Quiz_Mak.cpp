@@ -12,7 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
@@ -95,9 +95,9 @@ Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)
     });
     connect(MSF_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Editar_Pregunta(); });
 
-    // The lock dialog's key, seen before any control of the window.
-    auto* llave = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), this);
-    connect(llave, &QShortcut::activated, this, &Quiz_Mak::Dialogo_Bloqueo);
+    // The window sees keys before its controls: the lock dialog's key works wherever
+    // the focus is.
+    qApp->installEventFilter(this);
 }
 
 QToolButton* Quiz_Mak::nuevoBoton(const char* nombre, const QString& consejo, int icono, void (Quiz_Mak::*orden)())
@@ -471,6 +471,14 @@ void Quiz_Mak::closeEvent(QCloseEvent* ev)
 
 bool Quiz_Mak::eventFilter(QObject* o, QEvent* ev)
 {
+    if (ev->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        if (k->key() == Qt::Key_K && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+            Dialogo_Bloqueo();
+            return true;
+        }
+    }
     // Ctrl (without Shift or Alt) and the right button on "Guarda test como...": export.
     if (o == boton("Command5") && ev->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(ev);

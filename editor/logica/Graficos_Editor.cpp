@@ -66,7 +66,13 @@ Resultado Copiar_Grafico(const QString& origen, const QString& destino)
 bool Instalar_Graficos(const Grupo_Graficos& grupo, const QString& sistema, Tabla_Partes& partes, Avisos& avisos)
 {
     const ClaveAjuste bandera = Bandera(grupo.bandera);
-    if (bandera.leer() == u"True") return true;
+    // A flag that outlived its files (sistema/ removed or emptied) writes them again.
+    const auto presentes = [&] {
+        for (Imagen_Tema i : grupo.imagenes)
+            if (!QFileInfo(sistema + Grafico_K(int(i))->archivo_editor.toString()).isFile()) return false;
+        return true;
+    };
+    if (bandera.leer() == u"True" && presentes()) return true;
     for (Imagen_Tema i : grupo.imagenes) {
         const QString ruta = sistema + Grafico_K(int(i))->archivo_editor.toString();
         partes[size_t(Ranura_Tema(i))] = ruta;

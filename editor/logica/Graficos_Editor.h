@@ -24,7 +24,8 @@ struct Grupo_Graficos
 std::span<const Grupo_Graficos> Grupos_Graficos();
 
 // Writes the group's carried pictures into `sistema` (each file replaced whole) and
-// points their slots at them, unless its flag reads "True". Stores the flag "True"
+// points their slots at them, unless its flag reads "True" and its files are all
+// there. Stores the flag "True"
 // after, or "False" with the group's message (title "ERROR") on failure.
 bool Instalar_Graficos(const Grupo_Graficos& grupo, const QString& sistema, Tabla_Partes& partes, Avisos& avisos);
 // Every group in order; false at the first that fails.

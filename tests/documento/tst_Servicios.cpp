@@ -180,6 +180,11 @@ private Q_SLOTS:
         QVERIFY(Instalar_Todos_Graficos(sistema, t, a));
         QCOMPARE(fabrica_leer(sistema + QStringLiteral("boton1.gif")), QByteArray("x"));
         QVERIFY(a.mostrados.isEmpty());
+        // A flag whose files are gone writes them again.
+        QVERIFY(QFile::remove(sistema + QStringLiteral("bien.jpg")));
+        QVERIFY(Instalar_Todos_Graficos(sistema, t, a));
+        QCOMPARE(fabrica_leer(sistema + QStringLiteral("bien.jpg")), Tema_Predeterminado::Bytes(Imagen_Tema::Bien));
+        QCOMPARE(fabrica_leer(sistema + QStringLiteral("boton1.gif")), QByteArray("x"));
     }
 
     void grafico_que_no_se_escribe_para_el_arranque()

@@ -58,6 +58,9 @@ private Q_SLOTS:
         QVERIFY(d.Partes[0].isEmpty());
         QCOMPARE(d.Partes[100], sistema() + QStringLiteral("on.gif"));
         QCOMPARE(d.Partes[125], sistema() + QStringLiteral("continuar.gif"));
+        // The confirmation's buttons sit side by side under the carried picture's text.
+        QCOMPARE(QPoint(d.Cabecera.Diseno_X[1], d.Cabecera.Diseno_Y[1]), QPoint(13, 189));
+        QCOMPARE(QPoint(d.Cabecera.Diseno_X[2], d.Cabecera.Diseno_Y[2]), QPoint(167, 189));
     }
 
     void anadir_respeta_el_limite_data()

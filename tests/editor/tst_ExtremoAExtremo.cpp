@@ -2,6 +2,8 @@
 // scripted), two questions swapped, a question file appended, a theme picture
 // replaced in the theme dialog, the work saved under a new name; then the tool
 // verifies it and the player's loader reads the new order and picture.
+// With QUIZ_CAPTURAS naming a folder, the main window with the demo open and the theme
+// dialog are saved there as editor.png and editor_graficos.png.
 #include "Banco_Editor.h"
 #include "Carga_Paquete.h"
 #include "Fabrica_Paquetes.h"
@@ -48,10 +50,15 @@ private Q_SLOTS:
         const QString gif = dir_.filePath(QStringLiteral("marca_verde.gif"));
         QVERIFY(marca.save(gif, "PNG"));
 
+        const QString capturas = qEnvironmentVariable("QUIZ_CAPTURAS");
         Banco_Editor b(dir_.filePath(QStringLiteral("Quizmak/")));
         b.modales.ejecutar = [&](QDialog& d) {
             auto* g = dynamic_cast<Graficos*>(&d);
             QVERIFY(g);
+            if (!capturas.isEmpty()) {
+                g->Seleccionar(int(Imagen_Tema::Confirmar));
+                QVERIFY(g->grab().save(capturas + QStringLiteral("/editor_graficos.png")));
+            }
             g->Seleccionar(int(Imagen_Tema::On));
             b.avisos.respuestas = {R::Si};
             b.dialogos.aperturas = {{gif}};
@@ -62,6 +69,10 @@ private Q_SLOTS:
         b.dialogos.aperturas = {{demo}};
         b.pulsar("Boton_Abrir");
         QCOMPARE(b.documento.cuenta(), 8);
+        if (!capturas.isEmpty()) {
+            v.Seleccionar(3);
+            QVERIFY(v.grab().save(capturas + QStringLiteral("/editor.png")));
+        }
         QStringList titulos;
         for (int n = 1; n <= 8; ++n) titulos << b.documento.resumen(n).Titulo;
 

@@ -195,18 +195,22 @@ private Q_SLOTS:
 
     void guardar_sin_ruta_y_bloqueo()
     {
+        // A copy of its own: this test saves it locked.
+        const QString propio = dir_.filePath(QStringLiteral("bloqueado.trk"));
+        QVERIFY(QFile::copy(paquete3_, propio));
         Banco_Editor b(programa());
-        b.abrir(paquete3_);
-        const QByteArray antes = fabrica::leer(paquete3_);
+        b.abrir(propio);
+        const QByteArray antes = fabrica::leer(propio);
         b.documento.Cabecera.Bloqueo = 321;
         b.avisos.entradas = {QStringLiteral("320")};
         b.pulsar("Boton_Guardar");
         QCOMPARE(b.titulos(), QStringList{"Bloquado"});
-        QCOMPARE(fabrica::leer(paquete3_), antes);
+        QCOMPARE(fabrica::leer(propio), antes);
         // The right code, once: the next guarded command does not ask.
         b.avisos.entradas = {QStringLiteral("321")};
         b.avisos.respuestas = {R::Si};
         b.pulsar("Boton_Guardar");
+        QCOMPARE(Cabecera_Test::Desde_Bytes(fabrica::leer(propio)).Bloqueo, 321);
         b.pulsar("Nueva_preg");
         QCOMPARE(b.titulos(), (QStringList{"Bloquado", "Bloquado", "Atención."}));
         QCOMPARE(b.documento.cuenta(), 4);
@@ -238,6 +242,21 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(f).size(), qint64(Registro_Pregunta::kTamano));
         QVERIFY(b.activo("Command5"));
         QCOMPARE(b.ventana->lista()->item(0, 14)->text(), QStringLiteral("Desconocido"));
+    }
+
+    void guardar_fallido_avisa_y_deja_el_paquete()
+    {
+        Banco_Editor b(programa());
+        b.abrir(paquete3_);
+        const QByteArray antes = fabrica::leer(paquete3_);
+        QVERIFY(QFile::remove(b.documento.Partes[1]));
+        b.pulsar("Boton_Guardar");
+        QCOMPARE(b.titulos().size(), 2);
+        QVERIFY(b.titulos()[0].startsWith(u"Error número: "));
+        QCOMPARE(b.textos()[1], QStringLiteral("Problemas al crear el archivo."));
+        QVERIFY(!b.documento.Guardado);
+        QCOMPARE(fabrica::leer(paquete3_), antes);
+        QCOMPARE(b.ventana->windowTitle(), Titulo_Documento(paquete3_));
     }
 
     void exportar_con_ctrl_y_boton_derecho()

@@ -41,6 +41,7 @@ Inicio::Inicio(Contexto_Editor& contexto, QWidget* padre)
     setFixedSize(480, 280);
     auto* fondo = new QLabel(this);
     fondo->setObjectName(QStringLiteral("Imagen_Inicio"));
+    fondo->setAccessibleName(QStringLiteral("Quizarion Quizmak"));
     fondo->setPixmap(Dibujo_Inicio(size()));
     fondo->setGeometry(rect());
     version_ = new QLabel(arranque_editor::Texto_Version(), this);

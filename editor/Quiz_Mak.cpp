@@ -430,7 +430,9 @@ void Quiz_Mak::Exportar()
 {
     Exportar_Preguntas(d_.Ruta, c_.carpetas.Programa);
     c_.avisos.mensaje(QStringLiteral("Operación realizada"), QStringLiteral("DEGUG ON"), Avisos::Icono::Exclamacion);
-    d_.Guardado = true; // the program ends without the unsaved-changes question
+    // The export ends the program; unsaved work is never dropped without the question.
+    if (!preguntarSalida()) return;
+    d_.Guardado = true;
     if (c_.terminar) c_.terminar(0);
 }
 
@@ -457,16 +459,20 @@ void Quiz_Mak::noDisponible()
                       QStringLiteral("Atención"), Avisos::Icono::Informacion);
 }
 
+bool Quiz_Mak::preguntarSalida()
+{
+    return d_.Guardado
+        || c_.avisos.mensaje(QStringLiteral("Se dispone a SALIR SIN GUARDAR, ¿Desea continuar?"), kAtencion,
+                             Avisos::Icono::Pregunta, Avisos::Botones::SiNo, Avisos::Respuesta::No)
+               == Avisos::Respuesta::Si;
+}
+
 void Quiz_Mak::closeEvent(QCloseEvent* ev)
 {
-    if (!d_.Guardado
-        && c_.avisos.mensaje(QStringLiteral("Se dispone a SALIR SIN GUARDAR, ¿Desea continuar?"), kAtencion,
-                             Avisos::Icono::Pregunta, Avisos::Botones::SiNo, Avisos::Respuesta::No)
-               != Avisos::Respuesta::Si) {
+    if (preguntarSalida())
+        ev->accept();
+    else
         ev->ignore();
-        return;
-    }
-    ev->accept();
 }
 
 bool Quiz_Mak::eventFilter(QObject* o, QEvent* ev)

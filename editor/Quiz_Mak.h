@@ -63,6 +63,8 @@ private:
     bool guardarEn(const QString& ruta);
     void anadirArchivos(const QStringList& archivos);
     void noDisponible();
+    // The unsaved-changes question before the program ends; true to go on.
+    bool preguntarSalida();
     void Abrir_Paquete_Ruta(const QString& ruta, bool deLineaComandos);
 
     Contexto_Editor& c_;

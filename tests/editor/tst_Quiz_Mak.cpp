@@ -271,6 +271,13 @@ private Q_SLOTS:
         QCOMPARE(b.titulos(), QStringList{"DEGUG ON"});
         QCOMPARE(QDir(b.contexto.carpetas.exportacion()).entryList(QDir::Files),
                  (QStringList{"001.prk", "002.prk", "003.prk"}));
+        // With unsaved changes the program asks before it ends.
+        b.terminado = -1;
+        b.documento.Guardado = false;
+        b.avisos.respuestas = {R::Aceptar, R::No};
+        QTest::mousePress(como, Qt::RightButton, Qt::ControlModifier);
+        QCOMPARE(b.terminado, -1);
+        QCOMPARE(b.textos().last(), QStringLiteral("Se dispone a SALIR SIN GUARDAR, ¿Desea continuar?"));
     }
 
     void cerrar_con_cambios()

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -221,14 +222,23 @@ void Graficos::Abrir_Imagen()
     const QStringList elegido = c_.dialogos.abrir(QStringLiteral("Importa imagen."), Filtro(aceptado_),
                                                   c_.carpetas.graficos(), false);
     if (elegido.isEmpty()) return;
+    const auto error = [this](int numero, const QString& descripcion) {
+        c_.avisos.mensaje(QStringLiteral("Error al abrir la imagen.\n\n%1\n\nSE RECOMIENDA restaura a la imagen "
+                                         "prediseñada antes de añadir una nueva.")
+                              .arg(descripcion),
+                          QStringLiteral("Error nº:%1").arg(numero), Avisos::Icono::Critico);
+    };
+    // Only a picture replaces a theme picture: anything else would leave the work
+    // with a button or mark that no program can draw.
+    if (QImageReader lector(elegido.first()); !lector.canRead()) {
+        error(errores::kArchivoIncorrecto, QStringLiteral("El archivo no es una imagen."));
+        return;
+    }
     QString& destino = c_.documento.Partes[size_t(Ranura_Tema(g->imagen))];
     // A work that lacks the picture gets one of its own beside its other parts.
     if (destino.isEmpty()) destino = c_.carpetas.tmp_test() + g->archivo_editor.toString();
     if (const Resultado r = Copiar_Grafico(elegido.first(), destino); !r) {
-        c_.avisos.mensaje(QStringLiteral("Error al abrir la imagen.\n\n%1\n\nSE RECOMIENDA restaura a la imagen "
-                                         "prediseñada antes de añadir una nueva.")
-                              .arg(r.descripcion),
-                          QStringLiteral("Error nº:%1").arg(r.numero), Avisos::Icono::Critico);
+        error(r.numero, r.descripcion);
         return;
     }
     c_.documento.Guardado = false;

@@ -1,6 +1,7 @@
 #include "Inicio.h"
 
 #include "Arranque_Editor.h"
+#include "Comandos.h"
 #include "Graficos_Editor.h"
 
 #include <QKeyEvent>
@@ -39,6 +40,7 @@ Inicio::Inicio(Contexto_Editor& contexto, QWidget* padre)
     setObjectName(QStringLiteral("Inicio"));
     setAccessibleName(QStringLiteral("Quizarion"));
     setFixedSize(480, 280);
+    setFocusPolicy(Qt::StrongFocus);
     auto* fondo = new QLabel(this);
     fondo->setObjectName(QStringLiteral("Imagen_Inicio"));
     fondo->setAccessibleName(QStringLiteral("Quizarion Quizmak"));
@@ -84,11 +86,20 @@ void Inicio::Continuar()
 void Inicio::Comandos()
 {
     espera_.stop();
-    const auto r = c_.avisos.entrada(arranque_editor::Aviso_Comandos(), QString::fromUtf16(arranque_editor::kTituloComandos));
-    if (arranque_editor::Ejecutar_Comando(r.value_or(QString()), c_.avisos) == arranque_editor::Efecto_Comando::Reiniciar) {
+    const auto r = c_.avisos.entrada(comandos::Aviso_Quizmak(), comandos::Titulo_Quizmak());
+    if (arranque_editor::Ejecutar_Comando(r.value_or(QString()), c_.avisos)) {
         hecho_ = true;
         if (c_.terminar) c_.terminar(0);
     }
+}
+
+void Inicio::showEvent(QShowEvent* ev)
+{
+    QWidget::showEvent(ev);
+    // A splash window gets no keyboard focus of its own, and any key must reach it.
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Inicio::keyPressEvent(QKeyEvent*) { Continuar(); }

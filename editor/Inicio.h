@@ -6,7 +6,6 @@
 
 #include "Contexto_Editor.h"
 
-#include <QDialog>
 #include <QTimer>
 #include <functional>
 
@@ -34,6 +33,7 @@ public:
     QLabel* etiquetaVersion() const { return version_; }
 
 protected:
+    void showEvent(QShowEvent* ev) override;
     void keyPressEvent(QKeyEvent* ev) override;
     void mousePressEvent(QMouseEvent* ev) override;
 

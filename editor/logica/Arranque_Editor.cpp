@@ -1,6 +1,7 @@
 #include "Arranque_Editor.h"
 
 #include "ClavesAjustes.h"
+#include "Comandos.h"
 
 #include <QDir>
 
@@ -19,30 +20,12 @@ std::unique_ptr<QLockFile> Tomar_Primera_Instancia(const Carpetas_Editor& c)
     return l;
 }
 
-QString Aviso_Comandos()
+bool Ejecutar_Comando(const QString& respuesta, Avisos& avisos)
 {
-    return QStringLiteral("\tListado de comandos:\n\nDELGRAFICOS = Restaura los gráficos predefinidos.\n"
-                          "DELALLREG = Borra todos los REGISTROS\n");
-}
-
-Efecto_Comando Ejecutar_Comando(const QString& respuesta, Avisos& avisos)
-{
-    const QString c = respuesta.trimmed().toUpper();
-    const QString app = QString::fromLatin1(ajustes::kAplicacion);
-    const QString seccion = QString::fromLatin1(ajustes::kSeccionGraficos);
-    if (c == u"DELALLREG") {
-        Ajustes::Borrar_Seccion(app, seccion);
-    } else if (c == u"DELGRAFICOS") {
-        for (const char* b : ajustes::kBanderasGraficos) Ajustes::Borrar_Ajuste(app, seccion, QString::fromLatin1(b));
-    } else {
-        avisos.pitido();
-        avisos.mensaje(QStringLiteral("Comando desconocido."), QStringLiteral("Error."), Avisos::Icono::Informacion);
-        return Efecto_Comando::Desconocido;
-    }
-    avisos.pitido();
-    avisos.mensaje(QStringLiteral("Reinicie el programa para que surtan efecto los cambios."), QStringLiteral("Cerrar."),
-                   Avisos::Icono::Informacion);
-    return Efecto_Comando::Reiniciar;
+    const ::Efecto_Comando e = Ejecutar_Comando_Quizmak(respuesta);
+    if (e.pitido) avisos.pitido();
+    if (!e.mensaje.isEmpty()) avisos.mensaje(e.mensaje, e.titulo, Avisos::Icono::Informacion);
+    return e.terminar;
 }
 
 bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arrancar)

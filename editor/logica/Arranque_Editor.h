@@ -25,14 +25,9 @@ void Guardar_Ruta_Programa(const QString& programa);
 // scratch folders and edits questions.
 std::unique_ptr<QLockFile> Tomar_Primera_Instancia(const Carpetas_Editor& c);
 
-// The maintenance command box: prompt and title, and what an answer does.
-QString Aviso_Comandos();
-inline constexpr const char16_t* kTituloComandos = u"Manipular con precaución.";
-enum class Efecto_Comando { Reiniciar, Desconocido };
-// "DELALLREG" deletes section Quizmak3003, "DELGRAFICOS" its nine flags (trimmed,
-// any case); both then say to restart. Anything else says "Comando desconocido.".
-// Each answer beeps.
-Efecto_Comando Ejecutar_Comando(const QString& respuesta, Avisos& avisos);
+// The maintenance command box (its words are the core's Ejecutar_Comando_Quizmak):
+// beeps and shows what the word did; true when the program must end.
+bool Ejecutar_Comando(const QString& respuesta, Avisos& avisos);
 
 // The preview: asks about unsaved changes, finds the player through its RutaAPP and
 // starts it on the saved package, with every message when it cannot. True when the

@@ -147,8 +147,7 @@ private Q_SLOTS:
             QVERIFY(Ajustes::Guardar_Ajuste(kApp, kSeccion, QString::fromLatin1(k), QStringLiteral("True")));
         QVERIFY(Ajustes::Guardar_Ajuste(kApp, kSeccion, QStringLiteral("Otra"), QStringLiteral("x")));
         Avisos_Grabados a;
-        const auto e = arranque_editor::Ejecutar_Comando(orden, a);
-        QCOMPARE(e == arranque_editor::Efecto_Comando::Reiniciar, reinicia);
+        QCOMPARE(arranque_editor::Ejecutar_Comando(orden, a), reinicia);
         QCOMPARE(a.pitidos, 1);
         QCOMPARE(a.mostrados.size(), 1);
         QCOMPARE(a.mostrados[0].titulo, reinicia ? QStringLiteral("Cerrar.") : QStringLiteral("Error."));

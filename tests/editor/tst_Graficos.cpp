@@ -78,6 +78,14 @@ private Q_SLOTS:
         QCOMPARE(fabrica::leer(sistema), fabrica::leer(propio));
         QCOMPARE(b.documento.Cabecera.Diseno_Ancho[103], qint16(90));
         QVERIFY(!b.documento.Guardado);
+        // A file that is no picture never replaces one.
+        const QString texto = dir_.filePath(QStringLiteral("texto.gif"));
+        QVERIFY(fabrica::escribir(texto, "GIF? no"));
+        b.avisos.respuestas = {R::Si};
+        b.dialogos.aperturas = {{texto}};
+        g.Abrir_Imagen();
+        QCOMPARE(b.avisos.mostrados.last().titulo, QStringLiteral("Error nº:52"));
+        QCOMPARE(fabrica::leer(sistema), fabrica::leer(propio));
         b.avisos.respuestas = {R::Si};
         g.Restaurar_Imagen();
         QCOMPARE(fabrica::leer(sistema), Tema_Predeterminado::Bytes(Imagen_Tema::Boton1));

@@ -39,6 +39,8 @@ private Q_SLOTS:
         QCOMPARE(b.documento.Partes[112], b.contexto.carpetas.sistema() + QStringLiteral("logotipo.jpg"));
         QVERIFY(s.temporizador().isActive() && s.temporizador().isSingleShot());
         QCOMPARE(s.temporizador().interval(), 3000);
+        if (const QString c = qEnvironmentVariable("QUIZ_CAPTURAS"); !c.isEmpty())
+            QVERIFY(s.grab().save(c + QStringLiteral("/editor_inicio.png")));
         QTest::keyClick(&s, Qt::Key_A);
         QTest::mouseClick(&s, Qt::LeftButton);
         QCOMPARE(continuado, 1);
@@ -95,6 +97,8 @@ private Q_SLOTS:
         QList<QUrl> abiertas;
         AC caja([&](const QUrl& u) { abiertas << u; });
         QCOMPARE(caja.windowTitle(), QStringLiteral(" QUIZMAK"));
+        if (const QString c = qEnvironmentVariable("QUIZ_CAPTURAS"); !c.isEmpty())
+            QVERIFY(caja.grab().save(c + QStringLiteral("/editor_acerca.png")));
         QCOMPARE(caja.findChild<QLabel*>(QStringLiteral("Label_Version"))->text(), QStringLiteral("Quizarion V.:3.1.307"));
         caja.findChild<QPushButton*>(QStringLiteral("Label_Manual"))->click();
         caja.findChild<QPushButton*>(QStringLiteral("Label_Web"))->click();

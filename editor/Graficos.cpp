@@ -120,6 +120,8 @@ Graficos::Graficos(Contexto_Editor& contexto, std::function<void()> refrescar, Q
         auto* cb = new QCheckBox(Texto_Casilla(b), copia);
         cb->setObjectName(QStringLiteral("Check_%1").arg(b));
         if (b == casilla_copia::kVisibilidadRespuestas) cb->setEnabled(false);
+        // Three captions repeat under "Explicación": their names say whose they are.
+        if (b >= 9 && b <= 11) cb->setAccessibleName(Texto_Casilla(b) + QStringLiteral(" de la explicación"));
         const int g = grupo(b);
         rejilla->addWidget(cb, filas[g]++, g);
         casillas_[size_t(b)] = cb;

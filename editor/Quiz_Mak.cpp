@@ -78,6 +78,9 @@ Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)
     barra->addWidget(Label1_);
     for (const char* n : {"Boton_Guardar", "Command2", "BOT_UP", "BOT_DOWN"}) boton(n)->setEnabled(false);
     boton("Command5")->installEventFilter(this);
+    // The toolbar's own button for what does not fit on a small screen.
+    if (auto* mas = barra->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        mas->setAccessibleName(QStringLiteral("Más herramientas"));
 
     MSF_ = new QTableWidget(this);
     MSF_->setObjectName(QStringLiteral("MSF"));

@@ -43,7 +43,10 @@ private Q_SLOTS:
         QCOMPARE(g.findChild<QLabel*>(QStringLiteral("Pista"))->text(), QStringLiteral("Herramientas de color y copia de propiedades de los objetos."));
         QVERIFY(!g.findChild<QPushButton*>(QStringLiteral("Boton_Abrir_Imagen"))->isEnabled());
         QVERIFY(!g.findChild<QCheckBox*>(QStringLiteral("Check_4"))->isEnabled());
-        for (QCheckBox* c : g.findChildren<QCheckBox*>()) QVERIFY(!c->text().isEmpty());
+        QSet<QString> nombres;
+        for (QCheckBox* c : g.findChildren<QCheckBox*>())
+            nombres << (c->accessibleName().isEmpty() ? c->text() : c->accessibleName());
+        QCOMPARE(nombres.size(), 23); // each box told apart by its name
         for (QPushButton* p : g.findChildren<QPushButton*>()) QVERIFY(!p->accessibleName().isEmpty());
         lista->setCurrentRow(24);
         QVERIFY(g.findChild<QPushButton*>(QStringLiteral("Boton_Posicion"))->isEnabled());

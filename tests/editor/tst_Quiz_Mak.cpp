@@ -47,8 +47,10 @@ private Q_SLOTS:
         QCOMPARE(v.lista()->horizontalHeaderItem(15)->text(), QStringLiteral("Creación/Modificación"));
         for (const char* n : {"Boton_Guardar", "Command2", "BOT_UP", "BOT_DOWN"}) QVERIFY2(!b.activo(n), n);
         QList<QToolButton*> botones;
-        for (QToolButton* t : v.findChildren<QToolButton*>())
+        for (QToolButton* t : v.findChildren<QToolButton*>()) {
+            QVERIFY(!t->accessibleName().isEmpty());
             if (!t->objectName().startsWith(u"qt_")) botones << t; // not the toolbar's own overflow button
+        }
         QCOMPARE(botones.size(), 15);
         for (QToolButton* t : botones) {
             QVERIFY(!t->accessibleName().isEmpty());

@@ -261,6 +261,23 @@ private Q_SLOTS:
         QCOMPARE(b.ventana->windowTitle(), Titulo_Documento(paquete3_));
     }
 
+    void editar_pregunta()
+    {
+        Banco_Editor b(programa());
+        Quiz_Mak& v = b.abrir(paquete3_);
+        b.documento.Cabecera.Bloqueo = 5;
+        // A double click edits: the lock is asked first.
+        Q_EMIT v.lista()->cellClicked(1, 1);
+        Q_EMIT v.lista()->cellDoubleClicked(1, 1);
+        QCOMPARE(b.titulos(), QStringList{"Bloquado"});
+        QCOMPARE(b.documento.Actual, 2);
+        // A second copy of the editor never edits questions.
+        b.contexto.primeraInstancia = false;
+        v.Editar_Pregunta();
+        QCOMPARE(b.titulos().last(), QStringLiteral("Aperturas mútiples"));
+        QCOMPARE(b.avisos.mostrados.size(), 2);
+    }
+
     void exportar_con_ctrl_y_boton_derecho()
     {
         Banco_Editor b(programa());

@@ -94,6 +94,20 @@ inline bool construir(const QDir& carpeta, const QString& paquete, Tabla_Partes&
     return bool(Guardar_Paquete(paquete, c, tabla));
 }
 
+// The package alone, as `carpeta`/grande.trk: its question files are made in a folder
+// of their own and removed once packed, so only its bytes are read afterwards. Its
+// path, or empty on failure.
+inline QString construirPaquete(const QDir& carpeta)
+{
+    const QString origen = carpeta.filePath(QStringLiteral("origen"));
+    const QString paquete = carpeta.filePath(QStringLiteral("grande.trk"));
+    Tabla_Partes archivos;
+    Cabecera_Test c;
+    const bool bien = QDir().mkpath(origen) && construir(QDir(origen), paquete, archivos, c);
+    QDir(origen).removeRecursively();
+    return bien ? paquete : QString();
+}
+
 // The baseline every package benchmark compares with: a plain copy of the file.
 inline void copiar(const QString& de, const QString& a)
 {

@@ -140,5 +140,9 @@ int main(int argc, char** argv)
     const double trabajo = pp - kEsperaSplash - kEsperaBaseAlumno;
     std::printf("  first screen less the built-in waits (%.0f + %.0f ms): %.1f   ratio to the bare window %.2f\n",
                 kEsperaSplash, kEsperaBaseAlumno, trabajo, trabajo / pv);
+    // The aim: the player's first screen within 1.5x of a bare window plus the two waits.
+    const double meta = pv + kEsperaSplash + kEsperaBaseAlumno;
+    std::printf("  first screen %.1f   bare window + waits %.1f   ratio %.2f (aim <= 1.50)%s\n", pp, meta, pp / meta,
+                pp / meta <= 1.5 ? "" : "  OVER THE AIM");
     return 0;
 }

@@ -38,6 +38,6 @@ QImage Leer_Imagen_Tema(const QString& ruta, Imagen_Tema i)
     QByteArray bytes = Tema_Predeterminado::Bytes(i);
     QBuffer b(&bytes);
     b.open(QIODevice::ReadOnly);
-    QImageReader predeterminada(&b);
+    QImageReader predeterminada(&b, Tema_Predeterminado::Formato(i));
     return decodificar(predeterminada, i);
 }

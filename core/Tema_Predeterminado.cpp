@@ -21,13 +21,19 @@ QByteArray Bytes(Imagen_Tema i)
     return g ? leerRecurso(g->recurso) : QByteArray();
 }
 
+QByteArray Formato(Imagen_Tema i)
+{
+    const Grafico_Tema* g = Grafico_K(int(i));
+    if (!g) return {};
+    return g->formato == Formato_Grafico::Gif ? QByteArrayLiteral("gif") : QByteArrayLiteral("jpeg");
+}
+
 QSize Tamano(Imagen_Tema i)
 {
     const Grafico_Tema* g = Grafico_K(int(i));
     if (!g) return {};
     // The header reads the size only, so the picture is not decoded.
-    QImageReader r(g->recurso.toString());
-    r.setDecideFormatFromContent(true);
+    QImageReader r(g->recurso.toString(), Formato(i));
     return r.canRead() ? r.size() : QSize();
 }
 

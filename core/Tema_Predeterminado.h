@@ -23,6 +23,10 @@ namespace Tema_Predeterminado {
 // The carried bytes of a picture; empty when it is none of the 26.
 [[nodiscard]] QByteArray Bytes(Imagen_Tema i);
 
+// The Qt image format name of the carried picture ("gif", "jpeg"): readers given it
+// skip probing every image plugin. Empty when it is none of the 26.
+[[nodiscard]] QByteArray Formato(Imagen_Tema i);
+
 // Size in pixels of the carried picture; an invalid size when it is none of the 26
 // or the picture cannot be read.
 [[nodiscard]] QSize Tamano(Imagen_Tema i);

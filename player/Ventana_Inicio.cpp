@@ -5,6 +5,7 @@
 #include "Carga_Paquete.h"
 #include "ClavesAjustes.h"
 #include "Comandos.h"
+#include "Tema_Predeterminado.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,7 +26,7 @@ Ventana_Inicio::Ventana_Inicio(Estado_Run& estado, Avisos& avisos, const QString
     setFixedSize(480, 300);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Quizarion Quizpilot"));
-    logo_.load(QStringLiteral(":/tema/logotipo.jpg"));
+    logo_.load(QStringLiteral(":/tema/logotipo.jpg"), Tema_Predeterminado::Formato(Imagen_Tema::Logotipo));
 
     version_ = new QLabel(this);
     version_->setObjectName(QStringLiteral("Version"));
@@ -36,7 +37,7 @@ Ventana_Inicio::Ventana_Inicio(Estado_Run& estado, Avisos& avisos, const QString
     configuracion_ = new QLabel(this);
     configuracion_->setObjectName(QStringLiteral("Configuracion"));
     configuracion_->setGeometry(14, 254, 32, 32);
-    configuracion_->setPixmap(QPixmap(QStringLiteral(":/iconos/quizpilot.png"))
+    configuracion_->setPixmap(QPixmap(QStringLiteral(":/iconos/quizpilot.png"), "png")
                                   .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     configuracion_->setCursor(Qt::PointingHandCursor);
     configuracion_->setAccessibleName(QStringLiteral("Configuración de RED AULA"));

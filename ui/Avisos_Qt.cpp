@@ -1,5 +1,7 @@
 #include "Avisos_Qt.h"
 
+#include "Dialogos_Comunes_Qt.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -49,12 +51,7 @@ std::optional<QString> Avisos_Qt::entrada(const QString& aviso, const QString& t
 
 QString Avisos_Qt::abrirArchivo(const QString& titulo, const QString& filtro)
 {
-    // "Description|pattern|..." as the programs write filters, in Qt's form.
-    const QStringList trozos = filtro.split(u'|', Qt::SkipEmptyParts);
-    QStringList filtros;
-    for (int i = 0; i + 1 < trozos.size(); i += 2)
-        filtros << QStringLiteral("%1 (%2)").arg(trozos[i], QString(trozos[i + 1]).replace(u';', u' '));
-    return QFileDialog::getOpenFileName(ventana_, titulo, QString(), filtros.join(QStringLiteral(";;")), nullptr,
+    return QFileDialog::getOpenFileName(ventana_, titulo, QString(), Dialogos_Comunes_Qt::Filtro_Qt(filtro), nullptr,
                                         QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
 }
 

@@ -1,0 +1,62 @@
+#include "Arranque_Editor.h"
+
+#include "ClavesAjustes.h"
+#include "Comandos.h"
+
+#include <QDir>
+
+namespace arranque_editor {
+
+QString Texto_Version() { return QStringLiteral("Quizarion V.:%1.%2.%3").arg(kMayor).arg(kMenor).arg(kRevision); }
+
+void Guardar_Ruta_Programa(const QString& programa) { (void)ajustes::RutaAPP_Editor.guardar(programa); }
+
+std::unique_ptr<QLockFile> Tomar_Primera_Instancia(const Carpetas_Editor& c)
+{
+    QDir().mkpath(c.Programa);
+    auto l = std::make_unique<QLockFile>(c.Programa + QStringLiteral(".quizmak.lock"));
+    l->setStaleLockTime(0);
+    if (!l->tryLock(0)) return nullptr;
+    return l;
+}
+
+bool Ejecutar_Comando(const QString& respuesta, Avisos& avisos)
+{
+    const ::Efecto_Comando e = Ejecutar_Comando_Quizmak(respuesta);
+    if (e.pitido) avisos.pitido();
+    if (!e.mensaje.isEmpty()) avisos.mensaje(e.mensaje, e.titulo, Avisos::Icono::Informacion);
+    return e.terminar;
+}
+
+bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arrancar)
+{
+    if (!d.Guardado
+        && avisos.mensaje(QStringLiteral("No se guardaron sus modificaciones, ¿Desea continuar?"),
+                          QStringLiteral("Atención."), Avisos::Icono::Pregunta, Avisos::Botones::SiNo,
+                          Avisos::Respuesta::No)
+               != Avisos::Respuesta::Si)
+        return false;
+    const QString player = ajustes::RutaAPP_Player.leer();
+    if (player.isEmpty()) {
+        avisos.mensaje(QStringLiteral("No se inicializó el reproductor ''Quizpilot''\n\n"
+                                      "Ejecute desde la barra ''INICIO'' / ''TODOS LOS PROGRAMAS'', el reproductor por primera vez,\n"
+                                      "para que se configure automáticamente el entorno de trabajo del reproductor.\n"),
+                       QStringLiteral("Aplicación no inicializada"), Avisos::Icono::Informacion);
+        return false;
+    }
+    if (avisos.mensaje(QStringLiteral("¿Desea visualizar con Quizpilot?"), QStringLiteral("Visualizar"),
+                       Avisos::Icono::Pregunta, Avisos::Botones::SiNo)
+        != Avisos::Respuesta::Si)
+        return false;
+    QString error;
+    if (arrancar(player, {d.Ruta}, &error)) return true;
+    avisos.mensaje(QStringLiteral("No se inicializó reproductor ''Quizpilot''\n\n"
+                                  "Ejecute desde la barra ''INICIO'' / ''TODOS LOS PROGRAMAS'' ,el reproductor por primera vez,\n"
+                                  "para que se configure automáticamente el entorno de trabajo del reproductor.\n\n%1")
+                       .arg(error),
+                   QStringLiteral("Aplicación no inicializada, ERROR Nº: %1").arg(errores::kNoEncontrado),
+                   Avisos::Icono::Informacion);
+    return false;
+}
+
+} // namespace arranque_editor

@@ -1,0 +1,37 @@
+#pragma once
+// The editor's start-up as logic: its version, where it lives, the single-copy
+// test, the maintenance commands of the splash and the preview in the player.
+
+#include "Avisos.h"
+#include "Carpetas_Editor.h"
+#include "Documento_Test.h"
+#include "Lanzador.h"
+
+#include <QLockFile>
+#include <memory>
+
+namespace arranque_editor {
+
+inline constexpr int kMayor = 3, kMenor = 1, kRevision = 307; // version 3.01.0307
+inline constexpr int kEsperaInicio = 3000; // the splash's one-shot wait, ms
+
+QString Texto_Version(); // "Quizarion V.:3.1.307"
+
+// Stores RutaAPP (section Quizmak) = the program's full path.
+void Guardar_Ruta_Programa(const QString& programa);
+
+// The lock held by the first copy of the editor while it runs, in its program
+// folder; nothing when another copy holds it. Only the first copy empties the
+// scratch folders and edits questions.
+std::unique_ptr<QLockFile> Tomar_Primera_Instancia(const Carpetas_Editor& c);
+
+// The maintenance command box (its words are the core's Ejecutar_Comando_Quizmak):
+// beeps and shows what the word did; true when the program must end.
+bool Ejecutar_Comando(const QString& respuesta, Avisos& avisos);
+
+// The preview: asks about unsaved changes, finds the player through its RutaAPP and
+// starts it on the saved package, with every message when it cannot. True when the
+// player was started.
+bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arrancar);
+
+} // namespace arranque_editor

@@ -1,0 +1,30 @@
+#pragma once
+// How the main window reaches the question editor: it hands over a question file
+// and learns whether the editor saved it. Until the question editor exists, a new
+// question is its initial record alone and counts as saved, and an existing one
+// cannot be edited.
+
+#include "Registro_Pregunta.h"
+#include "Resultado.h"
+
+class Editor_Preguntas
+{
+public:
+    virtual ~Editor_Preguntas() = default;
+    // A new question written at `archivo` (its initial record): true when the author
+    // saved it, so that it goes into the list.
+    virtual bool nueva(const QString& archivo) = 0;
+    // An existing question of the list: true when the author saved a change.
+    virtual bool editar(const QString& archivo) = 0;
+};
+
+class Editor_Preguntas_Pendiente : public Editor_Preguntas
+{
+public:
+    bool nueva(const QString&) override { return true; }
+    bool editar(const QString&) override { return false; }
+};
+
+// Writes a new question file holding the record alone (no parts). The file is made
+// new: nothing standing at its name is written through or over.
+[[nodiscard]] Resultado Crear_Pregunta(const QString& archivo, const Registro_Pregunta& registro);

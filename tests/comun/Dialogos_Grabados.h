@@ -1,0 +1,38 @@
+#pragma once
+// The common dialogs for tests: each call is recorded and answered from a queue
+// (an empty queue = cancelled).
+
+#include "Dialogos_Comunes.h"
+
+#include <QList>
+
+class Dialogos_Grabados : public Dialogos_Comunes
+{
+public:
+    struct Llamada
+    {
+        QString tipo, titulo, filtro, carpeta;
+        bool varios = false;
+    };
+    QList<Llamada> llamadas;
+    QList<QStringList> aperturas; // answers of open dialogs
+    QStringList guardados;        // answers of save dialogs
+    QList<QColor> colores;        // answers of the colour dialog
+
+    QStringList abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios) override
+    {
+        llamadas.append({QStringLiteral("abrir"), titulo, filtro, carpeta, varios});
+        return aperturas.isEmpty() ? QStringList() : aperturas.takeFirst();
+    }
+    QString guardar(const QString& titulo, const QString& filtro, const QString& carpeta) override
+    {
+        llamadas.append({QStringLiteral("guardar"), titulo, filtro, carpeta, false});
+        return guardados.isEmpty() ? QString() : guardados.takeFirst();
+    }
+    std::optional<QColor> color(const QColor&) override
+    {
+        llamadas.append({QStringLiteral("color"), {}, {}, {}, false});
+        if (colores.isEmpty()) return std::nullopt;
+        return colores.takeFirst();
+    }
+};

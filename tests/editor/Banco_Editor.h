@@ -1,0 +1,74 @@
+#pragma once
+// The editor's windows over scripted seams: recorded messages and answers, scripted
+// file dialogs, modal windows run by the test, starts and web addresses recorded.
+// The program folder is a fresh one under the test's temporary folder, prepared as
+// the splash prepares it.
+
+#include "Avisos_Grabados.h"
+#include "Contexto_Editor.h"
+#include "Dialogos_Grabados.h"
+#include "ClavesAjustes.h"
+#include "Graficos_Editor.h"
+#include "Quiz_Mak.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QToolButton>
+#include <memory>
+
+struct Banco_Editor
+{
+    Documento_Test documento;
+    Avisos_Grabados avisos;
+    Dialogos_Grabados dialogos;
+    Ventanas_Modales modales;
+    Editor_Preguntas_Pendiente editorPreguntas;
+    QStringList arrancados;
+    QList<QUrl> webs;
+    int terminado = -1;
+    Contexto_Editor contexto;
+    std::unique_ptr<Quiz_Mak> ventana;
+
+    explicit Banco_Editor(const QString& programa)
+        : contexto{documento,
+                   Carpetas_Editor{programa},
+                   avisos,
+                   dialogos,
+                   modales,
+                   editorPreguntas,
+                   [this](const QString& p, const QStringList& a, QString*) {
+                       arrancados = QStringList{p} + a;
+                       return true;
+                   },
+                   [this](const QUrl& u) { webs << u; },
+                   true,
+                   [this](int c) { terminado = c; }}
+    {
+        // No modal window blocks a test: each is only shown and closed again.
+        modales.ejecutar = [](QDialog&) {};
+        contexto.carpetas.Preparar();
+        Instalar_Todos_Graficos(contexto.carpetas.sistema(), documento.Partes, avisos);
+    }
+
+    Quiz_Mak& abrir(const QString& linea = {})
+    {
+        ventana = std::make_unique<Quiz_Mak>(contexto);
+        ventana->resize(1280, 800);
+        ventana->Iniciar(linea);
+        return *ventana;
+    }
+    void pulsar(const char* boton) { ventana->boton(boton)->click(); }
+    bool activo(const char* boton) const { return ventana->boton(boton)->isEnabled(); }
+    QStringList titulos() const
+    {
+        QStringList l;
+        for (const auto& m : avisos.mostrados) l << m.titulo;
+        return l;
+    }
+    QStringList textos() const
+    {
+        QStringList l;
+        for (const auto& m : avisos.mostrados) l << m.texto;
+        return l;
+    }
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The common file and colour dialogs the editor opens, behind one seam: the program
+// shows Qt's dialogs, tests answer from a script. Filters are written as the programs
+// write them, "Description|pattern|Description|pattern" (patterns joined by ";").
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Dialogos_Comunes
+{
+public:
+    virtual ~Dialogos_Comunes() = default;
+
+    // An open-file dialog starting in `carpeta` (a folder, or a file whose folder it
+    // takes). The chosen files must exist; `varios` lets several be chosen. Full
+    // paths, in the order chosen; empty when cancelled.
+    virtual QStringList abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios) = 0;
+    // A save-file dialog that asks before overwriting; empty when cancelled.
+    virtual QString guardar(const QString& titulo, const QString& filtro, const QString& carpeta) = 0;
+    // The colour dialog; nothing when cancelled.
+    virtual std::optional<QColor> color(const QColor& actual) = 0;
+};

@@ -1,0 +1,34 @@
+#include "Dialogos_Comunes_Qt.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+QString Dialogos_Comunes_Qt::Filtro_Qt(const QString& filtro)
+{
+    const QStringList trozos = filtro.split(u'|', Qt::SkipEmptyParts);
+    QStringList filtros;
+    for (int i = 0; i + 1 < trozos.size(); i += 2)
+        filtros << QStringLiteral("%1 (%2)").arg(trozos[i], QString(trozos[i + 1]).replace(u';', u' '));
+    return filtros.join(QStringLiteral(";;"));
+}
+
+QStringList Dialogos_Comunes_Qt::abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios)
+{
+    const auto opciones = QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly;
+    if (varios) return QFileDialog::getOpenFileNames(ventana_, titulo, carpeta, Filtro_Qt(filtro), nullptr, opciones);
+    const QString f = QFileDialog::getOpenFileName(ventana_, titulo, carpeta, Filtro_Qt(filtro), nullptr, opciones);
+    return f.isEmpty() ? QStringList() : QStringList{f};
+}
+
+QString Dialogos_Comunes_Qt::guardar(const QString& titulo, const QString& filtro, const QString& carpeta)
+{
+    return QFileDialog::getSaveFileName(ventana_, titulo, carpeta, Filtro_Qt(filtro), nullptr,
+                                        QFileDialog::DontResolveSymlinks);
+}
+
+std::optional<QColor> Dialogos_Comunes_Qt::color(const QColor& actual)
+{
+    const QColor c = QColorDialog::getColor(actual, ventana_);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}

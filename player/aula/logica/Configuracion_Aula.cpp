@@ -20,8 +20,10 @@ QString Ruta_Config_Servidor(const QString& ruta_servidor)
 std::optional<QString> Ruta_Config_Ordenador(const QString& ruta_servidor, const QString& ordenador)
 {
     const QString nombre = ordenador.trimmed();
-    // "server" would overwrite the server's own record.
-    if (nombre.compare(QLatin1String("server"), Qt::CaseInsensitive) == 0) return std::nullopt;
+    // The name itself must be a plain file name ("..", "" are not), and "server" would
+    // overwrite the server's own record.
+    if (!Es_Nombre_Plano(nombre) || nombre.compare(QLatin1String("server"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
     return Ruta_Dentro_De(QDir(ruta_servidor).filePath(QStringLiteral("cfg")), nombre + QStringLiteral(".cfg"));
 }
 

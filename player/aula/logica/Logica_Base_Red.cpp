@@ -16,14 +16,7 @@ Logica_Base_Red::Logica_Base_Red(Estado_Aula& aula, Enlace_Aula& enlace, std::fu
     : aula_(aula), enlace_(enlace), actividad_(std::move(actividad)), ordenador_(std::move(ordenador)),
       aleatorio_(std::move(aleatorio))
 {
-    arrancar(statusCompare_, kIntervaloStatus);
-}
-
-void Logica_Base_Red::arrancar(Temporizador& t, qint64 intervalo)
-{
-    t.activo = intervalo > 0;
-    t.intervalo = intervalo;
-    t.proximo = ahora_ + intervalo;
+    timers_.arrancar(Status_Compare_, kIntervaloStatus);
 }
 
 void Logica_Base_Red::configurar(const QString& host, qint32 puerto, int intervalo)
@@ -32,28 +25,17 @@ void Logica_Base_Red::configurar(const QString& host, qint32 puerto, int interva
     intervalo_ = intervalo;
     if (puerto < 1 || puerto > 65535 || host_.isEmpty() || intervalo < 1) {
         puerto_ = 0;
-        timer1_.activo = false;
+        timers_.parar(Timer1_);
         info_ = QStringLiteral("Conexión CERRADA");
         return;
     }
     puerto_ = quint16(puerto);
-    arrancar(timer1_, qint64(intervalo) * 1000);
+    timers_.arrancar(Timer1_, qint64(intervalo) * 1000);
 }
 
 void Logica_Base_Red::avanzar(qint64 ms)
 {
-    const qint64 hasta = ahora_ + qMax<qint64>(ms, 0);
-    for (;;) {
-        Temporizador* siguiente = nullptr;
-        for (Temporizador* t : {&timer1_, &statusCompare_})
-            if (t->activo && t->proximo <= hasta && (!siguiente || t->proximo < siguiente->proximo)) siguiente = t;
-        if (!siguiente) break;
-        ahora_ = siguiente->proximo;
-        siguiente->proximo += siguiente->intervalo;
-        if (siguiente == &timer1_) alTimer1();
-        else alStatus_Compare();
-    }
-    ahora_ = hasta;
+    timers_.avanzar(ms);
 }
 
 void Logica_Base_Red::alTimer1()
@@ -75,7 +57,7 @@ void Logica_Base_Red::alStatus_Compare()
 
 void Logica_Base_Red::alConectar()
 {
-    timer1_.activo = false;
+    timers_.parar(Timer1_);
     info_ = QStringLiteral("Conexión realizada");
 }
 
@@ -85,7 +67,7 @@ void Logica_Base_Red::alCerrar()
     if (puerto_ == 0) return; // not configured: nothing to retry
     const double r = aleatorio_ ? aleatorio_() : 0.0;
     const qint64 extra = std::clamp<qint64>(qint64(numeros::redondearPar(r * 1000.0)), 0, 1000);
-    arrancar(timer1_, qint64(intervalo_) * 1000 + extra);
+    timers_.arrancar(Timer1_, qint64(intervalo_) * 1000 + extra);
 }
 
 void Logica_Base_Red::alError()

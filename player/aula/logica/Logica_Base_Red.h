@@ -9,6 +9,7 @@
 #include "Cadena_Teclas.h"
 #include "Enlace_Aula.h"
 #include "Estado_Aula.h"
+#include "Temporizadores.h"
 
 #include <QByteArrayView>
 #include <functional>
@@ -59,17 +60,10 @@ public:
     QString host() const { return host_; }
     quint16 puerto() const { return puerto_; }
     int intervalo() const { return intervalo_; }
-    bool timer1Activo() const { return timer1_.activo; }
-    qint64 intervaloTimer1() const { return timer1_.intervalo; }
+    bool timer1Activo() const { return timers_.activo(Timer1_); }
+    qint64 intervaloTimer1() const { return timers_.intervalo(Timer1_); }
 
 private:
-    struct Temporizador
-    {
-        bool activo = false;
-        qint64 intervalo = 0;
-        qint64 proximo = 0;
-    };
-    void arrancar(Temporizador& t, qint64 intervalo);
     void alTimer1();
     void alStatus_Compare();
     bool enviar(const QByteArray& datos);
@@ -84,8 +78,8 @@ private:
     QString host_;
     quint16 puerto_ = 0;
     int intervalo_ = 0; // seconds; 0 until configured
-    qint64 ahora_ = 0;
-    Temporizador timer1_;
-    Temporizador statusCompare_;
+    Temporizadores timers_;
+    int Timer1_ = timers_.crear([this] { alTimer1(); });
+    int Status_Compare_ = timers_.crear([this] { alStatus_Compare(); });
     QString info_;
 };

@@ -4,6 +4,7 @@
 // Time only moves through avanzar().
 #include "Logica_Base_Red.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -132,6 +133,29 @@ private Q_SLOTS:
         for (int i = 0; i < 1024; ++i) peticiones += "[Status]"; // 8 KB: one block
         b.red.alRecibir(peticiones);
         QCOMPARE(b.enlace.enviados.size(), 1);
+    }
+
+    // Hostile blocks (known tags followed by random bytes, or random bytes alone) are
+    // answered at most once each and never stall: a fixed seed keeps the run the same.
+    void bloquesAlAzar()
+    {
+        Banco b;
+        b.enlace.abierto = true;
+        b.actividad = 1;
+        QRandomGenerator azar(20261215);
+        const QByteArrayList etiquetas{"[MensaJ]", "[aCEPTa]", "[Teclad]", "[Status]", "[Comput]", "[AlumnO]", ""};
+        int bloques = 0;
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray datos = etiquetas[int(azar.bounded(etiquetas.size()))];
+            const int n = int(azar.bounded(64));
+            for (int k = 0; k < n; ++k) datos += char(azar.bounded(256));
+            if (datos.size() >= 8) ++bloques;
+            b.red.alRecibir(datos);
+            QVERIFY(b.aula.Numero_Alumno >= 0 && b.aula.Numero_Alumno <= 9999);
+        }
+        QVERIFY(b.enlace.enviados.size() <= bloques);
+        QCOMPARE(b.finales, 0);
+        for (const auto& t : b.tecleado) QVERIFY(t.size() <= cadena_teclas::kMaximoTeclas);
     }
 
     // Attempts every interval until connected; none before configuring.

@@ -47,6 +47,8 @@ inline constexpr ClaveAjuste Windows_Startup{kAplicacion, kSeccionPlayer, "Windo
 inline constexpr ClaveAjuste PASS2{kAplicacion, kSeccionPlayer, "PASS2", ""};
 inline constexpr ClaveAjuste SND_V{kAplicacion, kSeccionPlayer, "SND_V", "0"};
 inline constexpr ClaveAjuste SND_N{kAplicacion, kSeccionPlayer, "SND_N", "0"};
+// The command the classroom keypad's administrator runs to shut the computer down.
+inline constexpr ClaveAjuste Comando_Apagado{kAplicacion, kSeccionPlayer, "Comando_Apagado", "systemctl poweroff"};
 inline constexpr ClaveAjuste CDROM{kAplicacion, kSeccionPlayer, "CDROM", ""};
 // The maker's web address shown in the version message.
 inline constexpr ClaveAjuste Web{kAplicacion, kSeccionPlayer, "Web", "https://www.quizarion.es"};

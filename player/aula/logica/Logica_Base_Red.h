@@ -1,0 +1,85 @@
+#pragma once
+// The classroom window's connection to the teacher's server, without widgets: the
+// connection attempts every Autoconect seconds, the random extra delay after a
+// close (so a classroom whose server restarts does not reconnect all at one
+// moment), the activity report every second, the messages the player sends and
+// what it does with each block the server sends. Time comes in through avanzar();
+// the window's timer calls it, tests call it directly.
+
+#include "Cadena_Teclas.h"
+#include "Enlace_Aula.h"
+#include "Estado_Aula.h"
+#include "Temporizadores.h"
+
+#include <QByteArrayView>
+#include <functional>
+
+class Logica_Base_Red
+{
+public:
+    // What the window does for the logic.
+    struct Acciones
+    {
+        std::function<void(const QString&)> mostrarMensaje;             // the message panel's Mensaje
+        std::function<void()> pulsarEscape;                              // to the active window
+        std::function<void(const QList<Tecla_Pulsada>&)> teclear;        // to the focused widget, waiting
+        std::function<void()> terminar;                                  // the player ends at once
+    };
+
+    static constexpr qint64 kIntervaloStatus = 1000;
+
+    // `actividad` gives the current Codigo_Actividad; `aleatorio` a number in [0, 1).
+    Logica_Base_Red(Estado_Aula& aula, Enlace_Aula& enlace, std::function<qint32()> actividad,
+                    QString ordenador, std::function<double()> aleatorio);
+
+    Acciones acciones;
+
+    // Where to connect and how often to try (seconds). Attempts start only once
+    // this is known; a port outside 1..65535 is never tried.
+    void configurar(const QString& host, qint32 puerto, int intervalo);
+    // Runs the timers that fall due within the next `ms` milliseconds, in order.
+    void avanzar(qint64 ms);
+
+    // Socket events.
+    void alConectar();
+    void alCerrar();
+    void alError();
+    // Data from the server: each block of at most kMaximoBloque bytes is one message.
+    void alRecibir(QByteArrayView datos);
+
+    // Sending. Each returns whether the message went out; without a connection it is
+    // dropped and the reconnection delay is rearmed.
+    bool Send_Status(const QString& codigo);
+    bool Send_Mensaje(QString& texto);
+    bool Send_Alumno(qint16 numero);
+    bool Send_AlumnO(); // "[AlumnO]" + Numero_Alumno, after a change of user
+    // A notice for the message panel, every "[MensaJ]" removed from it.
+    void LLegadaMensaje(QString& texto);
+
+    QString info() const { return info_; } // the hidden panel's connection line
+    QString host() const { return host_; }
+    quint16 puerto() const { return puerto_; }
+    int intervalo() const { return intervalo_; }
+    bool timer1Activo() const { return timers_.activo(Timer1_); }
+    qint64 intervaloTimer1() const { return timers_.intervalo(Timer1_); }
+
+private:
+    void alTimer1();
+    void alStatus_Compare();
+    bool enviar(const QByteArray& datos);
+    void atenderBloque(QByteArrayView bloque);
+
+    Estado_Aula& aula_;
+    Enlace_Aula& enlace_;
+    std::function<qint32()> actividad_;
+    QString ordenador_;
+    std::function<double()> aleatorio_;
+
+    QString host_;
+    quint16 puerto_ = 0;
+    int intervalo_ = 0; // seconds; 0 until configured
+    Temporizadores timers_;
+    int Timer1_ = timers_.crear([this] { alTimer1(); });
+    int Status_Compare_ = timers_.crear([this] { alStatus_Compare(); });
+    QString info_;
+};

@@ -1,0 +1,102 @@
+#include "Protocolo_Aula.h"
+
+#include "Numeros.h"
+#include "Texto1252.h"
+
+#include <cmath>
+
+namespace protocolo_aula {
+
+namespace {
+
+struct Etiqueta
+{
+    const char* texto;
+    Orden orden;
+    bool del_servidor;
+    bool del_alumno;
+};
+
+constexpr Etiqueta kEtiquetas[] = {
+    {kMensaJ, Orden::MensaJ, true, true},   {kaCEPTa, Orden::aCEPTa, true, true},
+    {kTeclad, Orden::Teclad, true, false},  {kStatus, Orden::Status, true, true},
+    {kENDAPP, Orden::ENDAPP, true, false},  {kComput, Orden::Comput, true, true},
+    {kAlumnO, Orden::AlumnO, true, true},
+};
+
+constexpr qint16 kMayorNumero = 9999;
+
+} // namespace
+
+Bloque Leer_Bloque(QByteArrayView datos, Lado lado)
+{
+    Bloque b;
+    if (datos.size() < kLargoEtiqueta) return b;
+    b.leido = true;
+    b.texto = texto1252::decodificar(datos.first(qMin(datos.size(), kMaximoBloque)));
+    b.etiqueta = b.texto.left(kLargoEtiqueta);
+    for (const Etiqueta& e : kEtiquetas) {
+        if (b.etiqueta != QLatin1String(e.texto)) continue;
+        if (lado == Lado::Del_Servidor ? e.del_servidor : e.del_alumno) b.orden = e.orden;
+        break;
+    }
+    return b;
+}
+
+QString Quitar_Etiqueta(QString texto, const char* etiqueta)
+{
+    return texto.remove(QLatin1String(etiqueta));
+}
+
+qint16 Numero_Aceptado(const QString& texto)
+{
+    const double v = std::fabs(numeros::Val(Quitar_Etiqueta(texto, kaCEPTa)));
+    // Also refuses a value that is not a number at all.
+    if (!(v <= kMayorNumero)) return 0;
+    return qint16(std::trunc(v));
+}
+
+QString Contenido(const Bloque& bloque)
+{
+    QString resto = bloque.texto.mid(kLargoEtiqueta);
+    if (bloque.orden == Orden::Status || bloque.orden == Orden::aCEPTa) {
+        const QLatin1String cierre(bloque.orden == Orden::Status ? kStatus : kaCEPTa);
+        const qsizetype fin = resto.indexOf(cierre);
+        if (fin >= 0) resto.truncate(fin);
+    }
+    return resto;
+}
+
+QByteArray Mensaje(const char* etiqueta, const QString& contenido)
+{
+    return QByteArray(etiqueta) + texto1252::codificar(contenido);
+}
+
+QByteArray Mensaje_Status(const QString& codigo)
+{
+    return Mensaje(kStatus, codigo.trimmed() + QLatin1String(kStatus));
+}
+
+QByteArray Mensaje_aCEPTa(qint16 numero)
+{
+    // In 32 bits, so that the absolute value of -32768 is written whole.
+    return Mensaje(kaCEPTa, QString::number(std::abs(int(numero))) + QLatin1String(kaCEPTa));
+}
+
+QByteArray Mensaje_MensaJ(QString& texto)
+{
+    texto.truncate(kMaximoMensaje);
+    return Mensaje(kMensaJ, texto.trimmed());
+}
+
+QByteArray Mensaje_Comput(const QString& ordenador)
+{
+    return Mensaje(kComput, ordenador);
+}
+
+QByteArray Mensaje_AlumnO(qint16 numero)
+{
+    return Mensaje(kAlumnO, QString::number(numero));
+}
+
+} // namespace protocolo_aula

@@ -125,4 +125,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(tst_Protocolo)
-#include "tst_Protocolo.moc"
+#include "tst_ProtocoloAula.moc"

@@ -1,0 +1,56 @@
+#include "Enlace_Tcp.h"
+
+#include "Logica_Base_Red.h"
+#include "Protocolo_Aula.h"
+
+Enlace_Tcp::Enlace_Tcp(QObject* padre) : QObject(padre)
+{
+    connect(&socket_, &QTcpSocket::connected, this, [this] {
+        if (logica_) logica_->alConectar();
+    });
+    connect(&socket_, &QTcpSocket::readyRead, this, &Enlace_Tcp::alLeer);
+    connect(&socket_, &QTcpSocket::disconnected, this, &Enlace_Tcp::alDesconectar);
+    // Queued: the logic answers an error by closing the socket, which must not happen
+    // inside the socket's own signal.
+    connect(&socket_, &QTcpSocket::errorOccurred, this, &Enlace_Tcp::alFallar, Qt::QueuedConnection);
+}
+
+bool Enlace_Tcp::conectado() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+
+void Enlace_Tcp::conectar(const QString& host, quint16 puerto) { socket_.connectToHost(host, puerto); }
+
+void Enlace_Tcp::cerrar()
+{
+    cerrando_ = true;
+    socket_.abort();
+    cerrando_ = false;
+}
+
+void Enlace_Tcp::enviar(const QByteArray& datos)
+{
+    if (conectado()) socket_.write(datos);
+}
+
+void Enlace_Tcp::alLeer()
+{
+    // One read, one block: the protocol has no framing of its own.
+    while (socket_.bytesAvailable() > 0) {
+        const QByteArray bloque = socket_.read(protocolo_aula::kMaximoBloque);
+        if (bloque.isEmpty()) break;
+        if (logica_) logica_->alRecibir(bloque);
+        // The logic may have closed the socket (an ending order, say).
+        if (!socket_.isOpen()) break;
+    }
+}
+
+void Enlace_Tcp::alDesconectar()
+{
+    if (!cerrando_ && logica_) logica_->alCerrar();
+}
+
+void Enlace_Tcp::alFallar(QAbstractSocket::SocketError error)
+{
+    // A peer's close also arrives as disconnected(), which already told the logic.
+    if (error == QAbstractSocket::RemoteHostClosedError) return;
+    if (logica_ && !conectado()) logica_->alError();
+}

@@ -137,9 +137,13 @@ void Ventana_Inicio::alTimerAula()
 {
     timerAula_.stop();
     Carga_Paquete::Limpiar_Temporal(e_);
-    // The classroom window comes with the classroom mode; until then say so and end.
-    avisos_.mensaje(QStringLiteral("El modo ''RED AULA'' todavía no está disponible en esta versión de Quizpilot."),
-                    QStringLiteral("RED AULA"), Avisos::Icono::Informacion);
+    if (abrirAula && abrirAula()) {
+        close();
+        return;
+    }
+    if (!abrirAula)
+        avisos_.mensaje(QStringLiteral("El modo ''RED AULA'' todavía no está disponible en esta versión de Quizpilot."),
+                        QStringLiteral("RED AULA"), Avisos::Icono::Informacion);
     fin();
 }
 

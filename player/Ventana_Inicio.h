@@ -28,6 +28,9 @@ public:
 
     // Opens the window that runs the work (the run driver's window); set by main.
     std::function<void()> abrirRun;
+    // Opens the classroom window with Ruta_Servidor set; false when it cannot start
+    // (the player was told why). Set by main.
+    std::function<bool()> abrirAula;
     // Ends the player (tests replace it).
     std::function<void()> terminar;
 

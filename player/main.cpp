@@ -3,10 +3,12 @@
 #include "Arranque.h"
 #include "Avisos_Qt.h"
 #include "Base_Alumno.h"
+#include "Base_Red.h"
 #include "Captura_Pantalla.h"
 #include "Carga_Paquete.h"
 #include "Idioma.h"
 #include "Pantallas_Player.h"
+#include "Pasos_Provisionales.h"
 #include "Ventana_Inicio.h"
 #include "Preparar_Escala.h"
 #include "Preparar_Multimedia.h"
@@ -49,6 +51,19 @@ int main(int argc, char* argv[])
         // Maximised also where no window manager does it (kiosk sessions, virtual displays).
         run->setGeometry(inicio.screen()->availableGeometry());
         run->showMaximized();
+    };
+    Estado_Aula aula;
+    std::unique_ptr<Base_Red> red;
+    inicio.abrirAula = [&] {
+        red = std::make_unique<Base_Red>(estado, aula, avisos);
+        dialogos.ponerVentana(red.get());
+        Base_Red* v = red.get();
+        v->mostrarTeclado = [&, v] { Teclado_Provisional(v, estado, aula, v->red(), avisos, [] { QApplication::exit(0); }); };
+        v->mostrarMenu = [&, v] { Menu_Provisional(v, estado, aula); };
+        v->setAttribute(Qt::WA_QuitOnClose, true);
+        v->setGeometry(inicio.screen()->availableGeometry());
+        v->showMaximized();
+        return v->Cargar();
     };
     if (!inicio.Iniciar()) return 1;
     inicio.move(inicio.screen()->geometry().center() - inicio.rect().center());

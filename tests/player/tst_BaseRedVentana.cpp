@@ -1,0 +1,121 @@
+// The classroom window: its loop (keypad while nobody is logged in, then the menu,
+// then a run or a change of user), the server's key strings typed into the focused
+// widget, an end order that stops the loop for good, and a shared folder without the
+// server's record.
+#include "Avisos_Grabados.h"
+#include "Base_Red.h"
+#include "Cadena_Teclas.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_BaseRedVentana : public QObject
+{
+    Q_OBJECT
+
+    struct Banco
+    {
+        Estado_Run estado;
+        Estado_Aula aula;
+        Avisos_Grabados avisos;
+        Base_Red ventana{estado, aula, avisos};
+        int teclados = 0, menus = 0, trabajos = 0, finales = 0;
+        Banco()
+        {
+            ventana.terminar = [this] { ++finales; };
+            ventana.mostrarMenu = [this] { ++menus; };
+            ventana.ejecutarTrabajo = [this] { ++trabajos; };
+            ventana.resize(800, 600);
+            ventana.show();
+        }
+    };
+
+private Q_SLOTS:
+    void bucle_data()
+    {
+        QTest::addColumn<int>("antes");      // Numero_Alumno before the tick
+        QTest::addColumn<int>("trasTeclado"); // what the keypad leaves
+        QTest::addColumn<int>("eleccion");
+        QTest::addColumn<int>("teclados");
+        QTest::addColumn<int>("menus");
+        QTest::addColumn<int>("trabajos");
+        QTest::newRow("nadie entra: el teclado vuelve") << 0 << 0 << 1 << 1 << 0 << 0;
+        QTest::newRow("entra y ejecuta") << 0 << 12 << 1 << 1 << 1 << 1;
+        QTest::newRow("entra y cambia de usuario") << 0 << 12 << 0 << 1 << 1 << 0;
+        QTest::newRow("ya dentro: directo al menú") << 7 << 0 << 1 << 0 << 1 << 1;
+    }
+    void bucle()
+    {
+        QFETCH(int, antes);
+        QFETCH(int, trasTeclado);
+        QFETCH(int, eleccion);
+        Banco b;
+        b.aula.Numero_Alumno = qint16(antes);
+        b.ventana.mostrarTeclado = [&] {
+            ++b.teclados;
+            b.aula.Numero_Alumno = qint16(trasTeclado);
+        };
+        b.ventana.mostrarMenu = [&] {
+            ++b.menus;
+            b.aula.Eleccion = qint16(eleccion);
+        };
+        b.ventana.alVisivilidad();
+        QTEST(b.teclados, "teclados");
+        QTEST(b.menus, "menus");
+        QTEST(b.trabajos, "trabajos");
+        // Whatever happened, the next round comes a second later.
+        QVERIFY(b.ventana.visivilidad().isActive());
+        QCOMPARE(b.ventana.visivilidad().interval(), 1000);
+    }
+
+    void ordenDeTerminar()
+    {
+        Banco b;
+        b.ventana.red().alRecibir("[ENDAPP]");
+        QCOMPARE(b.finales, 1);
+        QVERIFY(!b.ventana.visivilidad().isActive());
+        b.ventana.alVisivilidad(); // a late tick starts nothing
+        QCOMPARE(b.menus, 0);
+    }
+
+    void teclasAlWidgetEnfocado_data()
+    {
+        QTest::addColumn<QString>("cadena");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("letras") << "hola" << "hola";
+        QTest::newRow("borrar") << "ab{BS}c" << "ac";
+        QTest::newRow("mover el cursor") << "x{LEFT}y" << "yx";
+        QTest::newRow("repetición") << "{a 3}" << "aaa";
+    }
+    void teclasAlWidgetEnfocado()
+    {
+        QFETCH(QString, cadena);
+        QLineEdit campo;
+        campo.setAccessibleName(QStringLiteral("Campo"));
+        campo.show();
+        campo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&campo));
+        campo.setFocus();
+        const auto teclas = Analizar_Teclas(cadena);
+        QVERIFY(teclas);
+        Base_Red::Teclear(*teclas);
+        QTEST(campo.text(), "texto");
+    }
+
+    void carpetaSinRegistroDelServidor()
+    {
+        QTemporaryDir dir;
+        Banco b;
+        b.estado.Ruta_Servidor = dir.path() + QLatin1Char('/');
+        QVERIFY(!b.ventana.Cargar());
+        QCOMPARE(b.avisos.mostrados.size(), 1);
+        QCOMPARE(b.avisos.mostrados[0].icono, Avisos::Icono::Critico);
+        QCOMPARE(b.avisos.mostrados[0].titulo, QStringLiteral("Error de configuración."));
+        QVERIFY(!b.ventana.visivilidad().isActive());
+        QVERIFY(b.ventana.panelInformacion()->isHidden());
+    }
+};
+
+QTEST_MAIN(tst_BaseRedVentana)
+#include "tst_BaseRedVentana.moc"

@@ -152,6 +152,32 @@ private Q_SLOTS:
         QVERIFY(!e.Modo_Arranque);
     }
 
+    void entregaAlAula_data()
+    {
+        QTest::addColumn<bool>("abre"); // the classroom window could start
+        QTest::addColumn<int>("terminado");
+        QTest::newRow("abierta") << true << 0;
+        QTest::newRow("sin configuración") << false << 1;
+    }
+    void entregaAlAula()
+    {
+        QFETCH(bool, abre);
+        QVERIFY(ajustes::SERVIDOR.guardar("/srv/aula/"));
+        auto v = ventana(QStringLiteral("@"));
+        QString ruta;
+        v->abrirAula = [&] {
+            ruta = e.Ruta_Servidor;
+            return abre;
+        };
+        QVERIFY(v->Iniciar());
+        v->alTimerAula();
+        // The classroom window finds the shared folder already set.
+        QCOMPARE(ruta, QStringLiteral("/srv/aula/"));
+        QVERIFY(!v->timerAula().isActive());
+        QTEST(terminado, "terminado");
+        QVERIFY(avisos.mostrados.isEmpty()); // any message is the classroom window's own
+    }
+
     void dialogoCanceladoYNo()
     {
         auto v = ventana(QString());

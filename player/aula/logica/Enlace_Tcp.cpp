@@ -5,6 +5,8 @@
 
 Enlace_Tcp::Enlace_Tcp(QObject* padre) : QObject(padre)
 {
+    // A flooding peer waits in the network, not in this process's memory.
+    socket_.setReadBufferSize(8 * protocolo_aula::kMaximoBloque);
     connect(&socket_, &QTcpSocket::connected, this, [this] {
         if (logica_) logica_->alConectar();
     });

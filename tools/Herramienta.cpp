@@ -2,6 +2,7 @@
 
 #include "Ajustes.h"
 #include "Archivo_Ini.h"
+#include "Archivos_Seguros.h"
 #include "ClavesAjustes.h"
 #include "InfoJson.h"
 #include "Manifiesto.h"
@@ -125,8 +126,11 @@ int verify(const QStringList& a, QTextStream& out, QTextStream& err)
 int unpack(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.size() != 2) return uso(err);
+    // One open file for the header and every part.
+    QFile paquete(a[0]);
     Cabecera_Test c;
-    if (const Resultado r = Leer_Cabecera(a[0], c); !r) return fallo(err, r.descripcion, kIlegible);
+    if (Resultado r = Abrir_Archivo_Lectura(paquete); !r || !(r = Leer_Cabecera(paquete, c)))
+        return fallo(err, r.descripcion, kIlegible);
     if (!QDir().mkpath(a[1])) return fallo(err, QStringLiteral("no se puede crear la carpeta '%1'").arg(a[1]));
     // The slots no program uses have no name: what a package holds there comes out
     // under one of its own instead of failing on the folder's name.
@@ -134,7 +138,7 @@ int unpack(const QStringList& a, QTextStream& out, QTextStream& err)
     for (int s = 0; s < parte_paquete::kSlots; ++s)
         if (nombres[size_t(s)].isEmpty()) nombres[size_t(s)] = QStringLiteral("ranura%1.bin").arg(s);
     Tabla_Partes rutas;
-    if (const Resultado r = Extraer_Partes(a[0], c, a[1], QString(), nombres, rutas); !r)
+    if (const Resultado r = Extraer_Partes(paquete, c, a[1], QString(), nombres, rutas); !r)
         return falloDeSalida(err, r, a[1]);
     int n = 0;
     for (const QString& r : rutas) n += r.isEmpty() ? 0 : 1;

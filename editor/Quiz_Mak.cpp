@@ -3,6 +3,7 @@
 #include "AC.h"
 #include "Arranque_Editor.h"
 #include "Bloqueo_Trabajo.h"
+#include "Cursor_Ocupado.h"
 #include "Graficos.h"
 #include "Iniciales_Ajustes.h"
 #include "Rutinas.h"
@@ -23,13 +24,6 @@ const QString kAtencion = QStringLiteral("Atención.");
 const QString kError = QStringLiteral("ERROR");
 const QString kFiltroTest = QStringLiteral("Test|*.trk");
 constexpr int kTwipsPorPixel = 15;
-
-// The busy pointer while a command works.
-struct Cursor_Ocupado
-{
-    Cursor_Ocupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Cursor_Ocupado() { QApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)

@@ -3,6 +3,7 @@
 #include "Arranque_Editor.h"
 #include "Avisos_Qt.h"
 #include "Dialogos_Comunes_Qt.h"
+#include "Editor_Preguntas_Ventana.h"
 #include "Idioma.h"
 #include "Inicio.h"
 #include "Quiz_Mak.h"
@@ -24,12 +25,13 @@ int main(int argc, char* argv[])
     Avisos_Qt avisos;
     Dialogos_Comunes_Qt dialogos;
     Ventanas_Modales modales;
-    Editor_Preguntas_Pendiente editorPreguntas;
+    Editor_Preguntas_Ventana editorPreguntas;
     const Carpetas_Editor carpetas = Carpetas_Editor::Del_Usuario();
     const auto primera = arranque_editor::Tomar_Primera_Instancia(carpetas);
     Contexto_Editor contexto{documento, carpetas, avisos, dialogos, modales, editorPreguntas, Arrancador_Sistema(),
                              [](const QUrl& u) { QDesktopServices::openUrl(u); }, primera != nullptr,
                              [](int codigo) { QCoreApplication::exit(codigo); }};
+    editorPreguntas.contexto = &contexto;
     const QString linea = QApplication::arguments().mid(1).join(u' ').trimmed();
 
     std::unique_ptr<Quiz_Mak> ventana;
@@ -38,6 +40,7 @@ int main(int argc, char* argv[])
         ventana = std::make_unique<Quiz_Mak>(contexto);
         avisos.ponerVentana(ventana.get());
         dialogos.ponerVentana(ventana.get());
+        editorPreguntas.padre = ventana.get();
         ventana->setAttribute(Qt::WA_QuitOnClose, true);
         ventana->setGeometry(inicio.screen()->availableGeometry());
         ventana->showMaximized();

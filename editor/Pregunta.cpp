@@ -1,0 +1,535 @@
+#include "Pregunta.h"
+
+#include "ClavesAjustes.h"
+#include "Cursor_Ocupado.h"
+#include "Elementos_Diseno.h"
+#include "Valores_Pantalla.h"
+#include "rtf/Rtf.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString kError = QStringLiteral("ERROR");
+const QString kFiltro = QStringLiteral("Pregunta|*.prk");
+const QString kNoDisponible = QStringLiteral("Este diálogo todavía no está disponible en esta versión.");
+constexpr int kLimiteTexto = 1024000;
+
+// Inner geometry of the window, in pixels: the three text areas on the left, the
+// picture column with the commands on the right.
+constexpr int kAncho = 792, kAlto = 552;
+constexpr int kColumna = 716;
+const QRect kCajaPregunta(8, 30, 652, 104);
+const QRect kPanel(8, 142, 700, 292);
+const QRect kCajaExplicacion(8, 442, 652, 102);
+constexpr int kAnchoMarca = 26, kAnchoBoton = 26;
+
+// A rich-text box that tells when it is clicked or double-clicked.
+class Caja_Texto : public QTextEdit
+{
+public:
+    std::function<void()> alPulsar, alDoblePulsar;
+    using QTextEdit::QTextEdit;
+
+protected:
+    void mousePressEvent(QMouseEvent* ev) override
+    {
+        if (alPulsar) alPulsar();
+        QTextEdit::mousePressEvent(ev);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* ev) override
+    {
+        QTextEdit::mouseDoubleClickEvent(ev);
+        if (alDoblePulsar) alDoblePulsar();
+    }
+    void focusInEvent(QFocusEvent* ev) override
+    {
+        if (alPulsar) alPulsar();
+        QTextEdit::focusInEvent(ev);
+    }
+};
+
+// The media indicator's pictures: none, video, sound, Flash, picture, logo.
+QIcon Icono_Medio(int clase)
+{
+    static const char16_t* const kSignos[] = {u"", u"\u25B6", u"\u266B", u"f", u"\u25A3", u"\u2605"};
+    static const QColor kColores[] = {QColor(160, 160, 160), QColor(30, 90, 200), QColor(0, 140, 70),
+                                      QColor(200, 40, 40), QColor(150, 80, 0), QColor(170, 120, 0)};
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(kColores[clase], 2));
+    g.setBrush(QColor(255, 255, 255));
+    g.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+    QFont f = g.font();
+    f.setPixelSize(clase == 3 ? 22 : 18);
+    f.setBold(true);
+    f.setItalic(clase == 3);
+    g.setFont(f);
+    g.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, QString::fromUtf16(kSignos[clase]));
+    return QIcon(p);
+}
+
+QString Nombre_Caja(int parte)
+{
+    if (parte == 0) return QStringLiteral("Texto de la pregunta");
+    if (parte == Edicion_Pregunta::kExplicacion) return QStringLiteral("Explicación");
+    return QStringLiteral("Respuesta %1").arg(QChar(u'A' + parte - 1));
+}
+
+} // namespace
+
+Pregunta::Pregunta(Contexto_Editor& contexto, QWidget* padre) : QDialog(padre), c_(contexto)
+{
+    setObjectName(QStringLiteral("Pregunta"));
+    setWindowTitle(QStringLiteral("  Pregunta."));
+    setAccessibleName(QStringLiteral("Pregunta"));
+    setFixedSize(kAncho, kAlto);
+
+    numero_ = new QLabel(QStringLiteral("Nº "), this);
+    numero_->setObjectName(QStringLiteral("Label1"));
+    numero_->setToolTip(QStringLiteral("Número de trabajo editado"));
+    numero_->setGeometry(kCajaPregunta.left(), 6, 200, 20);
+    QFont negrita = numero_->font();
+    negrita.setBold(true);
+    numero_->setFont(negrita);
+
+    contenedor_ = new QFrame(this);
+    contenedor_->setObjectName(QStringLiteral("Contenedor"));
+    contenedor_->setAccessibleName(QStringLiteral("Respuestas"));
+    contenedor_->setGeometry(kPanel);
+
+    for (int p = 0; p < Edicion_Pregunta::kPartes; ++p) {
+        const bool respuesta = p >= 1 && p <= 10;
+        auto* caja = new Caja_Texto(respuesta ? static_cast<QWidget*>(contenedor_) : this);
+        caja->setObjectName(QStringLiteral("RTB%1").arg(p));
+        caja->setAccessibleName(Nombre_Caja(p));
+        caja->setTabChangesFocus(true);
+        caja->alPulsar = [this, p] { if (e_.parte != p) Seleccionar(p); };
+        caja->alDoblePulsar = [this, p] { Editar_Texto(p); };
+        cajas_[size_t(p)] = caja;
+    }
+    cajas_[0]->setGeometry(kCajaPregunta);
+    cajas_[Edicion_Pregunta::kExplicacion]->setGeometry(kCajaExplicacion);
+
+    QFont marcaFont = font();
+    marcaFont.setBold(true);
+    marcaFont.setPointSize(11);
+    for (int i = 1; i <= 10; ++i) {
+        auto* m = new QLabel(Edicion_Pregunta::Marca(0, i), contenedor_);
+        m->setObjectName(QStringLiteral("pUESTO%1").arg(i));
+        m->setFont(marcaFont);
+        m->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        marcas_[size_t(i - 1)] = m;
+        auto* b = new QToolButton(contenedor_);
+        b->setObjectName(QStringLiteral("OK%1").arg(i));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        const QString nombre = QStringLiteral("Respuesta correcta %1").arg(QChar(u'A' + i - 1));
+        b->setToolTip(nombre);
+        b->setAccessibleName(nombre);
+        connect(b, &QToolButton::clicked, this, [this, i] { Pulsar_Correcta(i); });
+        correctas_[size_t(i - 1)] = b;
+    }
+
+    for (int k = 0; k < 2; ++k) {
+        auto* ind = new QToolButton(this);
+        ind->setObjectName(QStringLiteral("PictureINFO%1").arg(k));
+        ind->setToolTip(QStringLiteral("Visor multimedia"));
+        ind->setAccessibleName(k == 0 ? QStringLiteral("Visor multimedia de la pregunta")
+                                      : QStringLiteral("Visor multimedia de la explicación"));
+        ind->setIconSize(QSize(32, 32));
+        ind->setAutoRaise(true);
+        const QRect caja = k == 0 ? kCajaPregunta : kCajaExplicacion;
+        ind->setGeometry(caja.right() + 8, caja.top(), 40, 40);
+        ind->setIcon(Icono_Medio(0));
+        connect(ind, &QToolButton::clicked, this, [this, k] { Abrir_Diseno(k); });
+        indicadores_[size_t(k)] = ind;
+    }
+
+    // The picture column, top to bottom.
+    struct Orden { const char* nombre; const char16_t* consejo; QStyle::StandardPixmap icono; void (Pregunta::*orden)(); };
+    const Orden ordenes[] = {
+        {"Boton_Abrir", u"Abre una pregunta", QStyle::SP_DialogOpenButton, &Pregunta::Abrir_Otra},
+        {"Boton_Guardar", u"Guarda la pregunta", QStyle::SP_DialogSaveButton, &Pregunta::Guardar},
+        {"Command3", u"Exporta la pregunta", QStyle::SP_DriveFDIcon, &Pregunta::Exportar},
+        {"Command4", u"Datos adicionales de la pregunta", QStyle::SP_FileDialogDetailedView, &Pregunta::Datos},
+        {"Arriba", u"Sube en el orden", QStyle::SP_ArrowUp, &Pregunta::Subir_Respuesta},
+        {"ResADD", u"Añadir respuesta", QStyle::SP_FileDialogNewFolder, &Pregunta::Anadir_Respuesta},
+        {"ResDEL", u"Eliminar respuesta", QStyle::SP_TrashIcon, &Pregunta::Eliminar_Respuesta},
+        {"Abajo", u"Baja en el orden", QStyle::SP_ArrowDown, &Pregunta::Bajar_Respuesta},
+    };
+    int y = 6;
+    auto colocar = [&](QToolButton* b) {
+        b->setGeometry(kColumna, y, 68, 34);
+        y += 36;
+    };
+    for (const Orden& o : ordenes) {
+        QToolButton* b = nuevoBoton(o.nombre, QString::fromUtf16(o.consejo), this);
+        b->setIcon(style()->standardIcon(o.icono));
+        connect(b, &QToolButton::clicked, this, o.orden);
+        colocar(b);
+        if (o.orden == &Pregunta::Datos) y += 12;
+    }
+    y += 12;
+    const char16_t* const estilos[] = {u"Atributos de las respuestas (letras)", u"Atributos de las respuestas (números)",
+                                       u"Sin atributos de las respuestas"};
+    const char* const rotulos[] = {"A", "1", "·"};
+    for (int k = 0; k < 3; ++k) {
+        QToolButton* b = nuevoBoton(QStringLiteral("LETR%1").arg(k).toLatin1().constData(), QString::fromUtf16(estilos[k]), this);
+        b->setText(QString::fromUtf8(rotulos[k]));
+        b->setFont(marcaFont);
+        connect(b, &QToolButton::clicked, this, [this, k] { Estilo_Marcas(k); });
+        colocar(b);
+    }
+    QToolButton* multiple = nuevoBoton("Muliplex", QStringLiteral("Selección múltiple o simple"), this);
+    multiple->setCheckable(true);
+    multiple->setText(QStringLiteral("Múltiple"));
+    connect(multiple, &QToolButton::clicked, this, &Pregunta::Pulsar_Multiple);
+    colocar(multiple);
+    QToolButton* predefinido = nuevoBoton("Command5", QStringLiteral("Guarda el valor como predefinido"), this);
+    predefinido->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    connect(predefinido, &QToolButton::clicked, this, &Pregunta::Predefinidos);
+    colocar(predefinido);
+
+    for (const char* n : {"Arriba", "ResADD", "ResDEL", "Abajo"}) boton(n)->setEnabled(false);
+
+    ponerDocumentos();
+    disponerFilas();
+}
+
+Pregunta::~Pregunta() = default;
+
+QToolButton* Pregunta::nuevoBoton(const char* nombre, const QString& consejo, QWidget* padre)
+{
+    auto* b = new QToolButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setToolTip(consejo);
+    b->setAccessibleName(consejo);
+    b->setIconSize(QSize(24, 24));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QToolButton* Pregunta::boton(const char* nombre) const { return findChild<QToolButton*>(QString::fromLatin1(nombre)); }
+
+void Pregunta::showEvent(QShowEvent* ev)
+{
+    QDialog::showEvent(ev);
+    // The question is read once the window is on screen, so the busy pointer shows over it.
+    if (!cargada_) {
+        cargada_ = true;
+        QTimer::singleShot(1, this, [this] {
+            if (!Cargar()) {
+                cerrando_ = true;
+                Carpetas_Editor::Vaciar(c_.carpetas.tmp_pregunta());
+                done(QDialog::Rejected);
+            }
+        });
+    }
+}
+
+bool Pregunta::Cargar()
+{
+    cargada_ = true;
+    numero_->setText(QStringLiteral("Nº ") + QString::number(c_.documento.Actual));
+    const QString archivo = c_.documento.Archivo_Actual;
+    if (archivo.isEmpty()) return true;
+    {
+        Cursor_Ocupado ocupado;
+        if (const Resultado r = e_.abrir(archivo, c_.carpetas.tmp_pregunta()); !r) {
+            c_.avisos.mensaje(QStringLiteral("Problemas al abrir el archivo: '") + archivo + u'\'', kError,
+                              Avisos::Icono::Critico);
+            return false;
+        }
+    }
+    ponerDocumentos();
+    aplicarMarcas();
+    aplicarColores();
+    boton("Muliplex")->setChecked(e_.registro.Multiple != 0);
+    if (e_.ponerMultiple(e_.registro.Multiple != 0)) boton("Muliplex")->setChecked(true);
+    disponerFilas();
+    Seleccionar(0);
+    e_.guardada = true;
+    ponerTitulo();
+    return true;
+}
+
+void Pregunta::ponerDocumentos()
+{
+    for (int p = 0; p < Edicion_Pregunta::kPartes; ++p)
+        if (cajas_[size_t(p)]->document() != &e_.texto(p)) cajas_[size_t(p)]->setDocument(&e_.texto(p));
+    aplicarColores();
+}
+
+void Pregunta::aplicarColores()
+{
+    auto pintar = [](QTextEdit* caja, qint32 color) {
+        QPalette p = caja->palette();
+        p.setColor(QPalette::Base, Color_VB(color));
+        caja->setPalette(p);
+    };
+    pintar(cajas_[0], e_.registro.Color_Pregunta);
+    for (int i = 1; i <= 10; ++i) pintar(cajas_[size_t(i)], e_.registro.Color_Respuestas);
+    pintar(cajas_[Edicion_Pregunta::kExplicacion], e_.registro.Color_Explicacion);
+}
+
+void Pregunta::aplicarMarcas()
+{
+    const QColor color = Color_VB(c_.documento.Cabecera.Letras_Color);
+    for (int i = 1; i <= 10; ++i) {
+        QLabel* m = marca(i);
+        m->setText(Edicion_Pregunta::Marca(e_.registro.Numerica, i));
+        m->setAccessibleName(QStringLiteral("Marca ") + m->text().trimmed());
+        QPalette p = m->palette();
+        p.setColor(QPalette::WindowText, color);
+        m->setPalette(p);
+    }
+}
+
+void Pregunta::disponerFilas()
+{
+    const int n = e_.respuestas();
+    const auto filas = Edicion_Pregunta::Disponer_Filas(contenedor_->size(), n, kAnchoMarca, kAnchoBoton);
+    for (int i = 1; i <= 10; ++i) {
+        const bool vista = i <= n;
+        if (vista) {
+            const auto& f = filas[size_t(i - 1)];
+            marca(i)->setGeometry(f.marca);
+            correcta(i)->setGeometry(f.boton);
+            cajas_[size_t(i)]->setGeometry(f.texto);
+        }
+        marca(i)->setVisible(vista);
+        correcta(i)->setVisible(vista);
+        cajas_[size_t(i)]->setVisible(vista);
+    }
+}
+
+void Pregunta::Seleccionar(int parte)
+{
+    e_.parte = parte;
+    refrescar();
+}
+
+void Pregunta::refrescar()
+{
+    refrescarIndicadores();
+    const Edicion_Pregunta::Botones b = e_.botones();
+    boton("Arriba")->setEnabled(b.subir);
+    boton("ResADD")->setEnabled(b.anadir);
+    boton("ResDEL")->setEnabled(b.eliminar);
+    boton("Abajo")->setEnabled(b.bajar);
+    for (int i = 1; i <= 10; ++i) {
+        const bool vista = i <= e_.respuestas();
+        cajas_[size_t(i)]->setEnabled(vista);
+        correcta(i)->setVisible(vista);
+        correcta(i)->setChecked(e_.registro.Correcta[size_t(i - 1)] != 0);
+    }
+}
+
+void Pregunta::refrescarIndicadores()
+{
+    for (int k = 0; k < 2; ++k) {
+        const int nuevo = Edicion_Pregunta::Icono_Multimedia(e_.multimedia[size_t(k)], iconos_[size_t(k)]);
+        if (nuevo != iconos_[size_t(k)] || indicador(k)->icon().isNull()) indicador(k)->setIcon(Icono_Medio(nuevo));
+        iconos_[size_t(k)] = nuevo;
+    }
+}
+
+void Pregunta::ponerTitulo(bool espacios)
+{
+    setWindowTitle((espacios ? QStringLiteral("  Pregunta: ") : QStringLiteral("Pregunta: ")) + e_.registro.Titulo.trimmed());
+}
+
+void Pregunta::Estilo_Marcas(int estilo)
+{
+    e_.ponerMarcas(estilo);
+    aplicarMarcas();
+}
+
+void Pregunta::Pulsar_Correcta(int i)
+{
+    const bool forzada = e_.marcar(i, correcta(i)->isChecked());
+    refrescar();
+    cajas_[size_t(i)]->setFocus();
+    if (forzada) {
+        c_.avisos.mensaje(QStringLiteral("Tiene una selección múltiple."), kError, Avisos::Icono::Exclamacion);
+        boton("Muliplex")->setChecked(true);
+    }
+}
+
+void Pregunta::Pulsar_Multiple()
+{
+    QToolButton* m = boton("Muliplex");
+    if (e_.ponerMultiple(m->isChecked())) {
+        c_.avisos.mensaje(QStringLiteral("Tiene una selección múltiple."), kError, Avisos::Icono::Exclamacion);
+        m->setChecked(true);
+    }
+    e_.guardada = false;
+}
+
+void Pregunta::Anadir_Respuesta()
+{
+    if (!e_.anadir()) return;
+    disponerFilas();
+    refrescar();
+    cajas_[size_t(e_.parte)]->setFocus();
+}
+
+void Pregunta::Eliminar_Respuesta()
+{
+    if (!e_.eliminar()) return;
+    disponerFilas();
+    refrescar();
+    cajas_[size_t(e_.parte)]->setFocus();
+}
+
+void Pregunta::Subir_Respuesta()
+{
+    if (!e_.subir()) return;
+    ponerDocumentos();
+    refrescar();
+    cajas_[size_t(e_.parte)]->setFocus();
+}
+
+void Pregunta::Bajar_Respuesta()
+{
+    if (!e_.bajar()) return;
+    ponerDocumentos();
+    refrescar();
+    cajas_[size_t(e_.parte)]->setFocus();
+}
+
+void Pregunta::Editar_Texto(int parte)
+{
+    Q_UNUSED(parte);
+    c_.avisos.mensaje(kNoDisponible, QStringLiteral("Atención"), Avisos::Icono::Informacion);
+}
+
+void Pregunta::Datos()
+{
+    c_.avisos.mensaje(kNoDisponible, QStringLiteral("Atención"), Avisos::Icono::Informacion);
+    ponerTitulo();
+}
+
+void Pregunta::Abrir_Diseno(int pantalla)
+{
+    Q_UNUSED(pantalla);
+    // The screen layout designers come with later work.
+    c_.avisos.mensaje(kNoDisponible, QStringLiteral("Atención"), Avisos::Icono::Informacion);
+    refrescarIndicadores();
+    cajas_[size_t(e_.parte)]->setFocus();
+}
+
+void Pregunta::Predefinidos()
+{
+    const Registro_Pregunta& r = e_.registro;
+    (void)ajustes::Num_Respuestas.guardar(QString::number(r.Num_Respuestas));
+    (void)ajustes::Multiple.guardar(QString::number(r.Multiple));
+    (void)ajustes::Numerica.guardar(QString::number(r.Numerica));
+}
+
+bool Pregunta::guardarEn(const QString& ruta, bool exportando)
+{
+    Cursor_Ocupado ocupado;
+    const Resultado r = exportando ? e_.exportar(ruta) : e_.guardar(ruta);
+    if (!r) {
+        c_.avisos.mensaje(QStringLiteral("Problemas al crear el archivo."), kError, Avisos::Icono::Critico);
+        return false;
+    }
+    return true;
+}
+
+void Pregunta::Guardar()
+{
+    if (!guardarEn(c_.documento.Archivo_Actual, false)) return;
+    guardo_ = true;
+    c_.documento.Guardado = false;
+    ponerTitulo();
+}
+
+void Pregunta::Exportar()
+{
+    e_.tomarTitulo();
+    const QString ruta = c_.dialogos.guardar(QStringLiteral("Guarda pregunta independiente."), kFiltro,
+                                             c_.carpetas.preguntas());
+    if (ruta.isEmpty()) return;
+    guardarEn(ruta, true);
+    ponerTitulo(false);
+}
+
+void Pregunta::Abrir_Otra()
+{
+    const QString carpeta = c_.documento.Archivo_Actual.isEmpty() ? c_.carpetas.Programa : c_.carpetas.preguntas();
+    const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Abre pregunta."), kFiltro, carpeta, false);
+    if (elegidos.isEmpty()) return;
+    Resultado r;
+    {
+        Cursor_Ocupado ocupado;
+        r = e_.abrir(elegidos.first(), c_.carpetas.tmp_pregunta());
+    }
+    if (!r) {
+        c_.avisos.mensaje(QStringLiteral("Problemas al abrir el archivo: '") + QFileInfo(elegidos.first()).fileName() + u'\'',
+                          kError, Avisos::Icono::Critico);
+        return;
+    }
+    ponerDocumentos();
+    aplicarMarcas();
+    boton("Muliplex")->setChecked(e_.registro.Multiple != 0);
+    disponerFilas();
+    Seleccionar(0);
+    e_.guardada = true;
+    ponerTitulo();
+}
+
+bool Pregunta::puedeCerrar()
+{
+    e_.tomarTitulo();
+    if (!e_.guardada) {
+        const auto respuesta = c_.avisos.mensaje(QStringLiteral("¿Desea guardar los cambios?"), QStringLiteral("Atención."),
+                                                 Avisos::Icono::Informacion, Avisos::Botones::SiNo);
+        if (respuesta == Avisos::Respuesta::Si) {
+            // A panel never laid out is laid out first; the author closes again after.
+            // Until the designer exists there is nothing to lay it out with, so the
+            // question is saved as it is, as "Guarda la pregunta" does.
+            constexpr bool hayDisenador = false;
+            if (hayDisenador && e_.registro.Diseno_Opcion[elemento::kPanelRespuestas] == elemento::kSinDisponer) {
+                c_.avisos.mensaje(QStringLiteral("Es necesario editar las posiciones de los objetos."),
+                                  QStringLiteral("Atención"), Avisos::Icono::Informacion);
+                Abrir_Diseno(0);
+                return false;
+            }
+            Guardar();
+            // A failed save was told; the window stays so that nothing is lost.
+            if (!e_.guardada) return false;
+        }
+    }
+    Carpetas_Editor::Vaciar(c_.carpetas.tmp_pregunta());
+    return true;
+}
+
+void Pregunta::closeEvent(QCloseEvent* ev)
+{
+    // The closing rule lives in reject(), which Esc runs too.
+    ev->ignore();
+    reject();
+}
+
+void Pregunta::reject()
+{
+    if (cerrando_ || puedeCerrar()) {
+        cerrando_ = true;
+        QDialog::reject();
+    }
+}

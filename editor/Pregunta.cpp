@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPolygonF>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -80,6 +81,28 @@ QIcon Icono_Medio(int clase)
     return QIcon(p);
 }
 
+// The correct-mark toggle: an empty box, or a green tick in it when the answer is right.
+QIcon Icono_Correcta()
+{
+    QIcon icono;
+    for (bool marcada : {false, true}) {
+        QPixmap p(20, 20);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QPen(QColor(90, 90, 90), 1.5));
+        g.setBrush(Qt::white);
+        g.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 3, 3);
+        if (marcada) {
+            g.setPen(QPen(QColor(0, 150, 40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            g.drawPolyline(QPolygonF({QPointF(5, 10), QPointF(8.5, 14), QPointF(15, 5.5)}));
+        }
+        g.end();
+        icono.addPixmap(p, QIcon::Normal, marcada ? QIcon::On : QIcon::Off);
+    }
+    return icono;
+}
+
 QString Nombre_Caja(int parte)
 {
     if (parte == 0) return QStringLiteral("Texto de la pregunta");
@@ -135,7 +158,8 @@ Pregunta::Pregunta(Contexto_Editor& contexto, QWidget* padre) : QDialog(padre), 
         b->setObjectName(QStringLiteral("OK%1").arg(i));
         b->setCheckable(true);
         b->setAutoRaise(true);
-        b->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        b->setIcon(Icono_Correcta());
+        b->setIconSize(QSize(20, 20));
         const QString nombre = QStringLiteral("Respuesta correcta %1").arg(QChar(u'A' + i - 1));
         b->setToolTip(nombre);
         b->setAccessibleName(nombre);
@@ -199,7 +223,8 @@ Pregunta::Pregunta(Contexto_Editor& contexto, QWidget* padre) : QDialog(padre), 
     connect(multiple, &QToolButton::clicked, this, &Pregunta::Pulsar_Multiple);
     colocar(multiple);
     QToolButton* predefinido = nuevoBoton("Command5", QStringLiteral("Guarda el valor como predefinido"), this);
-    predefinido->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    predefinido->setText(QStringLiteral("\u2605"));
+    predefinido->setFont(marcaFont);
     connect(predefinido, &QToolButton::clicked, this, &Pregunta::Predefinidos);
     colocar(predefinido);
 

@@ -1,0 +1,253 @@
+// The question window over scripted seams: loading a question file, the answer
+// buttons and toggles as an author presses them, single choice refused, mark styles,
+// saving, exporting and opening another file, and the closing question.
+// With QUIZ_CAPTURAS naming a folder the window is saved there as editor_pregunta.png.
+#include "Banco_Editor.h"
+#include "Editor_Preguntas_Ventana.h"
+#include "Fabrica_Paquetes.h"
+#include "Pregunta.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtTest>
+
+using R = Avisos::Respuesta;
+
+class tst_Pregunta : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    int banco_ = 0;
+
+    QString programa() { return dir_.filePath(QStringLiteral("Quizmak%1/").arg(++banco_)); }
+
+    // A question of five answers "Respuesta A".."Respuesta E", A right, single choice.
+    QString cinco(const QString& nombre)
+    {
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+        r.Num_Respuestas = 5;
+        r.Correcta[0] = 1;
+        r.Titulo = QStringLiteral("Capitales");
+        r.Color_Respuestas = 0x00F0FFF0;
+        Contenido_Pregunta c;
+        c.rtf[0] = rtf::desdeTextoPlano(QStringLiteral("¿Cuál es la capital de Francia?"));
+        for (int i = 1; i <= 5; ++i)
+            c.rtf[size_t(i)] = rtf::desdeTextoPlano(QStringLiteral("Respuesta %1").arg(QChar(u'A' + i - 1)));
+        c.rtf[11] = rtf::desdeTextoPlano(QStringLiteral("París es la capital desde hace siglos."));
+        const QString ruta = dir_.filePath(nombre);
+        if (!Guardar_Pregunta(ruta, r, c)) qFatal("cannot write a question");
+        return ruta;
+    }
+    static QString texto(Pregunta& p, int parte) { return p.caja(parte)->document()->toPlainText(); }
+
+private Q_SLOTS:
+    void cargarYFilas()
+    {
+        Banco_Editor b(programa());
+        b.documento.Actual = 4;
+        b.documento.Archivo_Actual = cinco(QStringLiteral("carga.prk"));
+        Pregunta p(b.contexto);
+        QVERIFY(p.Cargar());
+        QCOMPARE(p.windowTitle(), QStringLiteral("  Pregunta: Capitales"));
+        QCOMPARE(p.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Nº 4"));
+        QCOMPARE(texto(p, 0), QStringLiteral("¿Cuál es la capital de Francia?"));
+        for (int i = 1; i <= 10; ++i) {
+            QCOMPARE(p.caja(i)->isVisibleTo(&p), i <= 5);
+            QCOMPARE(p.correcta(i)->isVisibleTo(&p), i <= 5);
+        }
+        QCOMPARE(p.caja(1)->height(), 292 / 5);
+        QCOMPARE(p.caja(5)->y(), 4 * (292 / 5));
+        QVERIFY(p.correcta(1)->isChecked());
+        QCOMPARE(p.caja(1)->palette().color(QPalette::Base), QColor(0xF0, 0xFF, 0xF0));
+        for (const char* n : {"Arriba", "ResADD", "ResDEL", "Abajo"}) QVERIFY2(!p.boton(n)->isEnabled(), n);
+        QVERIFY(p.edicion().guardada);
+
+        // C chosen, "Eliminar respuesta": E goes, B is chosen.
+        p.Seleccionar(3);
+        QVERIFY(p.boton("ResDEL")->isEnabled());
+        p.boton("ResDEL")->click();
+        QVERIFY(!p.caja(5)->isVisibleTo(&p));
+        QCOMPARE(p.edicion().parte, 2);
+        QCOMPARE(p.caja(1)->height(), 292 / 4);
+        // A moved down: texts and marks exchanged, B chosen.
+        p.Seleccionar(1);
+        p.boton("Abajo")->click();
+        QCOMPARE(texto(p, 1), QStringLiteral("Respuesta B"));
+        QCOMPARE(texto(p, 2), QStringLiteral("Respuesta A"));
+        QVERIFY(!p.correcta(1)->isChecked() && p.correcta(2)->isChecked());
+        QCOMPARE(p.edicion().parte, 2);
+        QVERIFY(!p.edicion().guardada);
+        QVERIFY(b.avisos.mostrados.isEmpty());
+
+        if (const QString c = qEnvironmentVariable("QUIZ_CAPTURAS"); !c.isEmpty()) {
+            Pregunta vista(b.contexto);
+            vista.Cargar();
+            vista.Seleccionar(2);
+            vista.show();
+            QVERIFY(vista.grab().save(c + QStringLiteral("/editor_pregunta.png")));
+        }
+    }
+
+    void seleccionUnica()
+    {
+        Banco_Editor b(programa());
+        b.documento.Archivo_Actual = cinco(QStringLiteral("unica.prk"));
+        Pregunta p(b.contexto);
+        QVERIFY(p.Cargar());
+        QVERIFY(!p.boton("Muliplex")->isChecked());
+        p.correcta(2)->click();
+        QCOMPARE(b.textos(), QStringList{QStringLiteral("Tiene una selección múltiple.")});
+        QCOMPARE(b.titulos(), QStringList{QStringLiteral("ERROR")});
+        QVERIFY(p.boton("Muliplex")->isChecked());
+        QCOMPARE(p.edicion().registro.Multiple, quint8(1));
+        p.boton("Muliplex")->click(); // off again: refused again
+        QCOMPARE(b.avisos.mostrados.size(), 2);
+        QVERIFY(p.boton("Muliplex")->isChecked());
+    }
+
+    void estilosDeMarca_data()
+    {
+        QTest::addColumn<int>("estilo");
+        QTest::addColumn<QString>("primera");
+        QTest::addColumn<QString>("quinta");
+        QTest::newRow("letras") << 0 << "A" << "E";
+        QTest::newRow("números") << 1 << " 1" << " 5";
+        QTest::newRow("sin atributos") << 2 << "." << ".";
+    }
+    void estilosDeMarca()
+    {
+        QFETCH(int, estilo);
+        Banco_Editor b(programa());
+        b.documento.Cabecera.Letras_Color = 0x000000FF;
+        b.documento.Archivo_Actual = cinco(QStringLiteral("marcas.prk"));
+        Pregunta p(b.contexto);
+        QVERIFY(p.Cargar());
+        p.boton(QStringLiteral("LETR%1").arg(estilo).toLatin1().constData())->click();
+        QTEST(p.marca(1)->text(), "primera");
+        QTEST(p.marca(5)->text(), "quinta");
+        QCOMPARE(p.marca(1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(int(p.edicion().registro.Numerica), estilo);
+    }
+
+    // Save writes the question file and marks the document; export writes a copy and
+    // leaves the question unsaved; "Abre una pregunta" loads another file's content.
+    void guardarExportarAbrir()
+    {
+        Banco_Editor b(programa());
+        const QString archivo = cinco(QStringLiteral("guardar.prk"));
+        b.documento.Archivo_Actual = archivo;
+        Pregunta p(b.contexto);
+        QVERIFY(p.Cargar());
+        QTextCursor(p.caja(3)->document()).insertText(QStringLiteral("Nueva "));
+        QVERIFY(!p.edicion().guardada);
+        p.boton("Boton_Guardar")->click();
+        QVERIFY(p.edicion().guardada && p.guardo());
+        QVERIFY(!b.documento.Guardado);
+        Pregunta_Leida leida;
+        QVERIFY(Leer_Pregunta(archivo, leida));
+        QFile f(archivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray c;
+        QVERIFY(Leer_Parte_Pregunta(f, leida, 3, c));
+        QCOMPARE(rtf::textoPlano(c), QStringLiteral("Nueva Respuesta C"));
+
+        const QString copia = dir_.filePath(QStringLiteral("copia.prk"));
+        b.dialogos.guardados << copia;
+        p.boton("Command3")->click();
+        QCOMPARE(b.dialogos.llamadas.last().titulo, QStringLiteral("Guarda pregunta independiente."));
+        QCOMPARE(b.dialogos.llamadas.last().filtro, QStringLiteral("Pregunta|*.prk"));
+        QVERIFY(QFileInfo::exists(copia));
+        QCOMPARE(p.windowTitle(), QStringLiteral("Pregunta: Capitales"));
+
+        Registro_Pregunta otra = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+        otra.Num_Respuestas = 2;
+        otra.Titulo = QStringLiteral("Otra");
+        Contenido_Pregunta oc;
+        oc.rtf[0] = rtf::desdeTextoPlano(QStringLiteral("Otra pregunta"));
+        const QString otraRuta = dir_.filePath(QStringLiteral("otra.prk"));
+        QVERIFY(Guardar_Pregunta(otraRuta, otra, oc));
+        b.dialogos.aperturas << QStringList{otraRuta};
+        p.boton("Boton_Abrir")->click();
+        QCOMPARE(texto(p, 0), QStringLiteral("Otra pregunta"));
+        QVERIFY(!p.caja(3)->isVisibleTo(&p));
+        QCOMPARE(p.windowTitle(), QStringLiteral("  Pregunta: Otra"));
+        // A file that cannot be read changes nothing and says so by its name.
+        b.dialogos.aperturas << QStringList{dir_.filePath(QStringLiteral("no/hay.prk"))};
+        p.boton("Boton_Abrir")->click();
+        QCOMPARE(b.textos().last(), QStringLiteral("Problemas al abrir el archivo: 'hay.prk'"));
+        QCOMPARE(texto(p, 0), QStringLiteral("Otra pregunta"));
+    }
+
+    void guardadoFallido()
+    {
+        Banco_Editor b(programa());
+        const QString archivo = cinco(QStringLiteral("fallo.prk"));
+        const QByteArray antes = fabrica::leer(archivo);
+        b.documento.Archivo_Actual = archivo;
+        Pregunta p(b.contexto);
+        QVERIFY(p.Cargar());
+        QTextCursor(p.caja(1)->document()).insertText(QStringLiteral("x"));
+        // Its video was removed behind the editor's back: nothing can be written.
+        p.edicion().multimedia[0] = dir_.filePath(QStringLiteral("borrado.wmv"));
+        p.boton("Boton_Guardar")->click();
+        QCOMPARE(b.textos(), QStringList{QStringLiteral("Problemas al crear el archivo.")});
+        QVERIFY(!p.edicion().guardada && !p.guardo());
+        QCOMPARE(fabrica::leer(archivo), antes);
+        // Closing still asks; a save that fails again keeps the window and the work.
+        b.avisos.respuestas << R::Si;
+        p.show();
+        QVERIFY(!p.close());
+        QVERIFY(p.isVisible());
+        QCOMPARE(b.textos().size(), 3);
+    }
+
+    void archivoIlegible()
+    {
+        Banco_Editor b(programa());
+        const QString archivo = dir_.filePath(QStringLiteral("roto.prk"));
+        // Its question text claims more bytes than the file holds.
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+        r.Parte_Posicion[0] = kPosicionPrimeraParte;
+        r.Parte_Longitud[0] = 5000;
+        QVERIFY(fabrica::escribir(archivo, r.A_Bytes()));
+        b.documento.Archivo_Actual = archivo;
+        Pregunta p(b.contexto);
+        QVERIFY(!p.Cargar());
+        QCOMPARE(b.textos(), QStringList{QStringLiteral("Problemas al abrir el archivo: '") + archivo + u'\''});
+    }
+
+    // A new question closed untouched asks; No leaves its file as it was (the main
+    // window then adds nothing), Yes saves it.
+    void nuevaPreguntaCerrada_data()
+    {
+        QTest::addColumn<bool>("guardar");
+        QTest::newRow("no") << false;
+        QTest::newRow("sí") << true;
+    }
+    void nuevaPreguntaCerrada()
+    {
+        QFETCH(bool, guardar);
+        Banco_Editor b(programa());
+        Editor_Preguntas_Ventana editor;
+        editor.contexto = &b.contexto;
+        b.modales.ejecutar = [&](QDialog& d) {
+            auto& p = dynamic_cast<Pregunta&>(d);
+            QVERIFY(p.Cargar());
+            b.avisos.respuestas << (guardar ? R::Si : R::No);
+            p.close();
+        };
+        const QString archivo = b.contexto.carpetas.tmp_test() + QStringLiteral("n.prk");
+        QVERIFY(Crear_Pregunta(archivo, Registro_Pregunta::Nueva(Iniciales_Pregunta{})));
+        QCOMPARE(editor.nueva(archivo), guardar);
+        QCOMPARE(b.textos().last(), QStringLiteral("¿Desea guardar los cambios?"));
+        Registro_Pregunta r;
+        QVERIFY(Leer_Registro_Pregunta(archivo, r));
+        QCOMPARE(r.Titulo.trimmed(), guardar ? QStringLiteral("Sin título.") : QString());
+        QVERIFY(QDir(b.contexto.carpetas.tmp_pregunta()).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Pregunta)
+#include "tst_Pregunta.moc"

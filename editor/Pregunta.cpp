@@ -3,12 +3,14 @@
 #include "ClavesAjustes.h"
 #include "Cursor_Ocupado.h"
 #include "Elementos_Diseno.h"
+#include "Tema.h"
 #include "Valores_Pantalla.h"
 #include "rtf/Rtf.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPolygonF>
@@ -232,6 +234,10 @@ Pregunta::Pregunta(Contexto_Editor& contexto, QWidget* padre) : QDialog(padre), 
 
     ponerDocumentos();
     disponerFilas();
+
+    // The answer rows are laid out with the open work's own mark picture.
+    const QSize marca = QImageReader(c_.documento.Partes[size_t(Ranura_Tema(Imagen_Tema::On))]).size();
+    if (marca.isValid() && !marca.isEmpty()) e_.tamanoMarca = marca;
 }
 
 Pregunta::~Pregunta() = default;

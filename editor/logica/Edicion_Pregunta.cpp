@@ -1,12 +1,14 @@
 #include "Edicion_Pregunta.h"
 
 #include "Abrir_Pregunta.h"
+#include "Diseno_Pregunta.h"
+#include "Tema_Predeterminado.h"
 #include "rtf/Rtf.h"
 
 #include <QFont>
 #include <QTextDocument>
 
-Edicion_Pregunta::Edicion_Pregunta()
+Edicion_Pregunta::Edicion_Pregunta() : tamanoMarca(Tema_Predeterminado::Tamano(Imagen_Tema::On))
 {
     for (auto& t : textos_) {
         t = std::make_unique<QTextDocument>();
@@ -152,6 +154,7 @@ bool Edicion_Pregunta::tomarTitulo()
 Resultado Edicion_Pregunta::guardar(const QString& ruta, const Reloj_Fecha& reloj)
 {
     tomarTitulo();
+    Disponer_Panel_Respuestas(registro, tamanoMarca);
     const Resultado r = Guardar_Pregunta(ruta, registro, contenido(), {}, reloj);
     guardada = r.ok();
     return r;
@@ -160,6 +163,7 @@ Resultado Edicion_Pregunta::guardar(const QString& ruta, const Reloj_Fecha& relo
 Resultado Edicion_Pregunta::exportar(const QString& ruta, const Reloj_Fecha& reloj)
 {
     tomarTitulo();
+    Disponer_Panel_Respuestas(registro, tamanoMarca);
     const Resultado r = Guardar_Pregunta(ruta, registro, contenido(), {}, reloj);
     if (!r) guardada = false;
     return r;

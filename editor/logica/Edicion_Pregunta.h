@@ -29,6 +29,8 @@ public:
     std::array<QString, 2> multimedia;
     int parte = 0;        // the box last chosen, 0..11
     bool guardada = true; // false once anything changed since the last load or save
+    // The size of the theme's answer mark, which the answer rows are laid out with.
+    QSize tamanoMarca;
 
     Edicion_Pregunta();
     ~Edicion_Pregunta();
@@ -77,7 +79,9 @@ public:
     static QString Titulo_Del_Texto(const QString& textoPlano);
 
     // Save into the question file / a copy under another name. Marks saved or unsaved
-    // as the editor does; an export never marks saved.
+    // as the editor does; an export never marks saved. The answer rows are laid out
+    // again from the panel first, so that the player shows exactly the answers the
+    // question has, also those added since the panel was last placed.
     [[nodiscard]] Resultado guardar(const QString& ruta, const Reloj_Fecha& reloj = Reloj_Sistema());
     [[nodiscard]] Resultado exportar(const QString& ruta, const Reloj_Fecha& reloj = Reloj_Sistema());
     // Loads another question file's content (Abrir_Pregunta); unchanged on failure.

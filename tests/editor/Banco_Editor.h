@@ -7,6 +7,7 @@
 #include "Avisos_Grabados.h"
 #include "Contexto_Editor.h"
 #include "Dialogos_Grabados.h"
+#include "Editor_Preguntas_Ventana.h"
 #include "ClavesAjustes.h"
 #include "Graficos_Editor.h"
 #include "Quiz_Mak.h"
@@ -23,19 +24,22 @@ struct Banco_Editor
     Dialogos_Grabados dialogos;
     Ventanas_Modales modales;
     Editor_Preguntas_Pendiente editorPreguntas;
+    Editor_Preguntas_Ventana ventanaPreguntas; // the real question editor, for tests that ask for it
     QStringList arrancados;
     QList<QUrl> webs;
     int terminado = -1;
     Contexto_Editor contexto;
     std::unique_ptr<Quiz_Mak> ventana;
 
-    explicit Banco_Editor(const QString& programa)
+    // `preguntasReales`: "Nueva pregunta" and editing open the real question window
+    // (through `modales`); otherwise a new question is saved at once and editing does nothing.
+    explicit Banco_Editor(const QString& programa, bool preguntasReales = false)
         : contexto{documento,
                    Carpetas_Editor{programa},
                    avisos,
                    dialogos,
                    modales,
-                   editorPreguntas,
+                   preguntasReales ? static_cast<Editor_Preguntas&>(ventanaPreguntas) : editorPreguntas,
                    [this](const QString& p, const QStringList& a, QString*) {
                        arrancados = QStringList{p} + a;
                        return true;
@@ -46,6 +50,7 @@ struct Banco_Editor
     {
         // No modal window blocks a test: each is only shown and closed again.
         modales.ejecutar = [](QDialog&) {};
+        ventanaPreguntas.contexto = &contexto;
         contexto.carpetas.Preparar();
         Instalar_Todos_Graficos(contexto.carpetas.sistema(), documento.Partes, avisos);
     }

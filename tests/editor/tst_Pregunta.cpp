@@ -1,7 +1,6 @@
 // The question window over scripted seams: loading a question file, the answer
 // buttons and toggles as an author presses them, single choice refused, mark styles,
 // saving, exporting and opening another file, and the closing question.
-// With QUIZ_CAPTURAS naming a folder the window is saved there as editor_pregunta.png.
 #include "Banco_Editor.h"
 #include "Editor_Preguntas_Ventana.h"
 #include "Fabrica_Paquetes.h"
@@ -80,14 +79,6 @@ private Q_SLOTS:
         QCOMPARE(p.edicion().parte, 2);
         QVERIFY(!p.edicion().guardada);
         QVERIFY(b.avisos.mostrados.isEmpty());
-
-        if (const QString c = qEnvironmentVariable("QUIZ_CAPTURAS"); !c.isEmpty()) {
-            Pregunta vista(b.contexto);
-            vista.Cargar();
-            vista.Seleccionar(2);
-            vista.show();
-            QVERIFY(vista.grab().save(c + QStringLiteral("/editor_pregunta.png")));
-        }
     }
 
     void seleccionUnica()

@@ -256,10 +256,10 @@ Datos_Form::Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::functio
             if (Modo_[size_t(k)]->isChecked()) predefinir({{&ajustes::Modo_Test, QString::number(k)}});
     });
 
-    rellenar();
+    Rellenar();
 }
 
-void Datos_Form::rellenar()
+void Datos_Form::Rellenar()
 {
     rellenando_ = true;
     const Datos_Pregunta d = Datos_Pregunta::De_Registro(registro_);
@@ -282,7 +282,12 @@ void Datos_Form::rellenar()
     EntraERR_->ponerValue(d.Punt_Fallo);
     EntraNC_->ponerValue(d.Punt_NC);
     // A mode outside the three leaves none chosen, and the record as it is.
-    if (registro_.Modo_Test < kModos) Modo_[registro_.Modo_Test]->setChecked(true);
+    for (int k = 0; k < kModos; ++k) {
+        QRadioButton* r = Modo_[size_t(k)];
+        r->setAutoExclusive(false);
+        r->setChecked(k == registro_.Modo_Test);
+        r->setAutoExclusive(true);
+    }
     rellenando_ = false;
 }
 

@@ -33,6 +33,8 @@ public:
     Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::function<QString()> textoPregunta,
                QWidget* padre = nullptr);
 
+    // Fills every control from the record again (the constructor does it); signals nothing.
+    void Rellenar();
     // Command1: the title box takes the title made from the question text.
     void Titulo_Desde_Pregunta();
     // Closes, storing every field into the record; false (and still open, "Sin título."
@@ -46,7 +48,6 @@ Q_SIGNALS:
     void cambiado();
 
 private:
-    void rellenar();
     Datos_Pregunta leer();
     void elegirModo(int k);
     void editado();

@@ -99,7 +99,23 @@ private Q_SLOTS:
         QCOMPARE(b.decimal("EntraERR")->Value(), -0.25);
         QVERIFY(b.control<QCheckBox>("ORO")->isChecked());
         QVERIFY(b.control<QRadioButton>("Modo_1")->isChecked());
+
+        // Filling again from a changed record changes every control and signals nothing.
+        b.registro.Tiempo_Respuesta = 61;
+        b.registro.Oro = 0;
+        b.registro.Modo_Test = 2;
+        b.registro.Punt_NC = -0.5;
+        b.registro.Doc_Pagina = QStringLiteral("7  ");
+        b.form.Rellenar();
         QCOMPARE(b.cambiado.size(), 0);
+        QCOMPARE(b.entero("EntraH")->Value(), 0);
+        QCOMPARE(b.entero("EntraM")->Value(), 1);
+        QCOMPARE(b.entero("EntraS")->Value(), 1);
+        QVERIFY(!b.control<QCheckBox>("ORO")->isChecked());
+        QVERIFY(b.control<QRadioButton>("Modo_2")->isChecked());
+        QCOMPARE(b.decimal("EntraNC")->Value(), -0.5);
+        QCOMPARE(b.control<QLineEdit>("Text5")->text(), QStringLiteral("7"));
+        QCOMPARE(b.registro.Modo_Test, quint8(2));
 
         // Ranges, lengths and help as the dialog sets them.
         QCOMPARE(b.entero("EntraH")->Max(), 5);

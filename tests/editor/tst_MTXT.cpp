@@ -7,6 +7,7 @@
 #include "MTXT.h"
 #include "Presets_Texto.h"
 #include "Texto1252.h"
+#include "rtf/Constructor_Documento.h"
 #include "rtf/Rtf.h"
 
 #include <QApplication>
@@ -345,17 +346,19 @@ private Q_SLOTS:
 
     void pegar_data()
     {
-        QTest::addColumn<bool>("imagen");
+        QTest::addColumn<QSize>("imagen"); // empty: text
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("texto") << false << "  Editor de textos: copy Text";
-        QTest::newRow("imagen") << true << "  Editor de textos: copy Bitmap";
+        QTest::newRow("texto") << QSize() << "  Editor de textos: copy Text";
+        QTest::newRow("imagen") << QSize(40, 30) << "  Editor de textos: copy Bitmap";
+        // Larger than a text read back may hold: it goes in scaled down, not lost later.
+        QTest::newRow("imagen enorme") << QSize(4400, 4000) << "  Editor de textos: copy Bitmap";
     }
     void pegar()
     {
-        QFETCH(bool, imagen);
-        QImage dibujo(40, 30, QImage::Format_RGB32);
+        QFETCH(QSize, imagen);
+        QImage dibujo(imagen.isEmpty() ? QSize(1, 1) : imagen, QImage::Format_RGB32);
         dibujo.fill(QColor(10, 120, 200));
-        if (imagen) QApplication::clipboard()->setImage(dibujo);
+        if (!imagen.isEmpty()) QApplication::clipboard()->setImage(dibujo);
         else QApplication::clipboard()->setText(QStringLiteral("pegado"));
         Banco b(rtfDe(QStringLiteral("antes ")));
         b.abrir();
@@ -368,16 +371,23 @@ private Q_SLOTS:
         b.ventana->reject();
         QTextDocument d;
         QVERIFY(rtf::leer(b.compartido.rtf, d));
-        if (!imagen) {
+        if (imagen.isEmpty()) {
             QCOMPARE(d.toPlainText(), QStringLiteral("antes pegado"));
             return;
         }
-        // The picture is kept in the text, as a picture of the same pixels.
+        // The picture is kept in the text and read back.
         QVERIFY(b.compartido.rtf.contains("\\pict\\pngblip"));
         const QTextCharFormat f = formatoEn(d, 6);
         QVERIFY(f.isImageFormat());
         const QImage leida = QImage::fromData(d.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name())).toByteArray());
-        QCOMPARE(leida.convertToFormat(QImage::Format_RGB32), dibujo);
+        if (imagen.width() * imagen.height() * 4 <= rtf::Constructor_Documento::kMaxBytesImagen) {
+            QCOMPARE(leida.convertToFormat(QImage::Format_RGB32), dibujo);
+        } else {
+            QVERIFY(qint64(leida.width()) * leida.height() * 4 <= rtf::Constructor_Documento::kMaxBytesImagen);
+            QVERIFY2(leida.width() > 3000, qPrintable(QStringLiteral("%1x%2").arg(leida.width()).arg(leida.height())));
+            QVERIFY(std::abs(double(leida.width()) / leida.height() - double(imagen.width()) / imagen.height()) < 0.01);
+            QCOMPARE(leida.pixelColor(leida.width() / 2, leida.height() / 2), QColor(10, 120, 200));
+        }
     }
 
     void pegar_sin_nada_que_pegar()

@@ -79,6 +79,20 @@ inline constexpr ClaveAjuste Dificultad{kAplicacion, kSeccionEditor, "Dificultad
 inline constexpr ClaveAjuste Punt_Acierto{kAplicacion, kSeccionEditor, "Punt_Acierto", "1"};
 inline constexpr ClaveAjuste Punt_Fallo{kAplicacion, kSeccionEditor, "Punt_Fallo", "-0.25"};
 inline constexpr ClaveAjuste Punt_NC{kAplicacion, kSeccionEditor, "Punt_NC", "-0.25"};
+// The rich-text editor's two stored fonts. Flags are read as "nonzero is on"; the
+// colour is a 0x00BBGGRR number in decimal (8388608 = dark blue).
+inline constexpr ClaveAjuste RTB_Name1{kAplicacion, kSeccionEditor, "RTB_Name1", "Arial"};
+inline constexpr ClaveAjuste RTB_Size1{kAplicacion, kSeccionEditor, "RTB_Size1", "10"};
+inline constexpr ClaveAjuste RTB_Bold1{kAplicacion, kSeccionEditor, "RTB_Bold1", "1"};
+inline constexpr ClaveAjuste RTB_Italic1{kAplicacion, kSeccionEditor, "RTB_Italic1", "1"};
+inline constexpr ClaveAjuste RTB_Underline1{kAplicacion, kSeccionEditor, "RTB_Underline1", "1"};
+inline constexpr ClaveAjuste RTB_Color1{kAplicacion, kSeccionEditor, "RTB_Color1", "8388608"};
+inline constexpr ClaveAjuste RTB_Name2{kAplicacion, kSeccionEditor, "RTB_Name2", "Arial"};
+inline constexpr ClaveAjuste RTB_Size2{kAplicacion, kSeccionEditor, "RTB_Size2", "10"};
+inline constexpr ClaveAjuste RTB_Bold2{kAplicacion, kSeccionEditor, "RTB_Bold2", "1"};
+inline constexpr ClaveAjuste RTB_Italic2{kAplicacion, kSeccionEditor, "RTB_Italic2", "1"};
+inline constexpr ClaveAjuste RTB_Underline2{kAplicacion, kSeccionEditor, "RTB_Underline2", "1"};
+inline constexpr ClaveAjuste RTB_Color2{kAplicacion, kSeccionEditor, "RTB_Color2", "8388608"};
 
 // The installation's owner name, read by the work identity.
 inline constexpr ClaveAjuste Nom{"QUIZARION", "QUIZMAKV3", "Nom", ""};

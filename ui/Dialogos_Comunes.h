@@ -1,9 +1,10 @@
 #pragma once
-// The common file and colour dialogs the editor opens, behind one seam: the program
+// The common file, colour and font dialogs the editor opens, behind one seam: the program
 // shows Qt's dialogs, tests answer from a script. Filters are written as the programs
 // write them, "Description|pattern|Description|pattern" (patterns joined by ";").
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,4 +22,7 @@ public:
     virtual QString guardar(const QString& titulo, const QString& filtro, const QString& carpeta) = 0;
     // The colour dialog; nothing when cancelled.
     virtual std::optional<QColor> color(const QColor& actual) = 0;
+    // The font dialog with its effects (strike-through, underline), starting from
+    // `actual`; nothing when cancelled.
+    virtual std::optional<QFont> fuente(const QFont& actual) = 0;
 };

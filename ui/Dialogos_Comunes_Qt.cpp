@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 
 QString Dialogos_Comunes_Qt::Filtro_Qt(const QString& filtro)
 {
@@ -31,4 +32,12 @@ std::optional<QColor> Dialogos_Comunes_Qt::color(const QColor& actual)
     const QColor c = QColorDialog::getColor(actual, ventana_);
     if (!c.isValid()) return std::nullopt;
     return c;
+}
+
+std::optional<QFont> Dialogos_Comunes_Qt::fuente(const QFont& actual)
+{
+    bool elegida = false;
+    const QFont f = QFontDialog::getFont(&elegida, actual, ventana_);
+    if (!elegida) return std::nullopt;
+    return f;
 }

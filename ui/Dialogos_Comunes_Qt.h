@@ -14,6 +14,7 @@ public:
     QStringList abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios) override;
     QString guardar(const QString& titulo, const QString& filtro, const QString& carpeta) override;
     std::optional<QColor> color(const QColor& actual) override;
+    std::optional<QFont> fuente(const QFont& actual) override;
 
     // "Test|*.trk" as Qt writes it: "Test (*.trk)".
     static QString Filtro_Qt(const QString& filtro);

@@ -13,11 +13,13 @@ public:
     {
         QString tipo, titulo, filtro, carpeta;
         bool varios = false;
+        QFont fuente; // the font a font dialog started from
     };
     QList<Llamada> llamadas;
     QList<QStringList> aperturas; // answers of open dialogs
     QStringList guardados;        // answers of save dialogs
     QList<QColor> colores;        // answers of the colour dialog
+    QList<QFont> fuentes;         // answers of the font dialog
 
     QStringList abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios) override
     {
@@ -34,5 +36,14 @@ public:
         llamadas.append({QStringLiteral("color"), {}, {}, {}, false});
         if (colores.isEmpty()) return std::nullopt;
         return colores.takeFirst();
+    }
+    std::optional<QFont> fuente(const QFont& actual) override
+    {
+        Llamada l;
+        l.tipo = QStringLiteral("fuente");
+        l.fuente = actual;
+        llamadas.append(l);
+        if (fuentes.isEmpty()) return std::nullopt;
+        return fuentes.takeFirst();
     }
 };

@@ -32,8 +32,6 @@ QString Filtro(Tipo_Aceptado t)
     }
     return {};
 }
-
-qint32 A_VB(const QColor& c) { return qint32(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 } // namespace
 
 QPushButton* Graficos::nuevoBoton(const QString& nombre, const QString& texto, QWidget* padre)
@@ -291,7 +289,7 @@ void Graficos::Elegir_Color()
 {
     const auto c = c_.dialogos.color(Color_VB(c_.documento.Cabecera.Letras_Color));
     if (!c) return;
-    c_.documento.Cabecera.Letras_Color = A_VB(*c);
+    c_.documento.Cabecera.Letras_Color = A_Color_VB(*c);
     c_.documento.Guardado = false;
     ponerMuestra();
 }

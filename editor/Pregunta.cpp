@@ -2,7 +2,9 @@
 
 #include "ClavesAjustes.h"
 #include "Cursor_Ocupado.h"
+#include "Datos_Form.h"
 #include "Elementos_Diseno.h"
+#include "MTXT.h"
 #include "Tema.h"
 #include "Valores_Pantalla.h"
 #include "rtf/Rtf.h"
@@ -25,7 +27,6 @@ namespace {
 const QString kError = QStringLiteral("ERROR");
 const QString kFiltro = QStringLiteral("Pregunta|*.prk");
 const QString kNoDisponible = QStringLiteral("Este diálogo todavía no está disponible en esta versión.");
-constexpr int kLimiteTexto = 1024000;
 
 // Inner geometry of the window, in pixels: the three text areas on the left, the
 // picture column with the commands on the right.
@@ -442,15 +443,40 @@ void Pregunta::Bajar_Respuesta()
     cajas_[size_t(e_.parte)]->setFocus();
 }
 
+qint32& Pregunta::colorDe(int parte)
+{
+    Registro_Pregunta& r = e_.registro;
+    if (parte == 0) return r.Color_Pregunta;
+    return parte == Edicion_Pregunta::kExplicacion ? r.Color_Explicacion : r.Color_Respuestas;
+}
+
 void Pregunta::Editar_Texto(int parte)
 {
-    Q_UNUSED(parte);
-    c_.avisos.mensaje(kNoDisponible, QStringLiteral("Atención"), Avisos::Icono::Informacion);
+    Seleccionar(parte);
+    QTextDocument& doc = e_.texto(parte);
+    Texto_Compartido compartido{rtf::escribir(doc), Color_VB(colorDe(parte))};
+    const QByteArray antes = compartido.rtf;
+    {
+        MTXT editor(compartido, c_.avisos, c_.dialogos, this);
+        c_.modales.mostrar(editor);
+    }
+    if (compartido.rtf != antes) {
+        (void)rtf::leer(compartido.rtf, doc);
+    } else if (const auto aviso = mtxt::Aviso_Longitud(compartido.rtf.size())) {
+        // The rich-text editor warned already when it kept a changed text.
+        c_.avisos.mensaje(*aviso, QString::fromUtf16(mtxt::kTituloPrecaucion), Avisos::Icono::Exclamacion);
+    }
+    e_.guardada = false;
+    colorDe(parte) = A_Color_VB(compartido.color);
+    aplicarColores();
+    cajas_[size_t(parte)]->setFocus();
 }
 
 void Pregunta::Datos()
 {
-    c_.avisos.mensaje(kNoDisponible, QStringLiteral("Atención"), Avisos::Icono::Informacion);
+    Datos_Form datos(e_.registro, c_.avisos, [this] { return e_.texto(0).toPlainText(); }, this);
+    connect(&datos, &Datos_Form::cambiado, this, [this] { e_.guardada = false; });
+    c_.modales.mostrar(datos);
     ponerTitulo();
 }
 

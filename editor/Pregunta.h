@@ -71,6 +71,8 @@ private:
     void ponerDocumentos();
     // Saves as "Guarda la pregunta" does; false when it failed (and said so).
     bool guardarEn(const QString& ruta, bool exportando);
+    // The record's background colour of a part's kind of box.
+    qint32& colorDe(int parte);
     // Runs the closing rule; true when the window may close.
     bool puedeCerrar();
 

@@ -7,6 +7,7 @@
 
 // The files store colours as 0x00BBGGRR.
 QColor Color_VB(qint32 valor);
+qint32 A_Color_VB(const QColor& color);
 
 // The geometry of layout element `e` of a table.
 template <class R> QRect Rect_Elemento(const R& r, int e)

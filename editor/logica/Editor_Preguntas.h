@@ -1,8 +1,7 @@
 #pragma once
 // How the main window reaches the question editor: it hands over a question file
-// and learns whether the editor saved it. Until the question editor exists, a new
-// question is its initial record alone and counts as saved, and an existing one
-// cannot be edited.
+// and learns whether the editor saved it. The program opens the question window
+// (Editor_Preguntas_Ventana); tests of the main window alone take the stand-in below.
 
 #include "Registro_Pregunta.h"
 #include "Resultado.h"
@@ -18,6 +17,8 @@ public:
     virtual bool editar(const QString& archivo) = 0;
 };
 
+// A new question is its initial record alone and counts as saved; an existing one is
+// left as it is.
 class Editor_Preguntas_Pendiente : public Editor_Preguntas
 {
 public:

@@ -1,17 +1,26 @@
 // As an author would: a new question written in the editor's real windows (dialogs
 // scripted) — a formatted question text, five answers with two right (so multiple
-// choice), an explanation — saved with its work; then the player's own loader and
+// choice), an explanation with a highlight made in the rich-text editor, the question's
+// data filled in its dialog — saved with its work; then the player's own loader and
 // question screen show it with the same formatting and score it as multiple choice.
 // With QUIZ_CAPTURAS naming a folder, the editor's question window and the player's
 // screen of the same question are saved there as editor_pregunta.png and
 // pregunta_editada.png.
 #include "Banco_Editor.h"
+#include "Datos_Form.h"
+#include "Entrada_DEC.h"
+#include "Entrada_INT.h"
+#include "MTXT.h"
 #include "Pregunta.h"
 #include "Puntuacion.h"
 #include "Run_De_Prueba.h"
 #include "pantallas/Pantalla_Test.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,10 +33,11 @@ namespace {
 
 const QString kPregunta = QStringLiteral("¿Qué ciudades son capitales europeas? ");
 const QString kResaltado = QStringLiteral("(dos o más)");
+const QString kExplicacion = QStringLiteral("Lisboa es la capital de Portugal y Viena la de Austria.");
 const QStringList kRespuestas = {QStringLiteral("Sídney"), QStringLiteral("Lisboa"), QStringLiteral("Toronto"),
                                  QStringLiteral("Viena"), QStringLiteral("Río de Janeiro")};
 
-// The character format at `posicion` of a document.
+// The format of the character just before `posicion` of a document.
 QTextCharFormat formato(const QTextDocument& d, int posicion)
 {
     QTextCursor c(const_cast<QTextDocument*>(&d));
@@ -41,6 +51,33 @@ class tst_PreguntaAlPlayer : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir_;
+
+    // The highlight in the rich-text editor, kept on closing.
+    static void resaltar(Banco_Editor& b, MTXT& m)
+    {
+        QTextCursor c = m.caja()->textCursor();
+        c.setPosition(kExplicacion.indexOf(u"Viena"));
+        c.setPosition(kExplicacion.indexOf(u"Viena") + 5, QTextCursor::KeepAnchor);
+        m.caja()->setTextCursor(c);
+        b.dialogos.colores << QColor(255, 255, 0);
+        m.Resaltar();
+        b.avisos.respuestas << R::Si; // "¿Desea guardar los cambios?"
+        m.reject(); // what its close box and Escape do
+    }
+
+    // The question's data.
+    static void datos(Datos_Form& f)
+    {
+        f.findChild<QLineEdit*>(QStringLiteral("Text_autor"))->setText(QStringLiteral("Ana Pérez"));
+        f.findChild<Entrada_INT*>(QStringLiteral("EntraH"))->ponerValue(1);
+        f.findChild<Entrada_INT*>(QStringLiteral("EntraM"))->ponerValue(2);
+        f.findChild<Entrada_INT*>(QStringLiteral("EntraS"))->ponerValue(5);
+        f.findChild<Entrada_DEC*>(QStringLiteral("EntraOK"))->ponerValue(2.5);
+        f.findChild<QCheckBox*>(QStringLiteral("ORO"))->setChecked(true);
+        f.findChild<QRadioButton*>(QStringLiteral("Modo_0"))->click();
+        f.findChild<QPushButton*>(QStringLiteral("Cerrar"))->click();
+        QVERIFY(!f.isVisible());
+    }
 
     // The author's work in the question window.
     static void escribir(Pregunta& p)
@@ -74,7 +111,10 @@ class tst_PreguntaAlPlayer : public QObject
         p.correcta(1)->click();
         p.correcta(2)->click();
         p.correcta(4)->click();
-        p.caja(11)->document()->setPlainText(QStringLiteral("Lisboa es la capital de Portugal y Viena la de Austria."));
+        p.caja(11)->document()->setPlainText(kExplicacion);
+        p.Editar_Texto(11);            // the rich-text editor highlights "Viena"
+        p.boton("Command4")->click(); // the data dialog
+        QCOMPARE(p.edicion().registro.Autor, QStringLiteral("Ana Pérez"));
         p.boton("Boton_Guardar")->click();
         QVERIFY(p.guardo());
     }
@@ -85,12 +125,15 @@ private Q_SLOTS:
         const QString capturas = qEnvironmentVariable("QUIZ_CAPTURAS");
         Banco_Editor b(dir_.filePath(QStringLiteral("Quizmak/")), true);
         b.modales.ejecutar = [&](QDialog& d) {
+            if (auto* m = dynamic_cast<MTXT*>(&d)) return resaltar(b, *m);
+            if (auto* f = dynamic_cast<Datos_Form*>(&d)) return datos(*f);
             auto* p = dynamic_cast<Pregunta*>(&d);
             QVERIFY(p);
             escribir(*p);
             if (!capturas.isEmpty()) {
-                p->Seleccionar(2);
                 p->show();
+                p->caja(2)->setFocus();
+                p->Seleccionar(2);
                 QVERIFY(p->grab().save(capturas + QStringLiteral("/editor_pregunta.png")));
             }
             p->close();
@@ -118,6 +161,21 @@ private Q_SLOTS:
         run.e.limpiarRun();
         QCOMPARE(int(run.e.Pregunta.Multiple), 1);
         QCOMPARE(int(run.e.Pregunta.Num_Respuestas), 5);
+        const Registro_Pregunta& r = run.e.Pregunta;
+        QCOMPARE(r.Autor.trimmed(), QStringLiteral("Ana Pérez"));
+        QCOMPARE(r.Tiempo_Respuesta, qint16(3725));
+        QCOMPARE(r.Punt_Acierto, 2.5);
+        QCOMPARE(int(r.Oro), 1);
+        QCOMPARE(int(r.Modo_Test), 0);
+        // The explanation keeps its highlight exactly over "Viena".
+        QTextDocument explicacion;
+        QVERIFY(rtf::leer(fabrica::leer(run.e.carpetaPregunta(1) + QStringLiteral("11.rtf")), explicacion));
+        QCOMPARE(explicacion.toPlainText(), kExplicacion);
+        const int viena = kExplicacion.indexOf(u"Viena");
+        QCOMPARE(formato(explicacion, viena + 1).background().color(), QColor(255, 255, 0));
+        QCOMPARE(formato(explicacion, viena + 5).background().color(), QColor(255, 255, 0));
+        QCOMPARE(formato(explicacion, viena + 6).background().style(), Qt::NoBrush);
+        QCOMPARE(formato(explicacion, viena).background().style(), Qt::NoBrush);
 
         Pantalla_Test t(run.c, Variante_Test::TEST_0);
         const QTextDocument& texto = *t.findChild<QTextEdit*>(QStringLiteral("RTL"))->document();

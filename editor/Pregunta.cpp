@@ -411,34 +411,19 @@ void Pregunta::Pulsar_Multiple()
     e_.guardada = false;
 }
 
-void Pregunta::Anadir_Respuesta()
-{
-    if (!e_.anadir()) return;
-    disponerFilas();
-    refrescar();
-    cajas_[size_t(e_.parte)]->setFocus();
-}
+void Pregunta::Anadir_Respuesta() { if (e_.anadir()) trasCambiarRespuestas(); }
 
-void Pregunta::Eliminar_Respuesta()
-{
-    if (!e_.eliminar()) return;
-    disponerFilas();
-    refrescar();
-    cajas_[size_t(e_.parte)]->setFocus();
-}
+void Pregunta::Eliminar_Respuesta() { if (e_.eliminar()) trasCambiarRespuestas(); }
 
-void Pregunta::Subir_Respuesta()
+void Pregunta::Subir_Respuesta() { if (e_.subir()) trasCambiarRespuestas(); }
+
+void Pregunta::Bajar_Respuesta() { if (e_.bajar()) trasCambiarRespuestas(); }
+
+void Pregunta::trasCambiarRespuestas()
 {
-    if (!e_.subir()) return;
+    // A move exchanged two documents; an added or removed answer changed the rows.
     ponerDocumentos();
-    refrescar();
-    cajas_[size_t(e_.parte)]->setFocus();
-}
-
-void Pregunta::Bajar_Respuesta()
-{
-    if (!e_.bajar()) return;
-    ponerDocumentos();
+    disponerFilas();
     refrescar();
     cajas_[size_t(e_.parte)]->setFocus();
 }

@@ -63,6 +63,7 @@ protected:
 private:
     QToolButton* nuevoBoton(const char* nombre, const QString& consejo, QWidget* padre);
     void disponerFilas();
+    void trasCambiarRespuestas();
     void refrescar();
     void refrescarIndicadores();
     void aplicarColores();

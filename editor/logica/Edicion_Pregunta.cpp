@@ -1,6 +1,7 @@
 #include "Edicion_Pregunta.h"
 
 #include "Abrir_Pregunta.h"
+#include "Datos_Pregunta.h"
 #include "Diseno_Pregunta.h"
 #include "Tema_Predeterminado.h"
 #include "rtf/Rtf.h"
@@ -134,15 +135,9 @@ QString Edicion_Pregunta::Marca(int estilo, int i)
     }
 }
 
-QString Edicion_Pregunta::Titulo_Del_Texto(const QString& textoPlano)
-{
-    if (textoPlano.trimmed().isEmpty()) return {};
-    return Titulo_Desde_Texto(textoPlano);
-}
-
 bool Edicion_Pregunta::tomarTitulo()
 {
-    static const QString kSinTitulo = QStringLiteral("Sin título.");
+    using datos_pregunta::kSinTitulo;
     const QString nuevo = Titulo_Desde_Texto(texto(0).toPlainText());
     const QString actual = registro.Titulo.trimmed();
     if (!actual.isEmpty() && !(actual == kSinTitulo && nuevo != kSinTitulo)) return false;

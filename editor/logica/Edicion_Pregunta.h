@@ -75,8 +75,6 @@ public:
     // The title from the question text, when the title is empty or still the
     // untitled text; true (and unsaved) when it changed. A typed title stays.
     bool tomarTitulo();
-    // The question text as a title without the untitled fallback (empty stays empty).
-    static QString Titulo_Del_Texto(const QString& textoPlano);
 
     // Save into the question file / a copy under another name. Marks saved or unsaved
     // as the editor does; an export never marks saved. The answer rows are laid out

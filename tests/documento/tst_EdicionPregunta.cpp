@@ -165,7 +165,6 @@ private Q_SLOTS:
         QCOMPARE(e.tomarTitulo(), cambia);
         QTEST(e.registro.Titulo, "esperado");
         QCOMPARE(e.guardada, !cambia);
-        QCOMPARE(Edicion_Pregunta::Titulo_Del_Texto(QStringLiteral(" ")), QString());
     }
 
     void filas()

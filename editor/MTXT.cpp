@@ -41,9 +41,11 @@ protected:
     }
     void insertFromMimeData(const QMimeData* d) override
     {
-        // Text first, in the order the paste caption judges the clipboard by.
-        if (!d->hasText() && !d->hasHtml() && d->hasImage() && insertarImagen(qvariant_cast<QImage>(d->imageData())))
-            return;
+        // Text first, as the paste caption judges the clipboard; but a copied picture
+        // often comes with a bit of HTML naming it (which could not be shown offline)
+        // and no text: then the picture itself goes in.
+        const bool texto = d->hasText() && !d->text().trimmed().isEmpty();
+        if (!texto && d->hasImage() && insertarImagen(qvariant_cast<QImage>(d->imageData()))) return;
         QTextEdit::insertFromMimeData(d);
     }
 
@@ -300,8 +302,8 @@ void MTXT::abrir()
 {
     QTextDocument& doc = *RTB_->document();
     if (!rtf::leer(compartido_.rtf, doc) && !compartido_.rtf.isEmpty()) {
-        // Bytes that are not RTF are shown as the plain text they are, as the Windows
-        // box did, rather than lost when the text is kept.
+        // Bytes that are not RTF are taken as the plain text they are, rather than
+        // shown as nothing and then kept as an empty text.
         RTB_->setPlainText(texto1252::decodificar(compartido_.rtf));
     }
     if (RTB_->toPlainText().trimmed().isEmpty()) {

@@ -44,7 +44,7 @@ double numero(const ClaveAjuste& clave)
 
 bool bandera(const ClaveAjuste& clave) { return numero(clave) != 0; }
 
-// The old program stored a flag as the sign of its truth value: True is -1.
+// Earlier versions of the editor stored a flag as the sign of its truth value, -1.
 QString signo(bool activo) { return activo ? QStringLiteral("-1") : QStringLiteral("0"); }
 
 } // namespace

@@ -28,9 +28,9 @@ inline constexpr int kSegundo = 2;
 
 // Preset `n` (1 or 2) as stored, each missing or unreadable value by its default.
 Preset_Texto Leer_Preset(int n);
-// Stores preset `n` (1 or 2). Flags are written as the sign of the old program's
-// truth values (-1 on, 0 off), so both programs read each other's; the colour as
-// the decimal of 0x00BBGGRR. False when a value could not be written.
+// Stores preset `n` (1 or 2). Flags are written -1 (on) or 0 (off), as earlier
+// versions of the editor wrote them, so each reads the other's; the colour as the
+// decimal of 0x00BBGGRR. False when a value could not be written.
 [[nodiscard]] bool Guardar_Preset(int n, const Preset_Texto& preset);
 
 // What applying the preset merges into the selection's characters.

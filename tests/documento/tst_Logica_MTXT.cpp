@@ -263,7 +263,7 @@ private Q_SLOTS:
     {
         const Preset_Texto p{QStringLiteral("Times New Roman"), 14, false, true, false, QColor(10, 20, 30)};
         QVERIFY(presets::Guardar_Preset(presets::kSegundo, p));
-        // As the old program wrote them: flags as signs, the colour as 0x00BBGGRR.
+        // As earlier versions wrote them: flags as signs, the colour as 0x00BBGGRR.
         QCOMPARE(ajustes::RTB_Bold2.leer(), QStringLiteral("0"));
         QCOMPARE(ajustes::RTB_Italic2.leer(), QStringLiteral("-1"));
         QCOMPARE(ajustes::RTB_Size2.leer(), QStringLiteral("14"));

@@ -347,19 +347,26 @@ private Q_SLOTS:
     void pegar_data()
     {
         QTest::addColumn<QSize>("imagen"); // empty: text
+        QTest::addColumn<bool>("html");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("texto") << QSize() << "  Editor de textos: copy Text";
-        QTest::newRow("imagen") << QSize(40, 30) << "  Editor de textos: copy Bitmap";
+        QTest::newRow("texto") << QSize() << false << "  Editor de textos: copy Text";
+        QTest::newRow("imagen") << QSize(40, 30) << false << "  Editor de textos: copy Bitmap";
+        // As a browser copies a picture: the picture and HTML that only names it.
+        QTest::newRow("imagen con html") << QSize(40, 30) << true << "  Editor de textos: copy Text";
         // Larger than a text read back may hold: it goes in scaled down, not lost later.
-        QTest::newRow("imagen enorme") << QSize(4400, 4000) << "  Editor de textos: copy Bitmap";
+        QTest::newRow("imagen enorme") << QSize(4400, 4000) << false << "  Editor de textos: copy Bitmap";
     }
     void pegar()
     {
         QFETCH(QSize, imagen);
         QImage dibujo(imagen.isEmpty() ? QSize(1, 1) : imagen, QImage::Format_RGB32);
         dibujo.fill(QColor(10, 120, 200));
-        if (!imagen.isEmpty()) QApplication::clipboard()->setImage(dibujo);
-        else QApplication::clipboard()->setText(QStringLiteral("pegado"));
+        QFETCH(bool, html);
+        auto* datos = new QMimeData;
+        if (imagen.isEmpty()) datos->setText(QStringLiteral("pegado"));
+        else datos->setImageData(dibujo);
+        if (html) datos->setHtml(QStringLiteral("<img src=\"http://ejemplo.invalid/dibujo.png\">"));
+        QApplication::clipboard()->setMimeData(datos);
         Banco b(rtfDe(QStringLiteral("antes ")));
         b.abrir();
         b.caja()->moveCursor(QTextCursor::End);

@@ -225,6 +225,14 @@ Datos_Form::Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::functio
     todo->addWidget(cerrar, 0, Qt::AlignRight);
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Tab goes as the eye reads: each box, then its button.
+    QWidget* const orden[] = {Text_autor_, Command4, Text1_, Command1, Text4_, Command8, Text2_, Text3_, Text5_, Text6_,
+                              EntraH_, EntraM_, EntraS_, Command16, Entrada_Edad_, Command_Edad, Entrada_Dificultad_,
+                              Command_dificultad, ORO_, EntraOK_, Command12, EntraERR_, Command13, EntraNC_, Command2,
+                              Modo_[0], Modo_[1], Modo_[2], Command3, cerrar};
+    for (size_t i = 1; i < std::size(orden); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+
     connect(Command1, &QToolButton::clicked, this, [this] {
         Titulo_Desde_Pregunta();
         editado();

@@ -20,11 +20,28 @@
 
 namespace {
 
-constexpr int kBoton = 72;
-constexpr int kIzquierda[2] = {56, 372};
-constexpr int kArriba[3] = {120, 230, 340};
+constexpr int kBoton = 84;
+constexpr int kIzquierda[2] = {40, 360};
+constexpr int kArriba[2] = {150, 292};
 
 using recursos_aula::Cara;
+
+// A menu button: a disabled one still shows its face as drawn (the unfinished-works
+// button is lit while it leads nowhere), not greyed by the style.
+class Boton_Menu : public Imagen_Pulsable
+{
+public:
+    using Imagen_Pulsable::Imagen_Pulsable;
+
+protected:
+    void paintEvent(QPaintEvent* ev) override
+    {
+        if (isEnabled()) return Imagen_Pulsable::paintEvent(ev);
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), pixmap());
+    }
+};
 
 QPixmap cara(Cara c, bool encendida) { return recursos_aula::Cara_Menu(c, encendida, QSize(kBoton, kBoton)); }
 
@@ -46,7 +63,7 @@ Menu_RED::Menu_RED(Estado_Run& estado, Estado_Aula& aula, Logica_Base_Red& red, 
     Label1_->setAlignment(Qt::AlignCenter);
     Label1_->setWordWrap(true);
     Label1_->setStyleSheet(QStringLiteral("color: white; font: bold 24pt 'DejaVu Sans';"));
-    Label1_->setGeometry(20, 18, kAncho - 40, 88);
+    Label1_->setGeometry(20, 24, kAncho - 40, 100);
 
     // The rows as the student reads them: start and unfinished, then messages and
     // leaving. Image2 and Image3 never lead anywhere: they exist, hidden.
@@ -105,7 +122,7 @@ Imagen_Pulsable* Menu_RED::boton(const QString& nombre, int fila, int columna, Q
                                  int indice)
 {
     // Rows 0 and 1 of the visible grid; the hidden pair shares row 1's place.
-    auto* b = new Imagen_Pulsable(this, nombre);
+    auto* b = new Boton_Menu(this, nombre);
     b->setAccessibleName(texto);
     b->setGeometry(kIzquierda[columna], kArriba[fila], kBoton, kBoton);
     b->installEventFilter(this);
@@ -113,7 +130,7 @@ Imagen_Pulsable* Menu_RED::boton(const QString& nombre, int fila, int columna, Q
     rotulo = new QLabel(texto, this);
     rotulo->setObjectName(QStringLiteral("Label2_%1").arg(indice));
     rotulo->setWordWrap(true);
-    rotulo->setGeometry(kIzquierda[columna] + kBoton + 12, kArriba[fila], 210, kBoton);
+    rotulo->setGeometry(kIzquierda[columna] + kBoton + 14, kArriba[fila], 214, kBoton);
     rotulo->setBuddy(b);
     return b;
 }

@@ -124,8 +124,9 @@ QPixmap Cara_Menu(Cara cara, bool encendida, QSize tamano)
     p.setBrush(g);
     p.setPen(QPen(color.darker(140), 2));
     p.drawEllipse(r);
-    if (encendida) {
-        // A lit face glows, so the working buttons stand out from the rest.
+    if (encendida && cara != Cara::No_Terminados) {
+        // A lit face glows, so the working buttons stand out from the rest; the
+        // unfinished works are only shown, so theirs does not.
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0xff, 0xf2, 0x9a, 200), 3));
         p.drawEllipse(r.adjusted(-1, -1, 1, 1));

@@ -56,7 +56,8 @@ MIMSG::MIMSG(QWidget* padre)
 
     auto* texto = new Texto_Aviso(QStringLiteral("-"), this);
     texto->setObjectName(QStringLiteral("Label2"));
-    texto->setAccessibleName(QStringLiteral("Mensaje"));
+    // Read by its text, the notice itself.
+    texto->setAccessibleDescription(QStringLiteral("Mensaje"));
     texto->setTextFormat(Qt::PlainText); // a server's text is never markup
     texto->setWordWrap(true);
     texto->setAlignment(Qt::AlignCenter);

@@ -14,9 +14,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -59,7 +57,8 @@ Menu_RED::Menu_RED(Estado_Run& estado, Estado_Aula& aula, Logica_Base_Red& red, 
 
     Label1_ = new QLabel(this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setAccessibleName(QStringLiteral("Resumen de trabajos"));
+    // Labels are read by their text; what they are goes in the description.
+    Label1_->setAccessibleDescription(QStringLiteral("Resumen de trabajos"));
     Label1_->setAlignment(Qt::AlignCenter);
     Label1_->setWordWrap(true);
     Label1_->setStyleSheet(QStringLiteral("color: white; font: bold 24pt 'DejaVu Sans';"));
@@ -97,7 +96,7 @@ Menu_RED::Menu_RED(Estado_Run& estado, Estado_Aula& aula, Logica_Base_Red& red, 
 
     Label4_ = new QLabel(this);
     Label4_->setObjectName(QStringLiteral("Label4"));
-    Label4_->setAccessibleName(QStringLiteral("Alumno"));
+    Label4_->setAccessibleDescription(QStringLiteral("Alumno"));
     Label4_->setTextFormat(Qt::PlainText); // a name from the shared folder is never markup
     Label4_->setAlignment(Qt::AlignCenter);
     Label4_->setStyleSheet(QStringLiteral("color: #ffe89a; font: bold 16pt 'DejaVu Sans';"));
@@ -287,13 +286,7 @@ void Menu_RED::reject()
 void Menu_RED::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x24, 0x4d, 0x73));
-    g.setColorAt(1, QColor(0x12, 0x26, 0x3d));
-    p.fillRect(rect(), g);
-    p.setPen(QPen(QColor(0x8d, 0xa9, 0xc6), 2));
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    recursos_aula::Pintar_Fondo(p, rect());
     p.setPen(QPen(QColor(255, 255, 255, 60), 1));
     p.drawLine(40, kAlto - 84, kAncho - 40, kAlto - 84);
 }
@@ -301,7 +294,5 @@ void Menu_RED::paintEvent(QPaintEvent*)
 void Menu_RED::showEvent(QShowEvent* ev)
 {
     QDialog::showEvent(ev);
-    const QWidget* base = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect zona = base ? base->geometry() : screen() ? screen()->geometry() : QRect();
-    if (!zona.isEmpty()) move(zona.center() - rect().center());
+    recursos_aula::Centrar(*this);
 }

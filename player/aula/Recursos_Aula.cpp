@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <QWidget>
 #include <QtEndian>
 #include <QtMath>
 
@@ -168,6 +170,27 @@ QPixmap Cara_Menu(Cara cara, bool encendida, QSize tamano)
         break;
     }
     return img;
+}
+
+void Pintar_Fondo(QPainter& p, const QRect& r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x26, 0x4c, 0x72));
+    g.setColorAt(1, QColor(0x13, 0x27, 0x3f));
+    p.fillRect(r, g);
+    p.setPen(QPen(QColor(0x8d, 0xa9, 0xc6), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 10, 10);
+    p.restore();
+}
+
+void Centrar(QWidget& ventana)
+{
+    const QWidget* base = ventana.parentWidget() ? ventana.parentWidget()->window() : nullptr;
+    const QRect zona = base ? base->geometry() : ventana.screen() ? ventana.screen()->geometry() : QRect();
+    if (!zona.isEmpty()) ventana.move(zona.center() - ventana.rect().center());
 }
 
 namespace {

@@ -9,6 +9,9 @@
 #include <QPixmap>
 #include <QString>
 
+class QPainter;
+class QWidget;
+
 namespace recursos_aula {
 
 inline constexpr int kIconos = 20; // the message panel's icons, 0..19
@@ -25,6 +28,11 @@ QPixmap Cara_Menu(Cara cara, bool encendida, QSize tamano);
 
 // Icon i (0..19) of the message panel; another number gives icon 17.
 QPixmap Icono(int i, QSize tamano);
+
+// The background of the keypad and the menu: a deep blue fall and a light rim.
+void Pintar_Fondo(QPainter& p, const QRect& r);
+// Places a classroom window in the middle of the window it belongs to (or its screen).
+void Centrar(QWidget& ventana);
 
 // Notice sound n (1..9) as a complete WAV file (mono, 16-bit); empty for another n.
 QByteArray Sonido(int n);

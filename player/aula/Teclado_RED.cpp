@@ -11,10 +11,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -267,21 +265,11 @@ void Teclado_RED::keyReleaseEvent(QKeyEvent* ev)
 void Teclado_RED::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x2c, 0x4a, 0x6e));
-    g.setColorAt(1, QColor(0x16, 0x2a, 0x42));
-    p.fillRect(rect(), g);
-    p.setPen(QPen(QColor(0x8d, 0xa9, 0xc6), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+    recursos_aula::Pintar_Fondo(p, rect());
 }
 
 void Teclado_RED::showEvent(QShowEvent* ev)
 {
     QDialog::showEvent(ev);
-    // Centred on the screen it is shown on.
-    const QWidget* base = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect zona = base ? base->geometry() : screen() ? screen()->geometry() : QRect();
-    if (!zona.isEmpty()) move(zona.center() - rect().center());
+    recursos_aula::Centrar(*this);
 }

@@ -10,6 +10,7 @@
 #include "Motor_Falso.h"
 #include "Recursos_Aula.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -85,6 +86,9 @@ private Q_SLOTS:
         panel.tick(kSubida + 4000 + kSubida);
         QCOMPARE(panel.textoMostrado(), QStringLiteral("Segundo"));
         QCOMPARE(panel.iconoMostrado(), 13);
+        // A screen reader reads the notice itself.
+        QAccessibleInterface* texto = QAccessible::queryAccessibleInterface(panel.findChild<QWidget*>(QStringLiteral("Label2")));
+        QCOMPARE(texto->text(QAccessible::Name), QStringLiteral("Segundo"));
     }
 
     // The panel keeps to the bottom edge and the middle of the classroom window: out of

@@ -82,6 +82,7 @@ private Q_SLOTS:
         m->Llenar();
         QVERIFY(!m->timer1().isActive());
         QTEST(hijo<QLabel>(*m, "Label1")->text(), "texto");
+        QTEST(QAccessible::queryAccessibleInterface(hijo<QLabel>(*m, "Label1"))->text(QAccessible::Name), "texto");
         auto* programados = hijo<Imagen_Pulsable>(*m, "Boton_Programados");
         QTEST(programados->isEnabled(), "programados");
         QVERIFY(!hijo<Imagen_Pulsable>(*m, "Boton_noterminados")->isEnabled());

@@ -133,7 +133,7 @@ private Q_SLOTS:
                                               << L{"[MensaJ]hola [Status]x"};
         QTest::newRow("basura detras queda junta") << QByteArray("[Status]1[Status]zz[AlumnO]3")
                                                    << L{"[Status]1[Status]zz[AlumnO]3"};
-        QTest::newRow("sin etiqueta") << QByteArray("\x01\x02basura") << L{"\x01\x02basura"};
+        QTest::newRow("sin etiqueta") << QByteArray("\x01\x02" "basura") << L{"\x01\x02" "basura"};
         QTest::newRow("corto") << QByteArray("[Sta") << L{"[Sta"};
         QTest::newRow("vacio") << QByteArray() << L{};
     }

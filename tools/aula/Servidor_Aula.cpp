@@ -117,6 +117,7 @@ void Servidor_Aula::alLeer(QTcpSocket* s)
         if (bloque.isEmpty()) break;
         const auto it = conexiones_.find(id);
         if (it == conexiones_.end()) return;
+        it->second.equipo.recibidos += bloque.size();
         for (const QByteArray& m : pa::Separar_Mensajes_Alumno(bloque)) atender(it->second, m);
     }
 }

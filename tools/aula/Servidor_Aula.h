@@ -32,6 +32,7 @@ struct Equipo_Aula
     bool alumnoConocido = false;
     qint32 alumno = 0;     // student logged in there, 0 = nobody
     QString ultimoAviso;   // the last "[MensaJ]" it sent
+    qint64 recibidos = 0;  // bytes read from it
 };
 
 class Servidor_Aula : public QObject

@@ -228,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(s);
         pasar();
         QVERIFY(consola->ejecutar("mensaje aula-07 Sigue"));
-        QCOMPARE(recibir(s, 19), QByteArray("[MensaJ]Sigue[10]"));
+        QCOMPARE(recibir(s, 17), QByteArray("[MensaJ]Sigue[10]"));
         QList<int> ids;
         for (const Equipo_Aula& e : servidor->equipos()) ids << e.id;
         QCOMPARE(ids, (QList<int>{1, 3}));

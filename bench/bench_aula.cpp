@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
     }
 
     std::vector<qint64> retrasos;
-    std::vector<Equipo> equipos(size_t(cuantos));
+    std::vector<Equipo> equipos(static_cast<size_t>(cuantos));
     int conectados = 0;
     for (int i = 0; i < cuantos; ++i) {
         Equipo& e = equipos[size_t(i)];

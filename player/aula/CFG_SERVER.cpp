@@ -229,9 +229,9 @@ void CFG_SERVER::refrescar()
 {
     setWindowTitle(logica_.titulo.isEmpty() ? QString::fromUtf8(kTitulo) : logica_.titulo);
     if (!Text1_->hasFocus() && Text1_->text() != logica_.Text1) Text1_->setText(logica_.Text1);
-    Text2_->setText(logica_.Text2);
-    Text3_->setText(logica_.Text3);
-    Text4_->setText(logica_.Text4);
+    using Campo = std::pair<QLineEdit*, const QString*>;
+    for (const Campo& c : {Campo{Text2_, &logica_.Text2}, Campo{Text3_, &logica_.Text3}, Campo{Text4_, &logica_.Text4}})
+        if (c.first->text() != *c.second) c.first->setText(*c.second);
     if (StartupK_->isChecked() != logica_.StartupK) StartupK_->setChecked(logica_.StartupK);
     StartupK_->setEnabled(logica_.StartupK_Habilitado);
     Image1_->setVisible(logica_.Image1_Visible);

@@ -2,6 +2,7 @@
 
 #include "Arranque.h"
 #include "Avisos.h"
+#include "CFG_SERVER.h"
 #include "Carga_Paquete.h"
 #include "ClavesAjustes.h"
 #include "Comandos.h"
@@ -53,6 +54,15 @@ Ventana_Inicio::Ventana_Inicio(Estado_Run& estado, Avisos& avisos, const QString
     connect(&timerAbrir_, &QTimer::timeout, this, [this] { alTimerAbrir(); });
 
     terminar = [] { QApplication::exit(0); };
+    abrirConfiguracion = [this] {
+        // The folder configured last is shown again, not the player's own folder.
+        QString carpeta = ajustes::SERVIDORRUTA.leer();
+        if (carpeta.isEmpty()) carpeta = ajustes::SERVIDOR.leer();
+        CFG_SERVER ventana(avisos_, carpeta, e_.Ruta_Aplicacion, programa_, this);
+        ventana.exec();
+        if (!ventana.rutaServidor().isEmpty()) e_.Ruta_Servidor = ventana.rutaServidor();
+        e_.Ruta_Trabajo = ventana.rutaTrabajo();
+    };
 }
 
 void Ventana_Inicio::paintEvent(QPaintEvent*)
@@ -186,8 +196,7 @@ void Ventana_Inicio::Entrada_Configuracion()
                                    Avisos::Botones::SiNo, Avisos::Respuesta::Si);
     if (r == Avisos::Respuesta::Si) {
         e_.Ruta_Trabajo.clear();
-        // The classroom configuration window comes with the classroom mode.
-        avisos_.mensaje(Mensaje_Aula_No_Disponible(), QStringLiteral("Configuración"), Avisos::Icono::Informacion);
+        if (abrirConfiguracion) abrirConfiguracion();
         if (!e_.Ruta_Trabajo.isEmpty()) {
             e_.Modo_Arranque = true;
             timerRun_.start(Retardo_Inicio());

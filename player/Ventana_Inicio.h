@@ -33,6 +33,9 @@ public:
     std::function<bool()> abrirAula;
     // Ends the player (tests replace it).
     std::function<void()> terminar;
+    // Shows the classroom configuration window modally; afterwards Ruta_Trabajo holds
+    // the tutorial package when one was asked for. Tests replace it.
+    std::function<void()> abrirConfiguracion;
 
     // The configuration entry: the small picture's click.
     void Entrada_Configuracion();

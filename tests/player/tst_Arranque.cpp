@@ -18,12 +18,18 @@ class tst_Arranque : public QObject
     Avisos_Grabados avisos;
     int terminado = 0;
     int runs = 0;
+    int configuraciones = 0;
+    QString tutorial; // what the configuration window leaves in Ruta_Trabajo
 
     std::unique_ptr<Ventana_Inicio> ventana(const QString& linea)
     {
         auto v = std::make_unique<Ventana_Inicio>(e, avisos, QStringLiteral("/opt/Quiz App/Quizpilot"), linea);
         v->terminar = [this] { ++terminado; };
         v->abrirRun = [this] { ++runs; };
+        v->abrirConfiguracion = [this] {
+            ++configuraciones;
+            e.Ruta_Trabajo = tutorial;
+        };
         return v;
     }
 
@@ -34,7 +40,8 @@ private Q_SLOTS:
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).removeRecursively();
         e = Estado_Run();
         avisos = Avisos_Grabados();
-        terminado = runs = 0;
+        terminado = runs = configuraciones = 0;
+        tutorial.clear();
     }
 
     void modos_data()
@@ -273,6 +280,30 @@ private Q_SLOTS:
         QCOMPARE(avisos.mostrados[0].titulo, QStringLiteral("Configuración"));
         QVERIFY(avisos.mostrados[0].texto.startsWith("Se dispone a entrar en el modo de configuración de ''RED AULA''\n"));
         QCOMPARE(terminado, 1);
+    }
+
+    // Yes opens the configuration window; a tutorial chosen there is run, otherwise the
+    // player ends.
+    void configuracionAbreLaVentana_data()
+    {
+        QTest::addColumn<QString>("tutorial");
+        QTest::newRow("sin tutorial") << QString();
+        QTest::newRow("con tutorial") << "/opt/Quiz App/Como instalar Quizpilot en modo RED AULA.trk";
+    }
+    void configuracionAbreLaVentana()
+    {
+        QFETCH(QString, tutorial);
+        this->tutorial = tutorial;
+        e.Ruta_Trabajo = QStringLiteral("antes.trk");
+        auto v = ventana(QString());
+        QVERIFY(v->Iniciar());
+        avisos.respuestas = {Avisos::Respuesta::Si};
+        v->Entrada_Configuracion();
+        QCOMPARE(configuraciones, 1);
+        QCOMPARE(e.Ruta_Trabajo, tutorial);
+        QCOMPARE(v->timerRun().isActive(), !tutorial.isEmpty());
+        QCOMPARE(e.Modo_Arranque, !tutorial.isEmpty());
+        QCOMPARE(terminado, tutorial.isEmpty() ? 1 : 0);
     }
 
     // A second copy of the same user finds the lock taken, whatever its runtime folder:

@@ -4,12 +4,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QSysInfo>
 
 QString Nombre_Ordenador()
 {
     const QString propio = qEnvironmentVariable("QUIZARION_HOST").trimmed();
     return propio.isEmpty() ? QSysInfo::machineHostName() : propio;
+}
+
+QString Ip_Ordenador()
+{
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    return QStringLiteral("127.0.0.1");
 }
 
 QString Ruta_Config_Servidor(const QString& ruta_servidor)

@@ -15,6 +15,8 @@ inline constexpr int kIntervaloMaximo = 30;
 // This computer's name in the classroom: QUIZARION_HOST when set (several players on
 // one machine then register as different computers), else the host name.
 QString Nombre_Ordenador();
+// This computer's first IPv4 address that is not loopback, else 127.0.0.1.
+QString Ip_Ordenador();
 
 // shared folder + cfg/server.cfg
 QString Ruta_Config_Servidor(const QString& ruta_servidor);

@@ -43,9 +43,10 @@ class tst_ServidorAula : public QObject
 
     static QByteArray recibir(QTcpSocket* s, qsizetype n)
     {
-        // The event loop runs meanwhile, so the server's side writes and reads too.
+        // The event loop runs meanwhile, so the server's side writes and reads too. A
+        // short answer is what the caller compares, so the wait's own result adds nothing.
         QByteArray datos;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             datos += s->read(n - datos.size());
             return datos.size() >= n;
         }, 5000);

@@ -16,10 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QHostAddress>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QNetworkInterface>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
@@ -28,13 +26,6 @@
 namespace {
 
 constexpr qint32 kActividadAula = 22; // the classroom window is up, nothing else
-
-QString Ip_Propia()
-{
-    for (const QHostAddress& a : QNetworkInterface::allAddresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
-    return QStringLiteral("127.0.0.1");
-}
 
 } // namespace
 
@@ -185,7 +176,7 @@ void Base_Red::Sonar(int n)
 bool Base_Red::Cargar()
 {
     const QString ordenador = Nombre_Ordenador();
-    const QString ip = Ip_Propia();
+    const QString ip = Ip_Ordenador();
     const Configuracion_Red c = Cargar_Configuracion(e_.Ruta_Servidor, ordenador, ip);
     if (!c.valida) {
         avisos_.mensaje(configuracion_aula::textoSinMarca(), QString::fromUtf8(configuracion_aula::kTituloSinMarca),

@@ -280,7 +280,7 @@ private Q_SLOTS:
         QFETCH(bool, habia);
         QFETCH(bool, iniciar);
         const QString ruta = Ruta_Autoarranque();
-        QVERIFY(ruta.endsWith("/autostart/quizpilot.desktop"));
+        QVERIFY(ruta.endsWith("/autostart/Quizpilot.desktop"));
         if (habia) {
             QDir().mkpath(QFileInfo(ruta).absolutePath());
             QFile f(ruta);

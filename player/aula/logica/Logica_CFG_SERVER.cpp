@@ -15,7 +15,7 @@ using namespace cfg_server;
 
 namespace {
 constexpr int kErrorRuta = 76; // path not found
-constexpr const char* kArchivoAutoarranque = "quizpilot.desktop";
+constexpr const char* kArchivoAutoarranque = "Quizpilot.desktop";
 
 // A desktop entry's Exec argument: quoted, with the characters the format reserves escaped.
 QString citado(const QString& ruta)

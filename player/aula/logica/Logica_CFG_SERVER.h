@@ -26,7 +26,7 @@ QString textoSinMarca();
 QString textoCarpetaVacia();
 } // namespace cfg_server
 
-// The autostart entry of the player: $XDG_CONFIG_HOME/autostart/quizpilot.desktop.
+// The autostart entry of the player: $XDG_CONFIG_HOME/autostart/Quizpilot.desktop.
 QString Ruta_Autoarranque();
 // The entry's text: Exec = the player (quoted as desktop entries want) and "@".
 QString Texto_Autoarranque(const QString& programa);

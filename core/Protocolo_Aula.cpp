@@ -43,6 +43,50 @@ Bloque Leer_Bloque(QByteArrayView datos, Lado lado)
     return b;
 }
 
+namespace {
+
+// The student-side tag that starts `datos` at `desde`, if any.
+const Etiqueta* etiquetaAlumnoEn(QByteArrayView datos, qsizetype desde)
+{
+    if (datos.size() - desde < kLargoEtiqueta) return nullptr;
+    const QByteArrayView t = datos.sliced(desde, kLargoEtiqueta);
+    for (const Etiqueta& e : kEtiquetas)
+        if (e.del_alumno && t == QByteArrayView(e.texto)) return &e;
+    return nullptr;
+}
+
+// Where the next student-side tag starts from `desde` on, or the end.
+qsizetype siguienteEtiqueta(QByteArrayView datos, qsizetype desde)
+{
+    for (qsizetype i = desde; i + kLargoEtiqueta <= datos.size(); ++i)
+        if (datos[i] == '[' && etiquetaAlumnoEn(datos, i)) return i;
+    return datos.size();
+}
+
+} // namespace
+
+QList<QByteArray> Separar_Mensajes_Alumno(QByteArrayView datos)
+{
+    datos = datos.first(qMin(datos.size(), kMaximoBloque));
+    QList<QByteArray> mensajes;
+    qsizetype inicio = 0;
+    while (inicio < datos.size()) {
+        const Etiqueta* e = etiquetaAlumnoEn(datos, inicio);
+        qsizetype fin = datos.size();
+        if (e && (e->orden == Orden::Status || e->orden == Orden::aCEPTa)) {
+            const qsizetype cierre = datos.indexOf(QByteArrayView(e->texto), inicio + kLargoEtiqueta);
+            if (cierre >= 0) fin = cierre + kLargoEtiqueta;
+        } else if (e && e->orden != Orden::MensaJ) {
+            fin = siguienteEtiqueta(datos, inicio + kLargoEtiqueta);
+        }
+        // What follows must itself start with a tag to be a message of its own.
+        if (fin < datos.size() && !etiquetaAlumnoEn(datos, fin)) fin = datos.size();
+        mensajes.append(datos.sliced(inicio, fin - inicio).toByteArray());
+        inicio = fin;
+    }
+    return mensajes;
+}
+
 QString Quitar_Etiqueta(QString texto, const char* etiqueta)
 {
     return texto.remove(QLatin1String(etiqueta));

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 namespace protocolo_aula {
@@ -55,6 +56,14 @@ struct Bloque
 
 // One received block (at most kMaximoBloque bytes are looked at).
 Bloque Leer_Bloque(QByteArrayView datos, Lado lado);
+
+// The messages of a student computer that reached the server in one block: the
+// network may join two sends that followed each other closely ("[Status]1[Status]"
+// then "[AlumnO]0"). A block is cut where a student-side tag starts right after the
+// end of a message: "[Status]" and "[aCEPTa]" end at their closing tag, "[Comput]"
+// and "[AlumnO]" at the next tag; "[MensaJ]" takes the rest of the block, as the
+// protocol reads it. Anything else stays one block, so nothing is ever dropped here.
+QList<QByteArray> Separar_Mensajes_Alumno(QByteArrayView datos);
 
 // The text with every occurrence of the tag removed (as the receiving end does
 // with the tag of the message it handles, wherever it stands).

@@ -115,6 +115,35 @@ private Q_SLOTS:
         QCOMPARE(pa::Contenido(pa::Leer_Bloque(datos, pa::Lado::Del_Alumno)), contenido);
     }
 
+    // Sends the network joined into one block come apart again at the server; what
+    // is not a message boundary stays whole.
+    void separarMensajes_data()
+    {
+        QTest::addColumn<QByteArray>("datos");
+        QTest::addColumn<QList<QByteArray>>("mensajes");
+        using L = QList<QByteArray>;
+        QTest::newRow("uno") << QByteArray("[Status]2[Status]") << L{"[Status]2[Status]"};
+        QTest::newRow("estado y alumno") << QByteArray("[Status]2[Status][AlumnO]0")
+                                         << L{"[Status]2[Status]", "[AlumnO]0"};
+        QTest::newRow("nombre, alumno, estado") << QByteArray("[Comput]aula-07[AlumnO]12[Status]1[Status]")
+                                                << L{"[Comput]aula-07", "[AlumnO]12", "[Status]1[Status]"};
+        QTest::newRow("dos estados") << QByteArray("[Status]1[Status][Status]2[Status]")
+                                     << L{"[Status]1[Status]", "[Status]2[Status]"};
+        QTest::newRow("aviso hasta el final") << QByteArray("[MensaJ]hola [Status]x")
+                                              << L{"[MensaJ]hola [Status]x"};
+        QTest::newRow("basura detras queda junta") << QByteArray("[Status]1[Status]zz[AlumnO]3")
+                                                   << L{"[Status]1[Status]zz[AlumnO]3"};
+        QTest::newRow("sin etiqueta") << QByteArray("\x01\x02" "basura") << L{"\x01\x02" "basura"};
+        QTest::newRow("corto") << QByteArray("[Sta") << L{"[Sta"};
+        QTest::newRow("vacio") << QByteArray() << L{};
+    }
+    void separarMensajes()
+    {
+        QFETCH(QByteArray, datos);
+        QFETCH(QList<QByteArray>, mensajes);
+        QCOMPARE(pa::Separar_Mensajes_Alumno(datos), mensajes);
+    }
+
     // A block is decoded only up to the bound, whatever arrives.
     void bloqueAcotado()
     {

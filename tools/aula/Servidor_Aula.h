@@ -1,0 +1,106 @@
+#pragma once
+// The teacher's end of the classroom connections: one TCP connection per student
+// computer, read and written with the core's classroom protocol. It keeps what each
+// computer said of itself (name, activity, student) and sends it the teacher's orders.
+//
+// The protocol has no framing: the player reads every block that arrives as one
+// message. Two sends close together may arrive as one block and the second would be
+// lost, so sends to one computer are queued and go out at least kPausaEnvio apart;
+// time comes from an injectable clock and avanzar() sends what is due (a timer calls
+// it while anything waits; tests call it directly). What the players send is read a
+// bounded block at a time and messages the network joined are split again, so a
+// silent, vanishing or flooding computer costs the others nothing.
+
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QTcpServer;
+class QTcpSocket;
+
+struct Equipo_Aula
+{
+    int id = 0;            // given by the server at connection, from 1
+    QString nombre;        // its "[Comput]" answer, cleaned for display; empty until known
+    QString direccion;     // the peer's address
+    bool actividadConocida = false;
+    qint32 actividad = 0;  // Codigo_Actividad last reported
+    bool alumnoConocido = false;
+    qint32 alumno = 0;     // student logged in there, 0 = nobody
+    QString ultimoAviso;   // the last "[MensaJ]" it sent
+};
+
+class Servidor_Aula : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kPausaEnvio = 100;    // ms between two sends to one computer
+    static constexpr qint64 kPausaAvisos = 1000;  // ms: a computer's notices shown at most this often
+    static constexpr int kMaximoEquipos = 1000;   // connections beyond are closed at once
+    static constexpr int kLargoNombre = 32;       // a computer's name as shown
+    static constexpr int kLargoAviso = 1024;      // a notice as shown
+
+    using Reloj_Ms = std::function<qint64()>;
+
+    // Without a clock the real monotonic time is used.
+    explicit Servidor_Aula(Reloj_Ms reloj = {}, QObject* padre = nullptr);
+    ~Servidor_Aula() override;
+
+    [[nodiscard]] bool escuchar(const QHostAddress& direccion, quint16 puerto, QString* error = nullptr);
+    quint16 puerto() const;
+
+    // Connected computers by id.
+    QList<Equipo_Aula> equipos() const;
+    std::optional<Equipo_Aula> equipo(int id) const;
+    // "todos", an id, or a name (without case): the ids it names, none when unknown.
+    QList<int> buscar(const QString& quien) const;
+
+    // Orders to a computer; false when it is not connected. Queued and paced.
+    bool enviar(int id, const QByteArray& mensaje);
+    bool mensaje(int id, const QString& texto); // texto carries its display code
+    bool entrar(int id, int alumno);
+    bool teclas(int id, const QString& cadena);
+    bool cerrar(int id);
+    bool pedirEstado(int id);
+
+    // Sends what is due in every queue.
+    void avanzar();
+    // Messages still waiting for their turn, over all computers.
+    int pendientes() const;
+
+Q_SIGNALS:
+    void equipoConectado(int id);
+    void equipoDesconectado(int id, const QString& nombre);
+    void equipoCambiado(int id);
+    void avisoRecibido(int id, const QString& texto);
+
+private:
+    struct Conexion
+    {
+        QTcpSocket* socket = nullptr;
+        Equipo_Aula equipo;
+        QList<QByteArray> cola;
+        qint64 ultimoEnvio = 0;
+        bool enviado = false;
+        qint64 ultimoAviso = 0;
+        bool avisado = false;
+    };
+
+    void alConectarse();
+    void alLeer(QTcpSocket* s);
+    void alPerder(QTcpSocket* s);
+    void atender(Conexion& c, const QByteArray& mensaje);
+    void vaciar(Conexion& c, qint64 ahora);
+    qint64 ahora() const;
+
+    QTcpServer* escucha_;
+    Reloj_Ms reloj_;
+    std::map<int, Conexion> conexiones_;
+    QHash<QTcpSocket*, int> porSocket_;
+    int siguienteId_ = 1;
+    QTimer ritmo_;
+};

@@ -8,7 +8,6 @@
 #include "Carga_Paquete.h"
 #include "Idioma.h"
 #include "Pantallas_Player.h"
-#include "Pasos_Provisionales.h"
 #include "Ventana_Inicio.h"
 #include "Preparar_Escala.h"
 #include "Preparar_Multimedia.h"
@@ -55,11 +54,10 @@ int main(int argc, char* argv[])
     Estado_Aula aula;
     std::unique_ptr<Base_Red> red;
     inicio.abrirAula = [&] {
-        red = std::make_unique<Base_Red>(estado, aula, avisos);
+        red = std::make_unique<Base_Red>(estado, aula, avisos, pantallas);
         dialogos.ponerVentana(red.get());
+        pantallas.ponerVentana(red.get());
         Base_Red* v = red.get();
-        v->mostrarTeclado = [&, v] { Teclado_Provisional(v, estado, aula, v->red(), avisos, [] { QApplication::exit(0); }); };
-        v->mostrarMenu = [&, v] { Menu_Provisional(v, estado, aula); };
         v->setAttribute(Qt::WA_QuitOnClose, true);
         v->setGeometry(inicio.screen()->availableGeometry());
         v->showMaximized();

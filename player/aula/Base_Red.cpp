@@ -4,8 +4,18 @@
 #include "ClavesAjustes.h"
 #include "Configuracion_Aula.h"
 #include "Fecha.h"
+#include "Logica_Menu_RED.h"
+#include "MIMSG.h"
+#include "Menu_RED.h"
+#include "Numeros.h"
+#include "Progreso_Run.h"
+#include "Recursos_Aula.h"
+#include "Teclado_RED.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QHostAddress>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +23,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -27,19 +38,13 @@ QString Ip_Propia()
 
 } // namespace
 
-Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, QWidget* padre)
+Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantallas_Run& pantallas, QWidget* padre)
     : QWidget(padre), e_(estado), aula_(aula), avisos_(avisos),
       red_(aula, enlace_, [this] { return e_.Codigo_Actividad; }, Nombre_Ordenador(),
            [] { return QRandomGenerator::global()->generateDouble(); }),
-      mimsg_(Logica_MIMSG::Servicios{
-          [this](int y) { alMueve(y); },
-          [](int n) {
-              // Sounds 1..9 are files beside the player; until the sound player is wired
-              // here only the beep is heard.
-              if (n == 0) QApplication::beep();
-          },
-          [](const ClaveAjuste& c) { return c.leer(); },
-          [](const ClaveAjuste& c, const QString& v) { (void)c.guardar(v); }})
+      ordenes_(estado),
+      carga_(estado, ordenes_),
+      conductor_(estado, carga_, pantallas, avisos, [this](bool v, int p, const QString& t) { progreso_->mostrar(v, p, t); })
 {
     setObjectName(QStringLiteral("BASE_RED"));
     setWindowTitle(QStringLiteral("Comunicaciones"));
@@ -51,15 +56,13 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, QWidge
     fondo.setColor(QPalette::Window, QColor(0x1d, 0x3a, 0x5c));
     setPalette(fondo);
 
-    // The message panel: a plain text strip until the panel widget with icons comes.
-    panelMensaje_ = new QLabel(this);
-    panelMensaje_->setObjectName(QStringLiteral("MIMSG1"));
-    panelMensaje_->setAccessibleName(QStringLiteral("Mensaje del profesor"));
-    panelMensaje_->setWordWrap(true);
-    panelMensaje_->setTextFormat(Qt::PlainText); // a server's text is never markup
-    panelMensaje_->setStyleSheet(QStringLiteral("background: #fff8d8; color: #202020; border: 1px solid #9d8a40; padding: 8px;"));
-    panelMensaje_->resize(640, 84);
-    panelMensaje_->move(0, Logica_MIMSG::kPosicionInicial);
+    mimsg_ = new MIMSG(this);
+    mimsg_->Mueve = [this](int y) { alMueve(y); };
+    mimsg_->Sonido = [this](int n) { Sonar(n); };
+    alMueve(Logica_MIMSG::kPosicionInicial);
+
+    progreso_ = new Progreso_Run(this);
+    progreso_->hide();
 
     // The hidden information panel: the connection state and the settings in use.
     panelInfo_ = new QWidget(this);
@@ -81,7 +84,7 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, QWidge
     panelInfo_->hide();
 
     enlace_.atender(&red_);
-    red_.acciones.mostrarMensaje = [this](const QString& t) { mimsg_.Mensaje(t); };
+    red_.acciones.mostrarMensaje = [this](const QString& t) { mimsg_->Mensaje(t); };
     red_.acciones.pulsarEscape = [] { Pulsar_Escape(); };
     red_.acciones.teclear = [](const QList<Tecla_Pulsada>& t) { Teclear(t); };
     red_.acciones.terminar = [this] {
@@ -93,7 +96,7 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, QWidge
 
     motor_.anadir([this](qint64 ms) {
         red_.avanzar(ms);
-        mimsg_.avanzar(ms);
+        mimsg_->tick(ms);
         actualizarInfo();
     });
 
@@ -101,7 +104,82 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, QWidge
     visivilidad_.setInterval(10);
     connect(&visivilidad_, &QTimer::timeout, this, [this] { alVisivilidad(); });
 
+    mostrarTeclado = [this] { Mostrar_Teclado(); };
+    mostrarMenu = [this] { Mostrar_Menu(); };
+    ejecutarTrabajo = [this] { Ejecutar_Trabajo(); };
+    conductor_.guardarTrabajoAula = [this](const Registro_Trabajo& t) {
+        // Straight into the shared folder, slot by slot: the connection plays no part.
+        (void)Guardar_Trabajo_Aula(e_.Ruta_Servidor, aula_.Numero_Alumno, t);
+    };
+
     e_.ponerActividad(kActividadAula);
+}
+
+Base_Red::~Base_Red() = default;
+
+void Base_Red::Mostrar_Teclado()
+{
+    Teclado_RED teclado(e_, aula_, red_, avisos_, this);
+    teclado.terminar = [this] {
+        if (red_.acciones.terminar) red_.acciones.terminar();
+    };
+    teclado.lanzador = lanzador;
+    modales.mostrar(teclado);
+}
+
+void Base_Red::Mostrar_Menu()
+{
+    Menu_RED menu(e_, aula_, red_, avisos_, this);
+    modales.mostrar(menu);
+}
+
+void Base_Red::Ejecutar_Trabajo()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto despues = conductor_.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula);
+    QApplication::restoreOverrideCursor();
+    progreso_->mostrar(false, 0, QString());
+    e_.ponerActividad(kActividadAula);
+    // A package whose check value or version is refused ends the player, as in every
+    // mode. One without questions was told and the classroom goes on: closing this
+    // window would end the player on an unattended computer.
+    if (despues == Conductor_Run::Despues::Terminar_Programa && red_.acciones.terminar) red_.acciones.terminar();
+}
+
+void Base_Red::Preparar_Sonidos(const QString& ruta_aplicacion)
+{
+    const QString add = QDir(ruta_aplicacion).filePath(QStringLiteral("add"));
+    if (!QDir().mkpath(add)) return;
+    for (int n = 1; n <= recursos_aula::kSonidos; ++n) {
+        const QString ruta = QDir(add).filePath(QStringLiteral("%1.wav").arg(n));
+        if (QFileInfo(ruta).isSymLink() || QFileInfo::exists(ruta)) continue;
+        QSaveFile f(ruta);
+        const QByteArray datos = recursos_aula::Sonido(n);
+        if (f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size()) (void)f.commit();
+    }
+}
+
+void Base_Red::Sonar(int n)
+{
+    if (WMP_) WMP_->detener();
+    if (n == 0) {
+        QApplication::beep();
+        return;
+    }
+    if (n < 1 || n > recursos_aula::kSonidos) return;
+    const QString ruta = e_.Ruta_Aplicacion + QStringLiteral("add/%1.wav").arg(n);
+    if (!QFileInfo(ruta).isFile()) return; // a missing sound is not heard
+    if (!WMP_) {
+        WMP_ = new Reproductor_Multimedia(this, fabricaMedia);
+        WMP_->setObjectName(QStringLiteral("WMP"));
+        WMP_->setAccessibleName(QStringLiteral("Sonido de los mensajes"));
+        WMP_->hide();
+    }
+    // SND_V in hundredths of a decibel; what is not a number plays at full volume.
+    const double v = numeros::Val(ajustes::SND_V.leer());
+    WMP_->ponerVolumen(std::isfinite(v) ? int(qBound(-10000.0, v, 0.0)) : 0);
+    WMP_->ponerArchivo(ruta);
+    WMP_->reproducir();
 }
 
 bool Base_Red::Cargar()
@@ -121,6 +199,7 @@ bool Base_Red::Cargar()
         ordenador + QStringLiteral(" / ") + ip,
     }.join(QLatin1Char('\n'));
     ajustesInfo_->setText(textoAjustes_);
+    Preparar_Sonidos(e_.Ruta_Aplicacion);
     red_.configurar(c.Host_Remoto, c.Puerto_Remoto, c.Intervalo);
     motor_.arrancar();
     visivilidad_.start(10);
@@ -191,18 +270,20 @@ void Base_Red::keyPressEvent(QKeyEvent* ev)
 void Base_Red::resizeEvent(QResizeEvent* ev)
 {
     QWidget::resizeEvent(ev);
-    alMueve(panelMensaje_->y());
+    alMueve(mimsg_->logica().posicion());
+    progreso_->move((width() - progreso_->width()) / 2, (height() - progreso_->height()) / 2);
 }
 
 void Base_Red::actualizarInfo()
 {
     if (info_->text() != red_.info()) info_->setText(red_.info());
-    if (panelMensaje_->text() != mimsg_.texto()) panelMensaje_->setText(mimsg_.texto());
 }
 
 void Base_Red::alMueve(int y)
 {
-    panelMensaje_->move((width() - panelMensaje_->width()) / 2, y);
-    if (panelMensaje_->text() != mimsg_.texto()) panelMensaje_->setText(mimsg_.texto());
-    panelMensaje_->raise();
+    // The panel's positions are those of a 768-pixel-high window: kept at the same
+    // distance from the bottom edge, so it peeps in by 84 pixels on any screen.
+    const int arriba = height() - (Logica_MIMSG::kPosicionInicial - y);
+    mimsg_->move((width() - mimsg_->width()) / 2, arriba);
+    mimsg_->raise();
 }

@@ -6,24 +6,34 @@
 // close the keypad, end the player. The rules live in the classroom logic; this only
 // draws, forwards events and paces it.
 
+#include "Carga_Paquete.h"
+#include "Conductor_Run.h"
 #include "Enlace_Tcp.h"
 #include "Estado_Aula.h"
 #include "Estado_Run.h"
+#include "Lanzador.h"
 #include "Logica_Base_Red.h"
-#include "Logica_MIMSG.h"
 #include "Motor_Aula.h"
+#include "Ordenes_Run.h"
+#include "Reproductor_Multimedia.h"
+#include "Ventanas_Modales.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 class Avisos;
+class MIMSG;
+class Pantallas_Run;
+class Progreso_Run;
 class QLabel;
 
 class Base_Red : public QWidget
 {
 public:
-    Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, QWidget* padre = nullptr);
+    // `pantallas` shows the screens of the works run from the student menu.
+    Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantallas_Run& pantallas, QWidget* padre = nullptr);
+    ~Base_Red() override;
 
     // Reads the connection settings from the shared folder and starts the connection
     // attempts and the loop. False when server.cfg is not a server's record: the
@@ -31,19 +41,41 @@ public:
     bool Cargar();
 
     // The loop's steps, each modal. The keypad sets Numero_Alumno, the menu Eleccion
-    // (and clears the student on a change of user); main gives the real windows.
+    // (and clears the student on a change of user); by default the login keypad
+    // Teclado_RED, the student menu Menu_RED, and the chosen work run through the run
+    // driver with its result stored in the student's list. Tests replace them.
     std::function<void()> mostrarTeclado;
     std::function<void()> mostrarMenu;
     std::function<void()> ejecutarTrabajo;
     // Ends the player at once (tests replace it).
     std::function<void()> terminar;
+    // How the keypad starts the shutdown command (tests replace it).
+    Lanzador lanzador = Lanzador_Sistema();
+    // The keypad and the menu are shown through this (tests answer them here).
+    Ventanas_Modales modales;
+    // The backend of the message sounds' player (empty: the real one).
+    Reproductor_Multimedia::Fabrica_Motores fabricaMedia;
+
+    // The default steps.
+    void Mostrar_Teclado();
+    void Mostrar_Menu();
+    // Runs the work the menu chose (Ruta_Trabajo, the work record), classroom variant;
+    // its result goes into the student's list of the shared folder.
+    void Ejecutar_Trabajo();
+    // Plays message sound n: 0 a beep, 1..9 the file add/<n>.wav of the player's
+    // folder, at the volume SND_V.
+    void Sonar(int n);
+    // Writes the carried notice sounds as add/1.wav .. add/9.wav where none is there,
+    // so a room's own sounds are kept.
+    static void Preparar_Sonidos(const QString& ruta_aplicacion);
 
     // One tick of the loop's timer; callable directly.
     void alVisivilidad();
     QTimer& visivilidad() { return visivilidad_; }
 
     Logica_Base_Red& red() { return red_; }
-    Logica_MIMSG& mensajes() { return mimsg_; }
+    MIMSG& mensajes() { return *mimsg_; }
+    Reproductor_Multimedia* reproductorSonidos() const { return WMP_; }
     Enlace_Tcp& enlace() { return enlace_; }
     QWidget* panelInformacion() const { return panelInfo_; }
 
@@ -66,12 +98,16 @@ private:
     Avisos& avisos_;
     Enlace_Tcp enlace_;
     Logica_Base_Red red_;
-    Logica_MIMSG mimsg_;
+    Ordenes_Run ordenes_;
+    Carga_Paquete carga_;
+    Conductor_Run conductor_;
     Motor_Aula motor_;
     QTimer visivilidad_;
     bool enBucle_ = false;     // a modal step is up: a tick meanwhile does nothing
     bool terminando_ = false;  // after an end order no further step starts
-    QLabel* panelMensaje_ = nullptr;
+    MIMSG* mimsg_ = nullptr;
+    Progreso_Run* progreso_ = nullptr;
+    Reproductor_Multimedia* WMP_ = nullptr; // made at the first sound
     QWidget* panelInfo_ = nullptr;
     QLabel* info_ = nullptr;
     QLabel* ajustesInfo_ = nullptr;

@@ -5,6 +5,7 @@
 #include "Avisos_Grabados.h"
 #include "Base_Red.h"
 #include "Cadena_Teclas.h"
+#include "Pantallas_Run.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -14,12 +15,24 @@ class tst_BaseRedVentana : public QObject
 {
     Q_OBJECT
 
+    // Screens that show nothing: these tests never run a work.
+    struct Sin_Pantallas : Pantallas_Run
+    {
+        void Introduccion() override {}
+        void TEST_0() override {}
+        void Respuesta1() override {}
+        void TEST_2() override {}
+        void TEST_4() override {}
+        void Evaluar(bool) override {}
+    };
+
     struct Banco
     {
         Estado_Run estado;
         Estado_Aula aula;
         Avisos_Grabados avisos;
-        Base_Red ventana{estado, aula, avisos};
+        Sin_Pantallas pantallas;
+        Base_Red ventana{estado, aula, avisos, pantallas};
         int teclados = 0, menus = 0, trabajos = 0, finales = 0;
         Banco()
         {

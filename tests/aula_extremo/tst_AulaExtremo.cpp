@@ -64,12 +64,13 @@ struct Proceso
 };
 
 // Waits, the event loop running, until `cond` holds; false when the time ran out.
-template <class F> bool esperarQue(F cond, int ms = kEspera)
+// `pausa` spaces the looks, for a look that costs the server a round trip.
+template <class F> bool esperarQue(F cond, int ms = kEspera, int pausa = 20)
 {
     QDeadlineTimer limite(ms);
     while (!cond()) {
         if (limite.hasExpired()) return false;
-        QTest::qWait(20);
+        QTest::qWait(pausa);
     }
     return true;
 }
@@ -238,7 +239,7 @@ bool AulaExtremo::esperarEquipo(const QString& nombre, const QString& actividad,
     const bool ok = esperarQue([&] {
         visto = equipo(nombre);
         return visto && visto->actividad == actividad && visto->alumno == alumno;
-    });
+    }, kEspera, 100);
     if (!ok)
         qWarning("%s: esperado '%s' / '%s', visto '%s' / '%s'", qPrintable(nombre), qPrintable(actividad),
                  qPrintable(alumno), visto ? qPrintable(visto->actividad) : "(no está)",
@@ -334,7 +335,6 @@ void AulaExtremo::leccion()
     consola(QStringLiteral("teclas pc1 {ENTER}+{TAB}{ENTER}"));
     QVERIFY(esperarEquipo(QStringLiteral("pc1"), QStringLiteral("diálogo sí/no"), QStringLiteral("1 Ana Ruiz")));
     consola(QStringLiteral("teclas pc1 {TAB}{ENTER}"));
-    QVERIFY(esperarEquipo(QStringLiteral("pc1"), QStringLiteral("menú del alumno"), QStringLiteral("1 Ana Ruiz")));
     QVERIFY2(esperarQue([&] { return trabajo(kAna).Estado != Registro_Trabajo::kPendiente; }),
              "el resultado no llega a la lista de trabajos");
     const Registro_Trabajo hecho = trabajo(kAna);

@@ -77,7 +77,13 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     enlace_.atender(&red_);
     red_.acciones.mostrarMensaje = [this](const QString& t) { mimsg_->Mensaje(t); };
     red_.acciones.pulsarEscape = [] { Pulsar_Escape(); };
-    red_.acciones.teclear = [](const QList<Tecla_Pulsada>& t) { Teclear(t); };
+    // Typed from the event loop, never inside the socket's read signal: a key that opens
+    // a modal window (the leave dialog, a notice) would hold that signal, which Qt does
+    // not emit again meanwhile, and no further order (not even the keys that close the
+    // window) would be read until someone at the computer closed it.
+    red_.acciones.teclear = [this](const QList<Tecla_Pulsada>& t) {
+        QMetaObject::invokeMethod(this, [t] { Teclear(t); }, Qt::QueuedConnection);
+    };
     red_.acciones.terminar = [this] {
         terminando_ = true;
         visivilidad_.stop();

@@ -58,8 +58,11 @@ SINO::SINO(Contexto_Pantalla& c) : Pantalla_Run(c, QStringLiteral("SINO"), std::
     regresar->alPulsar = [this] { elegir(dialogo::kRegresar); };
     salir->show();
     regresar->show();
-    // Going back is the safe answer: it has the keyboard first.
+    // Going back is the safe answer: it has the keyboard first. The tab order alone
+    // does not give it (the window opened with "Salir" focused, so a stray Enter left
+    // the test): it is focused outright.
     Poner_Orden_Tabulacion({regresar, salir});
+    regresar->setFocus(Qt::OtherFocusReason);
 }
 
 void SINO::elegir(qint16 respuesta)

@@ -63,6 +63,28 @@ private Q_SLOTS:
         QTRY_VERIFY(enlace.conectado());
     }
 
+    void destruidoConectadoNoAvisa()
+    {
+        // Destroyed while connected, as the player ends: the logic hears nothing of it.
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+        Estado_Aula aula;
+        auto enlace = std::make_unique<Enlace_Tcp>();
+        Logica_Base_Red red(aula, *enlace, [] { return 22; }, QStringLiteral("aula-07"), [] { return 0.5; });
+        enlace->atender(&red);
+        aula.Ultima_Actividad = 22;
+        red.configurar(QStringLiteral("127.0.0.1"), servidor.serverPort(), 2);
+        red.avanzar(2000);
+        QTRY_VERIFY(enlace->conectado());
+        QTRY_VERIFY(servidor.hasPendingConnections());
+        QTcpSocket* alumno = servidor.nextPendingConnection();
+        enlace.reset();
+        QCOMPARE(red.info(), QStringLiteral("Conexión realizada"));
+        QVERIFY(!red.timer1Activo());
+        // The server sees the computer go.
+        QTRY_VERIFY(alumno->state() == QAbstractSocket::UnconnectedState);
+    }
+
     void sinServidorSigueIntentando()
     {
         // A port nobody listens on: refused, and the attempts go on.

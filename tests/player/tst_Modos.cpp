@@ -74,6 +74,9 @@ class tst_Modos : public QObject
             for (int i = 0; i < total; ++i) clic(hijo(&d, "boton_3"));
             clic(hijo(&d, "boton_0"));
         } else if (n == "SINO") {
+            // Going back has the keyboard when the dialog opens: a stray Enter never leaves.
+            d.show();
+            QTRY_COMPARE(QApplication::focusWidget(), hijo(&d, "Boton2"));
             clic(hijo(&d, "Boton1")); // leave
         } else if (n == "Puntuador") {
             d.done(QDialog::Accepted);

@@ -17,6 +17,16 @@ Enlace_Tcp::Enlace_Tcp(QObject* padre) : QObject(padre)
     connect(&socket_, &QTcpSocket::errorOccurred, this, &Enlace_Tcp::alFallar, Qt::QueuedConnection);
 }
 
+Enlace_Tcp::~Enlace_Tcp()
+{
+    // A socket destroyed while connected says "disconnected" from its own destructor;
+    // the classroom window destroys its logic before this link, so that news would
+    // reach freed memory (it did, at every end order).
+    logica_ = nullptr;
+    socket_.disconnect(this);
+    cerrar();
+}
+
 bool Enlace_Tcp::conectado() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
 void Enlace_Tcp::conectar(const QString& host, quint16 puerto) { socket_.connectToHost(host, puerto); }

@@ -16,6 +16,8 @@ class Enlace_Tcp : public QObject, public Enlace_Aula
     Q_OBJECT
 public:
     explicit Enlace_Tcp(QObject* padre = nullptr);
+    // Closes the connection without telling the logic, which may be gone already.
+    ~Enlace_Tcp() override;
 
     // The logic that receives the socket's events; none until set.
     void atender(Logica_Base_Red* logica) { logica_ = logica; }

@@ -248,6 +248,9 @@ void Menu_RED::Cambiar_Usuario()
 bool Menu_RED::alTecla(QKeyEvent* ev)
 {
     if (ev->isAutoRepeat()) return false;
+    // A key that comes before the menu has filled itself (the server types fast) acts on
+    // the filled menu, never on the half-made one where only the change of user works.
+    if (!llenado_ && isVisible()) Llenar();
     switch (ev->key()) {
     case Qt::Key_End:
     case Qt::Key_1:

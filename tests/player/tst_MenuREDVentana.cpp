@@ -141,6 +141,8 @@ private Q_SLOTS:
         QTest::newRow("test, con la tecla 1") << modo_test::kTest << "1" << QStringList{"TEST_0", "Evaluar"} << 0;
         QTest::newRow("test, con Fin") << modo_test::kTest << "Fin" << QStringList{"TEST_0", "Evaluar"} << 0;
         QTest::newRow("curso, con el ratón") << modo_test::kCurso << "ratón" << QStringList{"TEST_4"} << 1;
+        // The server types before the menu has filled itself: the key still starts the work.
+        QTest::newRow("tecla 1 antes de llenarse") << modo_test::kTest << "1 pronto" << QStringList{"TEST_0", "Evaluar"} << 0;
     }
     void trabajoProgramado()
     {
@@ -155,6 +157,12 @@ private Q_SLOTS:
             auto* m = dynamic_cast<Menu_RED*>(&d);
             QVERIFY(m);
             m->show();
+            if (entrada == u"1 pronto") {
+                QTest::keyClick(m, Qt::Key_1);
+                resumen = hijo<QLabel>(*m, "Label1")->text();
+                QVERIFY(!m->isVisible());
+                return;
+            }
             m->Llenar();
             resumen = hijo<QLabel>(*m, "Label1")->text();
             if (entrada == u"1") QTest::keyClick(m, Qt::Key_1);

@@ -262,5 +262,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Reglas_Test)
+QTEST_GUILESS_MAIN(tst_Reglas_Test)
 #include "tst_Reglas_Test.moc"

@@ -4,6 +4,7 @@
 // changes stored at once or on closing, and the documentation defaults written to
 // the settings. QUIZ_CAPTURAS=<folder> saves its three tabs as editor_reglas*.png.
 #include "Banco_Editor.h"
+#include "Dialogo_Prueba.h"
 #include "Entrada_DEC.h"
 #include "Entrada_INT.h"
 #include "Reglas.h"
@@ -73,20 +74,10 @@ struct Banco
     Tiempo_HMS tiempo() { return {entero("EntraH")->Value(), entero("EntraM")->Value(), entero("EntraS")->Value()}; }
     void modo(int k) { control<QRadioButton>(qPrintable(QStringLiteral("MMODO_%1").arg(k)))->click(); }
 };
-
-void teclear(QWidget* caja, const QString& texto)
-{
-    QFocusEvent entrada(QEvent::FocusIn, Qt::OtherFocusReason);
-    QApplication::sendEvent(caja, &entrada);
-    QTest::keyClicks(caja, texto);
-}
-
-QString ajuste(const char* clave)
-{
-    return Ajustes::Leer_Ajuste(QString::fromLatin1(ajustes::kAplicacion), QString::fromLatin1(ajustes::kSeccionEditor),
-                                QString::fromLatin1(clave), QStringLiteral("(nada)"));
-}
 } // namespace
+
+using dialogo_prueba::ajuste;
+using dialogo_prueba::teclear;
 
 class tst_Reglas : public QObject
 {

@@ -6,6 +6,7 @@
 #include "Cursor_Ocupado.h"
 #include "Graficos.h"
 #include "Iniciales_Ajustes.h"
+#include "Reglas.h"
 #include "Rutinas.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)
         {"Command5", u"Guarda test como...", S::SP_DriveFDIcon, &Quiz_Mak::Guardar_Como},
         {"Nueva_preg", u"Nueva pregunta", S::SP_FileDialogNewFolder, &Quiz_Mak::Nueva_Pregunta},
         {"Command4", u"Texto de introducción al test", S::SP_FileDialogDetailedView, &Quiz_Mak::noDisponible},
-        {"Command6", u"Configuración del test", S::SP_FileDialogInfoView, &Quiz_Mak::noDisponible},
+        {"Command6", u"Configuración del test", S::SP_FileDialogInfoView, &Quiz_Mak::Configurar_Test},
         {"Command7", u"Configuración de gráficos / herramientas", S::SP_DesktopIcon, &Quiz_Mak::Configurar_Graficos},
         {"Command9", u"Crear carpetas para CD-ROM / DVD", S::SP_DriveCDIcon, &Quiz_Mak::noDisponible},
         {"Command2", u"Visualiza el TEST", S::SP_MediaPlay, &Quiz_Mak::Visualizar},
@@ -299,7 +300,7 @@ void Quiz_Mak::Guardar_Como()
     if (!Comprobar_Bloqueo(d_, c_.avisos)) return;
     if (d_.Cabecera.Titulo.trimmed().isEmpty()) {
         c_.avisos.mensaje(QStringLiteral("Se necesita un título para el 'TEST'."), kError, Avisos::Icono::Critico);
-        noDisponible(); // the rules dialog, where the title is set
+        Configurar_Test(); // the rules dialog, where the title is set
         return;
     }
     if (!d_.Ruta.isEmpty()) {
@@ -440,6 +441,14 @@ void Quiz_Mak::Acerca_De()
     Cursor_Ocupado ocupado;
     AC caja(c_.abrirWeb, this);
     c_.modales.mostrar(caja);
+}
+
+void Quiz_Mak::Configurar_Test()
+{
+    Cursor_Ocupado ocupado;
+    Reglas dialogo(c_, this);
+    c_.modales.mostrar(dialogo);
+    update();
 }
 
 void Quiz_Mak::Configurar_Graficos()

@@ -35,6 +35,7 @@ public:
     void Exportar();
     void Visualizar();
     void Acerca_De();
+    void Configurar_Test();
     void Configurar_Graficos();
     void Dialogo_Bloqueo();
 

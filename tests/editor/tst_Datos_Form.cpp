@@ -5,6 +5,7 @@
 #include "Avisos_Grabados.h"
 #include "ClavesAjustes.h"
 #include "Datos_Form.h"
+#include "Dialogo_Prueba.h"
 #include "Entrada_DEC.h"
 #include "Entrada_INT.h"
 #include "Fecha.h"
@@ -56,22 +57,10 @@ struct Banco
     Entrada_INT* entero(const char* n) { return control<Entrada_INT>(n); }
     Entrada_DEC* decimal(const char* n) { return control<Entrada_DEC>(n); }
 };
-
-// Types into a box as the user does (the box takes the focus first).
-void teclear(QWidget* caja, const QString& texto)
-{
-    // The dialog is not shown: the focus arrives as an event.
-    QFocusEvent entrada(QEvent::FocusIn, Qt::OtherFocusReason);
-    QApplication::sendEvent(caja, &entrada);
-    QTest::keyClicks(caja, texto);
-}
-
-QString ajuste(const char* clave)
-{
-    return Ajustes::Leer_Ajuste(QString::fromLatin1(ajustes::kAplicacion), QString::fromLatin1(ajustes::kSeccionEditor),
-                                QString::fromLatin1(clave), QStringLiteral("(nada)"));
-}
 } // namespace
+
+using dialogo_prueba::ajuste;
+using dialogo_prueba::teclear;
 
 class tst_Datos_Form : public QObject
 {

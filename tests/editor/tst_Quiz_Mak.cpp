@@ -2,10 +2,12 @@
 // questions and messages, the lock on guarded commands, export and closing.
 #include "Banco_Editor.h"
 #include "Fabrica_Paquetes.h"
+#include "Reglas.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -193,6 +195,51 @@ private Q_SLOTS:
         b.pulsar("Command5");
         QCOMPARE(b.textos().first(), QStringLiteral("Se necesita un título para el 'TEST'."));
         QVERIFY(b.dialogos.llamadas.isEmpty());
+    }
+
+    void configuracion_del_test_abre_reglas()
+    {
+        Banco_Editor b(programa());
+        b.abrir(paquete3_);
+        QStringList abiertos;
+        b.modales.ejecutar = [&](QDialog& d) {
+            abiertos << d.objectName();
+            QVERIFY(static_cast<Reglas&>(d).Cerrar());
+        };
+        b.pulsar("Command6");
+        QCOMPARE(abiertos, QStringList{"Reglas"});
+        QCOMPARE(b.documento.Cabecera.Titulo, QStringLiteral("Tres"));
+        // Opening and closing alone change nothing the author would have to save.
+        QVERIFY(b.documento.Guardado);
+        QVERIFY(b.avisos.mostrados.isEmpty());
+    }
+
+    void titulo_puesto_en_reglas_permite_guardar_como()
+    {
+        Banco_Editor b(programa());
+        b.abrir();
+        QStringList abiertos;
+        b.modales.ejecutar = [&](QDialog& d) {
+            abiertos << d.objectName();
+            auto* titulo = d.findChild<QLineEdit*>(QStringLiteral("Text1"));
+            titulo->clear();
+            QTest::keyClicks(titulo, QStringLiteral("Capitales"));
+            QVERIFY(static_cast<Reglas&>(d).Cerrar());
+        };
+        b.pulsar("Command5");
+        QCOMPARE(b.textos(), QStringList{"Se necesita un título para el 'TEST'."});
+        QCOMPARE(abiertos, QStringList{"Reglas"});
+        QCOMPARE(b.documento.Cabecera.Titulo, QStringLiteral("Capitales"));
+        QVERIFY(!b.documento.Guardado);
+        QVERIFY(b.dialogos.llamadas.isEmpty());
+
+        const QString ruta = dir_.filePath(QStringLiteral("capitales.trk"));
+        b.dialogos.guardados = {ruta};
+        b.pulsar("Command5");
+        QCOMPARE(abiertos.size(), 1);
+        QCOMPARE(b.documento.Ruta, ruta);
+        QVERIFY(b.documento.Guardado);
+        QCOMPARE(Cabecera_Test::Desde_Bytes(fabrica::leer(ruta)).Titulo, QStringLiteral("Capitales"));
     }
 
     void guardar_sin_ruta_y_bloqueo()

@@ -1,0 +1,531 @@
+#include "Reglas.h"
+
+#include "ClavesAjustes.h"
+#include "Entrada_DEC.h"
+#include "Entrada_INT.h"
+#include "Rutinas.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace datos_pregunta;
+using namespace reglas_test;
+
+namespace {
+constexpr int kAnchoEntero = 44;
+constexpr int kAnchoDecimal = 70;
+
+// The step switch: a click turns it on, or off when it was on; the third state (2)
+// only comes from the file, and shows as partly checked.
+class Casilla_Paso : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+int Estado_Paso(Qt::CheckState s)
+{
+    return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+}
+Qt::CheckState De_Paso(int v)
+{
+    return v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+QToolButton* copiar(QWidget* padre, const char* nombre, const QString& accesible)
+{
+    auto* b = new QToolButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setText(QStringLiteral("<"));
+    b->setToolTip(accesible);
+    b->setAccessibleName(accesible);
+    return b;
+}
+} // namespace
+
+QLineEdit* Reglas::texto(const char* nombre, const QString& accesible, const QString& ayuda, int longitud)
+{
+    auto* t = new QLineEdit(this);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setAccessibleName(accesible);
+    t->setToolTip(ayuda);
+    t->setMaxLength(longitud);
+    connect(t, &QLineEdit::textEdited, this, &Reglas::editado);
+    return t;
+}
+
+Entrada_INT* Reglas::entero(const char* nombre, const QString& accesible, const QString& ayuda)
+{
+    auto* e = new Entrada_INT(this);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->ponerNombre(accesible);
+    e->ponerAyuda(ayuda);
+    e->setFixedWidth(kAnchoEntero + Entrada_Numerica::kAnchoBoton);
+    connect(e, &Entrada_Numerica::Cambio, this, &Reglas::editado);
+    return e;
+}
+
+Entrada_DEC* Reglas::decimal(const char* nombre, const QString& accesible, const QString& ayuda)
+{
+    auto* e = new Entrada_DEC(this);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->ponerNombre(accesible);
+    e->ponerAyuda(ayuda);
+    e->setFixedWidth(kAnchoDecimal + Entrada_Numerica::kAnchoBoton);
+    connect(e, &Entrada_Numerica::Cambio, this, &Reglas::editado);
+    return e;
+}
+
+QCheckBox* Reglas::casilla(const char* nombre, const QString& t)
+{
+    auto* c = new QCheckBox(t, this);
+    c->setObjectName(QString::fromLatin1(nombre));
+    connect(c, &QCheckBox::clicked, this, &Reglas::editado);
+    return c;
+}
+
+QLabel* Reglas::dato(const char* nombre, const QString& accesible)
+{
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setAccessibleName(accesible);
+    return l;
+}
+
+Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c.documento)
+{
+    setObjectName(QStringLiteral("Reglas"));
+    setWindowTitle(QStringLiteral("  Reglas"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    const auto etiqueta = [](const QString& t, QWidget* p) { return new QLabel(t, p); };
+
+    pestanas_ = new QTabWidget(this);
+    pestanas_->setObjectName(QStringLiteral("Pestanas"));
+    pestanas_->setAccessibleName(QStringLiteral("Reglas del test"));
+
+    // "Configuración": author, title, related documentation, time, age, difficulty.
+    auto* configuracion = new QWidget(pestanas_);
+    Label16_ = dato("Label16", QStringLiteral("Última modificación"));
+    Text_autor_ = texto("Text_autor", QStringLiteral("Autor"), QStringLiteral("Nombre del autor."), kLongitudAutor);
+    Text1_ = texto("Text1", QStringLiteral("Título"), QStringLiteral("Título del test."), kLongitudTitulo);
+    auto* cabecera = new QGridLayout;
+    cabecera->addWidget(etiqueta(QStringLiteral("Autor"), this), 0, 0);
+    cabecera->addWidget(Text_autor_, 0, 1);
+    cabecera->addWidget(etiqueta(QStringLiteral("Título."), this), 1, 0);
+    cabecera->addWidget(Text1_, 1, 1);
+    cabecera->setColumnMinimumWidth(1, 380);
+
+    auto* documentacion = new QGroupBox(QStringLiteral("Documentación relacionada"), configuracion);
+    Text4_ = texto("Text4", QStringLiteral("Documentación"), QStringLiteral("Documentación relacionada con el test."),
+                   kLongitudDocumentacion);
+    Text2_ = texto("Text2", QStringLiteral("ISBN"), QString(), kLongitudISBN);
+    Text3_ = texto("Text3", QStringLiteral("Autor de la documentación"), QString(), kLongitudDocAutor);
+    Text5_ = texto("Text5", QStringLiteral("Página"), QString(), kLongitudPagina);
+    Text6_ = texto("Text6", QStringLiteral("Capítulo"), QString(), kLongitudCapitulo);
+    auto* Command8 = new QToolButton(this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command8->setToolTip(QStringLiteral("Guarda el valor como predefinido"));
+    Command8->setAccessibleName(QStringLiteral("Guarda el valor como predefinido: Documentación relacionada"));
+    auto* rejillaDoc = new QGridLayout(documentacion);
+    rejillaDoc->addWidget(etiqueta(QStringLiteral("Documentación"), documentacion), 0, 0);
+    rejillaDoc->addWidget(Text4_, 0, 1, 1, 3);
+    rejillaDoc->addWidget(Command8, 0, 4);
+    rejillaDoc->addWidget(etiqueta(QStringLiteral("ISBN"), documentacion), 1, 0);
+    rejillaDoc->addWidget(Text2_, 1, 1);
+    rejillaDoc->addWidget(etiqueta(QStringLiteral("Autor"), documentacion), 1, 2);
+    rejillaDoc->addWidget(Text3_, 1, 3);
+    rejillaDoc->addWidget(etiqueta(QStringLiteral("Página"), documentacion), 2, 0);
+    rejillaDoc->addWidget(Text5_, 2, 1);
+    rejillaDoc->addWidget(etiqueta(QStringLiteral("Capítulo"), documentacion), 2, 2);
+    rejillaDoc->addWidget(Text6_, 2, 3);
+    Text5_->setMaximumWidth(90);
+    Text6_->setMaximumWidth(90);
+
+    EntraH_ = entero("EntraH", QStringLiteral("Horas del tiempo total"), QStringLiteral("Horas de duración estimadas del test."));
+    EntraM_ = entero("EntraM", QStringLiteral("Minutos del tiempo total"),
+                     QStringLiteral("Minutos de duración estimados del test."));
+    EntraS_ = entero("EntraS", QStringLiteral("Segundos del tiempo total"),
+                     QStringLiteral("Segundos de duración estimados del test."));
+    auto* Command1 = copiar(this, "Command1", QStringLiteral("Copia la suma del tiempo de las preguntas"));
+    Label18_ = dato("Label18", QStringLiteral("Suma del tiempo de las preguntas"));
+    Label18_->setToolTip(QStringLiteral("Suma del tiempo de las preguntas."));
+    Entrada_Edad_ = entero("Entrada_Edad", QStringLiteral("Edad"), QStringLiteral("Edad recomendada [0/100]"));
+    auto* Command2 = copiar(this, "Command2", QStringLiteral("Copia la edad media de las preguntas"));
+    Label19_ = dato("Label19", QStringLiteral("Edad media de las preguntas"));
+    Label19_->setToolTip(QStringLiteral("Edad media de las preguntas."));
+    Entrada_Dificultad_ = entero("Entrada_Dificultad", QStringLiteral("Dificultad"),
+                                 QStringLiteral("Dificultad estimada del test [0/100]"));
+    auto* Command3 = copiar(this, "Command3", QStringLiteral("Copia la dificultad media de las preguntas"));
+    Label22_ = dato("Label22", QStringLiteral("Dificultad media de las preguntas"));
+    Label22_->setToolTip(QStringLiteral("Dificultad media de las preguntas"));
+
+    auto* tiempo = new QGridLayout;
+    tiempo->addWidget(etiqueta(QStringLiteral("Tiempo total"), this), 0, 0);
+    tiempo->addWidget(EntraH_, 0, 1);
+    tiempo->addWidget(EntraM_, 0, 2);
+    tiempo->addWidget(EntraS_, 0, 3);
+    tiempo->addWidget(Command1, 0, 4);
+    tiempo->addWidget(Label18_, 0, 5);
+    tiempo->addWidget(etiqueta(QStringLiteral("Horas      Min.      Seg."), this), 1, 1, 1, 3, Qt::AlignHCenter);
+    tiempo->addWidget(etiqueta(QStringLiteral("Edad:"), this), 2, 0);
+    tiempo->addWidget(Entrada_Edad_, 2, 1);
+    tiempo->addWidget(Command2, 2, 4);
+    tiempo->addWidget(Label19_, 2, 5);
+    tiempo->addWidget(etiqueta(QStringLiteral("Dificultad:"), this), 3, 0);
+    tiempo->addWidget(Entrada_Dificultad_, 3, 1);
+    tiempo->addWidget(Command3, 3, 4);
+    tiempo->addWidget(Label22_, 3, 5);
+    tiempo->setColumnStretch(6, 1);
+
+    auto* cajaConfiguracion = new QVBoxLayout(configuracion);
+    cajaConfiguracion->addWidget(Label16_);
+    cajaConfiguracion->addLayout(cabecera);
+    cajaConfiguracion->addWidget(documentacion);
+    cajaConfiguracion->addLayout(tiempo);
+    cajaConfiguracion->addStretch(1);
+    pestanas_->addTab(configuracion, QStringLiteral("Configuración"));
+
+    // "Puntuación": what fails a test, and the scores for the time.
+    auto* puntuacion = new QWidget(pestanas_);
+    Preguntas_ = new QGroupBox(QStringLiteral("Preguntas."), puntuacion);
+    Preguntas_->setObjectName(QStringLiteral("Preguntas"));
+    Entrada_INT1_ = entero("Entrada_INT1", QStringLiteral("Respuestas erróneas para un test fallido"),
+                           QStringLiteral("Respuestas erróneas para considerar un test fallido."));
+    Check3_ = casilla("Check3", QStringLiteral("Test FALLIDO con puntuación <= de"));
+    Entrada_DEC3_ = decimal("Entrada_DEC3", QStringLiteral("Puntuación de test fallido"),
+                            QStringLiteral("Puntuación minima a considerar test fallido."));
+    Entrada_INT3_ = entero("Entrada_INT3", QStringLiteral("Respuestas de ORO erróneas para un test fallido"),
+                           QStringLiteral("Preguntas de ORO para dar por fallido un test."));
+    Label2_ = dato("Label2", QStringLiteral("Puntuación máxima"));
+    Label17_ = dato("Label17", QStringLiteral("Puntuación mínima"));
+    Label24_ = dato("Label24", QStringLiteral("Puntuación media"));
+    Label30_ = dato("Label30", QStringLiteral("Preguntas de ORO"));
+    auto* rejillaPreguntas = new QGridLayout(Preguntas_);
+    rejillaPreguntas->addWidget(etiqueta(QStringLiteral("Test FALLIDO con "), Preguntas_), 0, 0);
+    rejillaPreguntas->addWidget(Entrada_INT1_, 0, 1);
+    rejillaPreguntas->addWidget(etiqueta(QStringLiteral("o más respuestas erróneas"), Preguntas_), 0, 2);
+    rejillaPreguntas->addWidget(Check3_, 1, 0);
+    rejillaPreguntas->addWidget(Entrada_DEC3_, 1, 1);
+    rejillaPreguntas->addWidget(etiqueta(QStringLiteral("Test FALLIDO <= de"), Preguntas_), 2, 0);
+    rejillaPreguntas->addWidget(Entrada_INT3_, 2, 1);
+    rejillaPreguntas->addWidget(etiqueta(QStringLiteral("respuestas de ORO erróneas"), Preguntas_), 2, 2);
+    auto* estadisticas = new QVBoxLayout;
+    for (QLabel* l : {Label2_, Label17_, Label24_, Label30_}) estadisticas->addWidget(l);
+    rejillaPreguntas->addLayout(estadisticas, 3, 0, 1, 3);
+    rejillaPreguntas->setColumnStretch(3, 1);
+
+    auto* marcoTiempo = new QGroupBox(QStringLiteral("Tiempo."), puntuacion);
+    Entrada_DEC1_ = decimal("Entrada_DEC1", QStringLiteral("Puntuación por finalizar dentro de tiempo"),
+                            QStringLiteral("Puntuación por finalizar dentro de tiempo el test."));
+    Entrada_DEC4_ = decimal("Entrada_DEC4", QStringLiteral("Puntuación por finalizar fuera de tiempo"),
+                            QStringLiteral("Puntuación por finalizar fuera de tiempo el test."));
+    Check6_ = casilla("Check6", QStringLiteral("Fuera de tiempo test FALLIDO"));
+    Check6_->setToolTip(QStringLiteral("Marca el test como FALLIDO."));
+    Check11_ = casilla("Check11", kFinTest);
+    auto* rejillaTiempo = new QGridLayout(marcoTiempo);
+    rejillaTiempo->addWidget(etiqueta(QStringLiteral(" Finalizar dentro de tiempo."), marcoTiempo), 0, 0);
+    rejillaTiempo->addWidget(Entrada_DEC1_, 0, 1);
+    rejillaTiempo->addWidget(etiqueta(QStringLiteral("Fuera de tiempo."), marcoTiempo), 1, 0);
+    rejillaTiempo->addWidget(Entrada_DEC4_, 1, 1);
+    rejillaTiempo->addWidget(Check6_, 2, 0, 1, 2);
+    rejillaTiempo->addWidget(Check11_, 3, 0, 1, 2);
+    rejillaTiempo->setColumnStretch(2, 1);
+
+    auto* cajaPuntuacion = new QVBoxLayout(puntuacion);
+    cajaPuntuacion->addWidget(Preguntas_);
+    cajaPuntuacion->addWidget(marcoTiempo);
+    cajaPuntuacion->addStretch(1);
+    pestanas_->addTab(puntuacion, QStringLiteral("Puntuación"));
+
+    // "Navegación": random order, evaluation, time bars, run mode and step.
+    auto* navegacion = new QWidget(pestanas_);
+    auto* azar = new QGroupBox(QStringLiteral("Azar."), navegacion);
+    Check2_ = casilla("Check2", QStringLiteral("Azar en el orden de las preguntas."));
+    Check1_ = casilla("Check1", QStringLiteral("Azar en el orden de las respuestas."));
+    auto* Label6 = new QLabel(
+        QStringLiteral("En el caso de aplicar azar a las preguntas, no se aplicará a la primera y última pregunta para no "
+                       "modificar la forma de entrada y de salida. Si se aplica azar en el orden de las respuestas no se "
+                       "marcará con letras o números."),
+        azar);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setWordWrap(true);
+    auto* cajaAzar = new QVBoxLayout(azar);
+    cajaAzar->addWidget(Check2_);
+    cajaAzar->addWidget(Check1_);
+    cajaAzar->addWidget(Label6);
+
+    auto* respuestas = new QGroupBox(QStringLiteral("Respuestas."), navegacion);
+    Check4_ = casilla("Check4", QStringLiteral("Mostrar evaluación al finalizar test."));
+    (new QVBoxLayout(respuestas))->addWidget(Check4_);
+
+    auto* barras = new QGroupBox(QStringLiteral("Barras de tiempo."), navegacion);
+    Check7_ = casilla("Check7", QStringLiteral("Barra de tiempo de test."));
+    Check8_ = casilla("Check8", QStringLiteral("Barra de tiempo de pregunta."));
+    auto* cajaBarras = new QVBoxLayout(barras);
+    cajaBarras->addWidget(Check7_);
+    cajaBarras->addWidget(Check8_);
+
+    auto* modo = new QGroupBox(QStringLiteral("Modo test."), navegacion);
+    auto* rejillaModo = new QGridLayout(modo);
+    for (int k = 0; k < reglas_test::kModos; ++k) {
+        auto* r = new QRadioButton(kModosReglas[size_t(k)].Titulo, modo);
+        r->setObjectName(QStringLiteral("MMODO_%1").arg(k));
+        connect(r, &QRadioButton::toggled, this, [this, k](bool marcado) {
+            if (marcado) modoElegido(k);
+        });
+        rejillaModo->addWidget(r, k, 0);
+        MMODO_[size_t(k)] = r;
+    }
+    Check5_ = new Casilla_Paso(QStringLiteral("Paso por tiempo"), modo);
+    Check5_->setObjectName(QStringLiteral("Check5"));
+    Check5_->setTristate(true);
+    Check5_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+    Check5_->setToolTip(QStringLiteral("Paso por tiempo o pulsación"));
+    Check5_->setAccessibleName(Check5_->toolTip());
+    rejillaModo->addWidget(Check5_, 0, 1, Qt::AlignRight);
+    Label5_ = dato("Label5", QStringLiteral("Descripción del modo"));
+    Label5_->setWordWrap(true);
+    Label5_->setMinimumHeight(Label5_->fontMetrics().lineSpacing() * 5);
+    Label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rejillaModo->addWidget(Label5_, reglas_test::kModos, 0, 1, 2);
+
+    auto* cajaNavegacion = new QVBoxLayout(navegacion);
+    auto* arriba = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(respuestas);
+    izquierda->addWidget(barras);
+    arriba->addWidget(azar, 1);
+    arriba->addLayout(izquierda);
+    cajaNavegacion->addLayout(arriba);
+    cajaNavegacion->addWidget(modo);
+    cajaNavegacion->addStretch(1);
+    pestanas_->addTab(navegacion, QStringLiteral("Navegación"));
+
+    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    cerrar->setObjectName(QStringLiteral("Cerrar"));
+    cerrar->setAutoDefault(false);
+    connect(cerrar, &QPushButton::clicked, this, &Reglas::Cerrar);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(pestanas_);
+    todo->addWidget(cerrar, 0, Qt::AlignRight);
+    todo->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Immediate changes.
+    connect(Check4_, &QCheckBox::clicked, this, [this] { d_.Cabecera.Mostrar_Evaluacion = Check4_->isChecked() ? 1 : 0; });
+    connect(Check5_, &QCheckBox::clicked, this, [this] {
+        d_.Cabecera.Paso_Por_Tiempo = quint8(Estado_Paso(Check5_->checkState()));
+        editado();
+    });
+    connect(Command1, &QToolButton::clicked, this, [this] {
+        d_.Cabecera.Tiempo_Total = Copia_Tiempo(estadisticas_);
+        ponerTiempo(d_.Cabecera.Tiempo_Total);
+        editado();
+    });
+    connect(Command2, &QToolButton::clicked, this, [this] {
+        Entrada_Edad_->ponerValue(Copia_Media(estadisticas_.Edad));
+        d_.Cabecera.Edad = quint8(Entrada_Edad_->Value());
+        editado();
+    });
+    connect(Command3, &QToolButton::clicked, this, [this] {
+        Entrada_Dificultad_->ponerValue(Copia_Media(estadisticas_.Dificultad));
+        d_.Cabecera.Dificultad = quint8(Entrada_Dificultad_->Value());
+        editado();
+    });
+    connect(Command8, &QToolButton::clicked, this, [this] {
+        bool bien = true;
+        const std::pair<const ClaveAjuste*, QLineEdit*> valores[] = {{&ajustes::TDoc_Relacionada, Text4_},
+                                                                      {&ajustes::TDoc_ISBN, Text2_},
+                                                                      {&ajustes::TDoc_Autor, Text3_},
+                                                                      {&ajustes::TDoc_Pagina, Text5_},
+                                                                      {&ajustes::TDoc_Capitulo, Text6_}};
+        for (const auto& [clave, caja] : valores) bien = clave->guardar(caja->text().trimmed()) && bien;
+        // A setting that could not be written is said, never passed over.
+        if (!bien)
+            c_.avisos.mensaje(QStringLiteral("No se pudo guardar el valor como predefinido."), QStringLiteral("ERROR"),
+                              Avisos::Icono::Critico);
+    });
+
+    rellenar();
+}
+
+void Reglas::ponerTiempo(int segundos)
+{
+    const Tiempo_HMS t = Partir_Tiempo(segundos);
+    EntraH_->ponerValue(t.horas);
+    EntraM_->ponerValue(t.minutos);
+    EntraS_->ponerValue(t.segundos);
+}
+
+void Reglas::rellenar()
+{
+    const bool guardado = d_.Guardado;
+    rellenando_ = true;
+    Cabecera_Test& c = d_.Cabecera;
+    c.Titulo = Titulo_Al_Abrir(c.Titulo, Nombre_Aleatorio());
+
+    estadisticas_ = Calcular_Estadisticas(d_);
+    const Textos_Estadisticas t = Textos_De(estadisticas_);
+    Label18_->setText(t.Tiempo);
+    Label19_->setText(t.Edad);
+    Label22_->setText(t.Dificultad);
+    Label2_->setText(t.Maxima);
+    Label17_->setText(t.Minima);
+    Label24_->setText(t.Media);
+    Label30_->setText(t.Oro);
+
+    EntraH_->ponerMax(kMaxHoras);
+    EntraM_->ponerMax(kMaxMinutos);
+    EntraS_->ponerMax(kMaxSegundos);
+    Entrada_DEC1_->ponerMin(kMinPuntosTiempo);
+    Entrada_DEC1_->ponerMax(kMaxPuntosTiempo);
+    Entrada_DEC4_->ponerMin(kMinPuntosTiempo);
+    Entrada_DEC4_->ponerMax(kMaxPuntosTiempo);
+    Entrada_INT1_->ponerMin(0);
+    Entrada_INT1_->ponerMax(estadisticas_.Preguntas);
+    Entrada_DEC3_->ponerMin(estadisticas_.Minima);
+    Entrada_DEC3_->ponerMax(estadisticas_.Maxima);
+    Entrada_Edad_->ponerMin(0);
+    Entrada_Edad_->ponerMax(kMaxEdad);
+    Entrada_INT3_->ponerMin(0);
+    Entrada_INT3_->ponerMax(int(estadisticas_.Oro));
+    Entrada_Dificultad_->ponerMin(0);
+    Entrada_Dificultad_->ponerMax(kMaxDificultad);
+
+    const Datos_Reglas d = Datos_Reglas::De_Cabecera(c, estadisticas_);
+    Text_autor_->setText(d.Autor);
+    Text1_->setText(d.Titulo);
+    Text4_->setText(d.TDoc_Relacionada);
+    Text2_->setText(d.TDoc_ISBN);
+    Text3_->setText(d.TDoc_Autor);
+    Text5_->setText(d.TDoc_Pagina);
+    Text6_->setText(d.TDoc_Capitulo);
+    EntraH_->ponerValue(d.Tiempo.horas);
+    EntraM_->ponerValue(d.Tiempo.minutos);
+    EntraS_->ponerValue(d.Tiempo.segundos);
+    Entrada_DEC1_->ponerValue(d.Punt_En_Tiempo);
+    Entrada_DEC4_->ponerValue(d.Punt_Fuera_Tiempo);
+    Entrada_INT1_->ponerValue(d.Max_Fallos);
+    Entrada_DEC3_->ponerValue(d.Punt_Fallido);
+    Check3_->setChecked(d.Usar_Punt_Fallido);
+    Check6_->setChecked(d.Fuera_Tiempo_Fallido);
+    Check11_->setChecked(d.Fin_Por_Tiempo);
+    Check4_->setChecked(d.Mostrar_Evaluacion);
+    Check2_->setChecked(d.Azar_Preguntas);
+    Check1_->setChecked(d.Azar_Respuestas);
+    Check7_->setChecked(d.Barra_Test);
+    Check8_->setChecked(d.Barra_Pregunta);
+    Entrada_Edad_->ponerValue(d.Edad);
+    Entrada_INT3_->ponerValue(d.Max_Fallos_Oro);
+    Entrada_Dificultad_->ponerValue(d.Dificultad);
+
+    // A mode no option names (a newer editor's) stays as it is, with no option chosen.
+    if (c.Modo_Test < reglas_test::kModos) Elegir_Modo(c.Modo_Test);
+    Label16_->setText(Titulo_Marco(c.Fecha));
+    c.Paso_Por_Tiempo = quint8(std::min<int>(c.Paso_Por_Tiempo, kMaxPaso));
+    Check5_->setCheckState(De_Paso(c.Paso_Por_Tiempo));
+
+    rellenando_ = false;
+    d_.Guardado = guardado;
+}
+
+void Reglas::Elegir_Modo(int modo)
+{
+    if (modo < 0 || modo >= reglas_test::kModos) return;
+    if (MMODO_[size_t(modo)]->isChecked()) modoElegido(modo); // the option's toggle would not fire again
+    else MMODO_[size_t(modo)]->setChecked(true);
+}
+
+void Reglas::modoElegido(int modo)
+{
+    const Modo_Reglas& m = kModosReglas[size_t(modo)];
+    d_.Cabecera.Modo_Test = quint8(modo);
+    d_.Guardado = false;
+    if (m.Paso_A_Cero) {
+        Check5_->setCheckState(Qt::Unchecked);
+        d_.Cabecera.Paso_Por_Tiempo = 0;
+    }
+    Check5_->setEnabled(m.Paso);
+    Check4_->setEnabled(m.Evaluacion);
+    Preguntas_->setEnabled(m.Preguntas);
+    Check6_->setEnabled(m.Fuera_Fallido);
+    Entrada_DEC1_->setEnabled(m.Puntos_Tiempo);
+    Entrada_DEC4_->setEnabled(m.Puntos_Tiempo);
+    switch (m.Fin_Tiempo) {
+    case Modo_Reglas::Fin::Test:
+    case Modo_Reglas::Fin::Curso:
+        Check11_->setText(m.Fin_Tiempo == Modo_Reglas::Fin::Test ? kFinTest : kFinCurso);
+        Check11_->setEnabled(true);
+        break;
+    case Modo_Reglas::Fin::Desactivado: Check11_->setEnabled(false); break;
+    case Modo_Reglas::Fin::Sin_Tocar: break;
+    }
+    Label5_->setText(Texto_Modo(modo));
+}
+
+void Reglas::editado()
+{
+    if (!rellenando_) d_.Guardado = false;
+}
+
+Datos_Reglas Reglas::leer()
+{
+    Datos_Reglas d;
+    d.Autor = Text_autor_->text();
+    d.Titulo = Text1_->text();
+    d.TDoc_Relacionada = Text4_->text();
+    d.TDoc_ISBN = Text2_->text();
+    d.TDoc_Autor = Text3_->text();
+    d.TDoc_Pagina = Text5_->text();
+    d.TDoc_Capitulo = Text6_->text();
+    d.Tiempo = {EntraH_->Value(), EntraM_->Value(), EntraS_->Value()};
+    d.Edad = Entrada_Edad_->Value();
+    d.Dificultad = Entrada_Dificultad_->Value();
+    d.Max_Fallos = Entrada_INT1_->Value();
+    d.Punt_Fallido = Entrada_DEC3_->Value();
+    d.Usar_Punt_Fallido = Check3_->isChecked();
+    d.Fuera_Tiempo_Fallido = Check6_->isChecked();
+    d.Fin_Por_Tiempo = Check11_->isChecked();
+    d.Max_Fallos_Oro = Entrada_INT3_->Value();
+    d.Punt_En_Tiempo = Entrada_DEC1_->Value();
+    d.Punt_Fuera_Tiempo = Entrada_DEC4_->Value();
+    d.Mostrar_Evaluacion = Check4_->isChecked();
+    d.Azar_Preguntas = Check2_->isChecked();
+    d.Azar_Respuestas = Check1_->isChecked();
+    d.Barra_Test = Check7_->isChecked();
+    d.Barra_Pregunta = Check8_->isChecked();
+    return d;
+}
+
+bool Reglas::Cerrar()
+{
+    if (Text1_->text().trimmed().isEmpty()) {
+        c_.avisos.mensaje(kTituloVacio, QStringLiteral("Atención."), Avisos::Icono::Critico);
+        pestanas_->setCurrentIndex(0);
+        Text1_->setFocus();
+        Text1_->setText(Titulo_Generado(Nombre_Aleatorio()));
+        return false;
+    }
+    leer().Guardar_En(d_.Cabecera, estadisticas_, reloj_ ? reloj_() : fecha::ahora());
+    QDialog::accept();
+    return true;
+}
+
+void Reglas::reject()
+{
+    Cerrar();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The test rules dialog "  Reglas": the test-wide data of the open document in three
+// tabs (Configuración, Puntuación, Navegación) with the statistics of its questions.
+// Opening fills it without counting as a change; the mode, the step, the evaluation
+// switch and the "<" copies go to the header at once, everything else when it closes.
+// Any edit by the author marks the document unsaved; closing refuses an empty title.
+
+#include "Contexto_Editor.h"
+#include "Fecha.h"
+#include "Reglas_Test.h"
+
+#include <QDialog>
+#include <array>
+
+class Entrada_DEC;
+class Entrada_INT;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+
+class Reglas : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Reglas(Contexto_Editor& c, QWidget* padre = nullptr);
+
+    // The moment closing stamps into Fecha (tests fix it).
+    void ponerReloj(Reloj_Fecha reloj) { reloj_ = std::move(reloj); }
+
+    const Estadisticas_Test& estadisticas() const { return estadisticas_; }
+    // Chooses a mode as a click on its option does.
+    void Elegir_Modo(int modo);
+    // Closes, storing every field into the header; false (and still open on the first
+    // tab with a generated title) when the title is blank.
+    bool Cerrar();
+    // Esc and the window's close box close through the same rule.
+    void reject() override;
+
+private:
+    void rellenar();
+    void modoElegido(int modo);
+    void editado();
+    Datos_Reglas leer();
+    void ponerTiempo(int segundos);
+
+    QLineEdit* texto(const char* nombre, const QString& accesible, const QString& ayuda, int longitud);
+    Entrada_INT* entero(const char* nombre, const QString& accesible, const QString& ayuda);
+    Entrada_DEC* decimal(const char* nombre, const QString& accesible, const QString& ayuda);
+    QCheckBox* casilla(const char* nombre, const QString& texto);
+    QLabel* dato(const char* nombre, const QString& accesible);
+
+    Contexto_Editor& c_;
+    Documento_Test& d_;
+    Estadisticas_Test estadisticas_;
+    Reloj_Fecha reloj_ = Reloj_Sistema();
+    bool rellenando_ = false;
+
+    QTabWidget* pestanas_ = nullptr;
+    QLabel* Label16_ = nullptr;
+    QLineEdit* Text_autor_ = nullptr;
+    QLineEdit* Text1_ = nullptr;
+    QLineEdit* Text4_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QLineEdit* Text3_ = nullptr;
+    QLineEdit* Text5_ = nullptr;
+    QLineEdit* Text6_ = nullptr;
+    Entrada_INT* EntraH_ = nullptr;
+    Entrada_INT* EntraM_ = nullptr;
+    Entrada_INT* EntraS_ = nullptr;
+    Entrada_INT* Entrada_Edad_ = nullptr;
+    Entrada_INT* Entrada_Dificultad_ = nullptr;
+    QLabel* Label18_ = nullptr;
+    QLabel* Label19_ = nullptr;
+    QLabel* Label22_ = nullptr;
+
+    QGroupBox* Preguntas_ = nullptr;
+    Entrada_INT* Entrada_INT1_ = nullptr;
+    QCheckBox* Check3_ = nullptr;
+    Entrada_DEC* Entrada_DEC3_ = nullptr;
+    Entrada_INT* Entrada_INT3_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label17_ = nullptr;
+    QLabel* Label24_ = nullptr;
+    QLabel* Label30_ = nullptr;
+    Entrada_DEC* Entrada_DEC1_ = nullptr;
+    Entrada_DEC* Entrada_DEC4_ = nullptr;
+    QCheckBox* Check6_ = nullptr;
+    QCheckBox* Check11_ = nullptr;
+
+    QCheckBox* Check2_ = nullptr;
+    QCheckBox* Check1_ = nullptr;
+    QCheckBox* Check4_ = nullptr;
+    QCheckBox* Check7_ = nullptr;
+    QCheckBox* Check8_ = nullptr;
+    std::array<QRadioButton*, reglas_test::kModos> MMODO_{};
+    QCheckBox* Check5_ = nullptr;
+    QLabel* Label5_ = nullptr;
+};

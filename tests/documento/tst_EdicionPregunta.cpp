@@ -240,6 +240,40 @@ private Q_SLOTS:
         for (int i : {0, 1, 2, 3, 4, 5, 11}) QCOMPARE(otra.contenido().rtf[size_t(i)], primero.rtf[size_t(i)]);
     }
 
+    // A question's picture is copied out beside the editor's scratch texts and goes
+    // back into the file unchanged on the next save.
+    void multimediaIdaYVuelta()
+    {
+        const QString gif = dir_.filePath(QStringLiteral("dibujo.gif"));
+        QVERIFY(fabrica::escribir(gif, QByteArray("GIF89a-dibujo")));
+        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+        r.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = QStringLiteral("gif");
+        Contenido_Pregunta c;
+        c.multimedia_pregunta = gif;
+        c.multimedia_explicacion = QStringLiteral("log");
+        const QString ruta = dir_.filePath(QStringLiteral("con_dibujo.prk"));
+        QVERIFY(Guardar_Pregunta(ruta, r, c));
+
+        QTemporaryDir tmp;
+        Edicion_Pregunta e;
+        QVERIFY(e.abrir(ruta, tmp.path() + u'/'));
+        QCOMPARE(e.multimedia[0], tmp.filePath(QStringLiteral("1.gif")));
+        QCOMPARE(e.multimedia[1], QStringLiteral("log"));
+        QCOMPARE(fabrica::leer(e.multimedia[0]), QByteArray("GIF89a-dibujo"));
+        QCOMPARE(Edicion_Pregunta::Icono_Multimedia(e.multimedia[0], 0), 4);
+
+        const QString otra = dir_.filePath(QStringLiteral("otra_vez.prk"));
+        QVERIFY(e.guardar(otra));
+        Pregunta_Leida leida;
+        QVERIFY(Leer_Pregunta(otra, leida));
+        QFile f(otra);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray parte;
+        QVERIFY(Leer_Parte_Pregunta(f, leida, parte_pregunta::kMultimediaPregunta, parte));
+        QCOMPARE(parte, QByteArray("GIF89a-dibujo"));
+        QCOMPARE(leida.registro.Parte_Tipo[parte_pregunta::kMultimediaExplicacion].trimmed(), QStringLiteral("log"));
+    }
+
     void abrirFallido()
     {
         Edicion_Pregunta e;

@@ -1,6 +1,7 @@
 #include "Quiz_Mak.h"
 
 #include "AC.h"
+#include "CDROM.h"
 #include "Arranque_Editor.h"
 #include "Bloqueo_Trabajo.h"
 #include "Cursor_Ocupado.h"
@@ -57,7 +58,7 @@ Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)
         {"Command4", u"Texto de introducción al test", S::SP_FileDialogDetailedView, &Quiz_Mak::noDisponible},
         {"Command6", u"Configuración del test", S::SP_FileDialogInfoView, &Quiz_Mak::Configurar_Test},
         {"Command7", u"Configuración de gráficos / herramientas", S::SP_DesktopIcon, &Quiz_Mak::Configurar_Graficos},
-        {"Command9", u"Crear carpetas para CD-ROM / DVD", S::SP_DriveCDIcon, &Quiz_Mak::noDisponible},
+        {"Command9", u"Crear carpetas para CD-ROM / DVD", S::SP_DriveCDIcon, &Quiz_Mak::Crear_CDROM},
         {"Command2", u"Visualiza el TEST", S::SP_MediaPlay, &Quiz_Mak::Visualizar},
         {"BOT_UP", u"Desplaza una pregunta hacia arriba", S::SP_ArrowUp, &Quiz_Mak::Subir_Pregunta},
         {"BOT_DOWN", u"Desplaza una pregunta hacia abajo", S::SP_ArrowDown, &Quiz_Mak::Bajar_Pregunta},
@@ -455,6 +456,12 @@ void Quiz_Mak::Configurar_Graficos()
 {
     Graficos dialogo(c_, [this] { MYACTYALIZA(); }, this);
     c_.modales.mostrar(dialogo);
+}
+
+void Quiz_Mak::Crear_CDROM()
+{
+    CDROM ventana(c_, this);
+    c_.modales.mostrar(ventana);
 }
 
 void Quiz_Mak::Dialogo_Bloqueo() { ::Dialogo_Bloqueo(d_, c_.avisos); }

@@ -37,6 +37,7 @@ public:
     void Acerca_De();
     void Configurar_Test();
     void Configurar_Graficos();
+    void Crear_CDROM();
     void Dialogo_Bloqueo();
 
     // Refills the list from the summaries and reselects the current question (the

@@ -20,6 +20,14 @@ public:
     virtual QStringList abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios) = 0;
     // A save-file dialog that asks before overwriting; empty when cancelled.
     virtual QString guardar(const QString& titulo, const QString& filtro, const QString& carpeta) = 0;
+    // A folder dialog starting in `carpeta`; the chosen folder, empty when cancelled.
+    // Not every program asks for folders: the default answers as a cancel would.
+    virtual QString carpeta(const QString& titulo, const QString& carpeta)
+    {
+        (void)titulo;
+        (void)carpeta;
+        return {};
+    }
     // The colour dialog; nothing when cancelled.
     virtual std::optional<QColor> color(const QColor& actual) = 0;
     // The font dialog with its effects (strike-through, underline), starting from

@@ -27,6 +27,12 @@ QString Dialogos_Comunes_Qt::guardar(const QString& titulo, const QString& filtr
                                         QFileDialog::DontResolveSymlinks);
 }
 
+QString Dialogos_Comunes_Qt::carpeta(const QString& titulo, const QString& carpeta)
+{
+    return QFileDialog::getExistingDirectory(ventana_, titulo, carpeta,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
 std::optional<QColor> Dialogos_Comunes_Qt::color(const QColor& actual)
 {
     const QColor c = QColorDialog::getColor(actual, ventana_);

@@ -13,6 +13,7 @@ public:
 
     QStringList abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios) override;
     QString guardar(const QString& titulo, const QString& filtro, const QString& carpeta) override;
+    QString carpeta(const QString& titulo, const QString& carpeta) override;
     std::optional<QColor> color(const QColor& actual) override;
     std::optional<QFont> fuente(const QFont& actual) override;
 

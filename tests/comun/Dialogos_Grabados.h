@@ -18,6 +18,7 @@ public:
     QList<Llamada> llamadas;
     QList<QStringList> aperturas; // answers of open dialogs
     QStringList guardados;        // answers of save dialogs
+    QStringList carpetas;         // answers of folder dialogs
     QList<QColor> colores;        // answers of the colour dialog
     QList<QFont> fuentes;         // answers of the font dialog
 
@@ -30,6 +31,11 @@ public:
     {
         llamadas.append({QStringLiteral("guardar"), titulo, filtro, carpeta, false});
         return guardados.isEmpty() ? QString() : guardados.takeFirst();
+    }
+    QString carpeta(const QString& titulo, const QString& inicio) override
+    {
+        llamadas.append({QStringLiteral("carpeta"), titulo, {}, inicio, false});
+        return carpetas.isEmpty() ? QString() : carpetas.takeFirst();
     }
     std::optional<QColor> color(const QColor&) override
     {

@@ -1,0 +1,412 @@
+#include "CDROM.h"
+
+#include "Cursor_Ocupado.h"
+#include "Rutas_Programa.h"
+#include "Rutinas.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAtencion = QStringLiteral("Atención");
+const QString kPerderDatos = QStringLiteral("Se perderán sus datos no guardos. ¿Desea continuar?");
+constexpr int kColumnas = 3;
+} // namespace
+
+CDROM::CDROM(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), instalar_(Carpeta_Instalar())
+{
+    setObjectName(QStringLiteral("CDROM"));
+    setWindowTitle(QStringLiteral("  CD-Rom / DVD"));
+    setAccessibleName(QStringLiteral("Crear carpeta de CD-ROM / DVD"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* raiz = new QVBoxLayout(this);
+    contenido_ = new QWidget(this);
+    raiz->addWidget(contenido_);
+    auto* capa = new QVBoxLayout(contenido_);
+    capa->setContentsMargins(0, 0, 0, 0);
+
+    using S = QStyle;
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(nuevoBoton("Command1", QStringLiteral("Nuevo proyecto de carpeta cd CD-ROM / DVD"), S::SP_FileIcon, &CDROM::Nuevo));
+    barra->addWidget(nuevoBoton("Boton_Abrir", QStringLiteral("Abre grupos de trabajos"), S::SP_DialogOpenButton, &CDROM::Abrir));
+    barra->addWidget(nuevoBoton("Boton_Guardar", QStringLiteral("Guarda grupo de trabajos"), S::SP_DialogSaveButton, &CDROM::Guardar));
+    barra->addSpacing(12);
+    barra->addWidget(nuevoBoton("Command8", QStringLiteral("Añade un/os trabajo/s"), S::SP_DirOpenIcon, &CDROM::Anadir));
+    barra->addWidget(nuevoBoton("Command2", QStringLiteral("Elimina una trabajo"), S::SP_TrashIcon, &CDROM::Quitar));
+    barra->addWidget(nuevoBoton("BOT_UP", QStringLiteral("Desplaza un trabajo hacia arriba"), S::SP_ArrowUp, &CDROM::Subir));
+    barra->addWidget(nuevoBoton("BOT_DOWN", QStringLiteral("Desplaza un trabajo hacia abajo"), S::SP_ArrowDown, &CDROM::Bajar));
+    barra->addStretch();
+    Label1_ = new QLabel(QStringLiteral("Nº 0 [0]"), contenido_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    barra->addWidget(Label1_);
+    barra->addStretch();
+    barra->addWidget(nuevoBoton("Command3", QStringLiteral("Crear carpeta de proyecto CD-ROM / DVD"), S::SP_DriveCDIcon, &CDROM::Construir));
+    capa->addLayout(barra);
+
+    MSF_ = new QTableWidget(contenido_);
+    MSF_->setObjectName(QStringLiteral("MSF"));
+    MSF_->setAccessibleName(QStringLiteral("Trabajos del CD-ROM"));
+    MSF_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSF_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MSF_->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSF_->verticalHeader()->hide();
+    MSF_->setWordWrap(false);
+    MSF_->setMinimumHeight(220);
+    connect(MSF_, &QTableWidget::currentCellChanged, this, [this](int fila, int, int, int) { filaCambiada(fila); });
+    capa->addWidget(MSF_);
+
+    auto* datos = new QHBoxLayout;
+    auto* Label4 = new QLabel(QStringLiteral("Título"), contenido_);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Text2_ = new QLineEdit(QStringLiteral("Sin título"), contenido_);
+    Text2_->setObjectName(QStringLiteral("Text2"));
+    Text2_->setAccessibleName(QStringLiteral("Título"));
+    Label4->setBuddy(Text2_);
+    // The title is not part of the group's changes: editing it does not ask on closing.
+    connect(Text2_, &QLineEdit::textEdited, this, [this](const QString& t) { g_.titulo = t; });
+    auto* Label2 = new QLabel(QStringLiteral("Nombre e identificación del trabajo"), contenido_);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Text1_ = new QLineEdit(contenido_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAccessibleName(QStringLiteral("Nombre e identificación del trabajo"));
+    Text1_->setMaxLength(disco_cd::kLargoIdentificador);
+    Text1_->setAlignment(Qt::AlignCenter);
+    Label2->setBuddy(Text1_);
+    connect(Text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        g_.identificador = t;
+        g_.guardado = false;
+    });
+    datos->addWidget(Label4);
+    datos->addWidget(Text2_, 3);
+    datos->addSpacing(12);
+    datos->addWidget(Label2);
+    datos->addWidget(Text1_, 2);
+    capa->addLayout(datos);
+
+    auto* opciones = new QHBoxLayout;
+    Check1_ = casilla("Check1", QStringLiteral("Autoejecución"));
+    Check2_ = casilla("Check2", QStringLiteral("Poner Icono"));
+    Check3_ = casilla("Check3", QStringLiteral("Incluir Instalador Quizpilot"));
+    for (QCheckBox* b : {Check1_, Check2_, Check3_}) opciones->addWidget(b);
+    opciones->addStretch();
+    capa->addLayout(opciones);
+
+    auto* marco = new QGroupBox(QStringLiteral("Carpeta de creación"), contenido_);
+    marco->setObjectName(QStringLiteral("Marco_Carpeta"));
+    auto* filaCarpeta = new QHBoxLayout(marco);
+    Dir1_ = new QLineEdit(QDir::homePath(), marco);
+    Dir1_->setObjectName(QStringLiteral("Dir1"));
+    Dir1_->setAccessibleName(QStringLiteral("Carpeta de creación"));
+    filaCarpeta->addWidget(Dir1_, 1);
+    auto* elegir = new QToolButton(marco);
+    elegir->setObjectName(QStringLiteral("Drive1"));
+    elegir->setText(QStringLiteral("Elegir carpeta..."));
+    elegir->setToolTip(QStringLiteral("Elige la carpeta donde se crea el proyecto"));
+    elegir->setAccessibleName(QStringLiteral("Elegir carpeta"));
+    elegir->setFocusPolicy(Qt::StrongFocus);
+    connect(elegir, &QToolButton::clicked, this, &CDROM::Elegir_Carpeta);
+    filaCarpeta->addWidget(elegir);
+    capa->addWidget(marco);
+
+    Picture1_ = new QWidget(this);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_->setAccessibleName(QStringLiteral("Progreso de la creación"));
+    auto* panel = new QVBoxLayout(Picture1_);
+    Label3_ = new QLabel(Picture1_);
+    Label3_->setObjectName(QStringLiteral("Label3"));
+    Label3_->setAccessibleName(QStringLiteral("Paso de la creación"));
+    List1_ = new QListWidget(Picture1_);
+    List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setAccessibleName(QStringLiteral("Registro de la creación"));
+    panel->addWidget(Label3_);
+    panel->addWidget(List1_);
+    // Over the grid while a build runs; the rest of the window is disabled meanwhile.
+    Picture1_->setAutoFillBackground(true);
+    Picture1_->hide();
+
+    setFixedSize(720, 520);
+    // Load: an empty group with a fresh identifier, saved.
+    g_.Nuevo(Nombre_Aleatorio());
+    cabecera();
+    ponerControles();
+    rellenar();
+}
+
+QToolButton* CDROM::nuevoBoton(const char* nombre, const QString& consejo, int icono, void (CDROM::*orden)())
+{
+    auto* b = new QToolButton(contenido_);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setToolTip(consejo);
+    b->setAccessibleName(consejo);
+    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(icono)));
+    b->setIconSize(QSize(28, 28));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::StrongFocus);
+    connect(b, &QToolButton::clicked, this, orden);
+    return b;
+}
+
+QCheckBox* CDROM::casilla(const char* nombre, const QString& texto)
+{
+    auto* b = new QCheckBox(texto, contenido_);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setChecked(true);
+    // Only the user's clicks change the group; filling the boxes does not.
+    connect(b, &QCheckBox::clicked, this, [this] {
+        g_.autoejecucion = Check1_->isChecked();
+        g_.poner_icono = Check2_->isChecked();
+        g_.incluir_instalador = Check3_->isChecked();
+        g_.guardado = false;
+    });
+    return b;
+}
+
+QToolButton* CDROM::boton(const char* nombre) const { return findChild<QToolButton*>(QString::fromLatin1(nombre)); }
+
+QStringList CDROM::registro() const
+{
+    QStringList l;
+    for (int i = 0; i < List1_->count(); ++i) l << List1_->item(i)->text();
+    return l;
+}
+
+void CDROM::cabecera()
+{
+    rellenando_ = true;
+    MSF_->clear();
+    MSF_->setColumnCount(kColumnas);
+    MSF_->setRowCount(0);
+    MSF_->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Título"), QStringLiteral("Tipo")});
+    // The grid's widths in twips, at 15 twips a pixel.
+    const int anchos[kColumnas] = {600, 5800, 800};
+    for (int i = 0; i < kColumnas; ++i) MSF_->setColumnWidth(i, anchos[i] / 15);
+    MSF_->horizontalHeader()->setStretchLastSection(true);
+    MSF_->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
+    MSF_->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    MSF_->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignCenter);
+    rellenando_ = false;
+}
+
+void CDROM::rellenar()
+{
+    Cursor_Ocupado ocupado;
+    rellenando_ = true;
+    MSF_->setUpdatesEnabled(false);
+    MSF_->setRowCount(g_.cuenta());
+    for (int p = 1; p <= g_.cuenta(); ++p) {
+        const Fila_CDROM f = Leer_Fila_CDROM(g_.trabajos[p - 1]);
+        const QString textos[kColumnas] = {QString::number(p), f.titulo, f.tipo};
+        for (int col = 0; col < kColumnas; ++col) {
+            auto* item = new QTableWidgetItem(textos[col]);
+            item->setTextAlignment(col == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (col == 1) item->setBackground(Qt::white);
+            MSF_->setItem(p - 1, col, item);
+        }
+    }
+    MSF_->setUpdatesEnabled(true);
+    rellenando_ = false;
+    seleccionar();
+}
+
+void CDROM::seleccionar()
+{
+    rellenando_ = true;
+    if (g_.seleccionado >= 1 && g_.seleccionado <= g_.cuenta()) MSF_->selectRow(g_.seleccionado - 1);
+    else MSF_->clearSelection();
+    rellenando_ = false;
+    filaCambiada(g_.seleccionado - 1);
+}
+
+void CDROM::filaCambiada(int fila)
+{
+    if (rellenando_) return;
+    g_.seleccionado = fila >= 0 && fila < g_.cuenta() ? fila + 1 : 0;
+    Label1_->setText(QStringLiteral("Nº %1 [%2]").arg(g_.seleccionado).arg(g_.cuenta()));
+    MSF_->setEnabled(g_.cuenta() > 0);
+    boton("BOT_UP")->setEnabled(g_.Puede_Subir());
+    boton("BOT_DOWN")->setEnabled(g_.Puede_Bajar());
+    boton("Command3")->setEnabled(g_.cuenta() > 0);
+}
+
+void CDROM::ponerControles()
+{
+    Text1_->setText(g_.identificador);
+    Text2_->setText(g_.titulo);
+    Check1_->setChecked(g_.autoejecucion);
+    Check2_->setChecked(g_.poner_icono);
+    Check3_->setChecked(g_.incluir_instalador);
+}
+
+bool CDROM::seguirSinGuardar()
+{
+    return g_.guardado
+        || c_.avisos.mensaje(kPerderDatos, kAtencion, Avisos::Icono::Pregunta, Avisos::Botones::SiNo, Avisos::Respuesta::No)
+               == Avisos::Respuesta::Si;
+}
+
+void CDROM::Nuevo()
+{
+    if (!seguirSinGuardar()) return;
+    g_.Nuevo(Nombre_Aleatorio());
+    if (auto aviso = Modulo_Trabajos::Crear_Lista(c_.carpetas.Programa, 0, disco_cd::kMaxTrabajos))
+        c_.avisos.mensaje(aviso->texto, aviso->titulo, Avisos::Icono::Critico);
+    cabecera();
+    ponerControles();
+    rellenar();
+}
+
+void CDROM::Abrir()
+{
+    if (!seguirSinGuardar()) return;
+    const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Abre grupo de trabajos"), QStringLiteral("Grupo|*.grk"),
+                                                   Dir1_->text(), false);
+    if (elegidos.isEmpty()) return;
+    Cursor_Ocupado ocupado;
+    switch (g_.Abrir(elegidos.first())) {
+    case Grupo_CDROM::Abierto::Bien:
+        ponerControles();
+        cabecera();
+        rellenar();
+        break;
+    case Grupo_CDROM::Abierto::Sin_Marca:
+        Text1_->setText(g_.identificador);
+        c_.avisos.mensaje(QStringLiteral("Error de CRC en relación de trabajos..."), kAtencion, Avisos::Icono::Informacion);
+        break;
+    case Grupo_CDROM::Abierto::Error: break;
+    }
+}
+
+void CDROM::Guardar()
+{
+    const QString ruta = c_.dialogos.guardar(QStringLiteral("Guardar grupo de trabajos"), QStringLiteral("Grupo|*.grk"),
+                                             Dir1_->text());
+    if (ruta.isEmpty()) return;
+    Cursor_Ocupado ocupado;
+    g_.identificador = Text1_->text();
+    g_.titulo = Text2_->text();
+    if (Resultado r = g_.Guardar(ruta); !r)
+        c_.avisos.mensaje(r.descripcion, QStringLiteral("Error nº:") + QString::number(r.numero), Avisos::Icono::Critico);
+}
+
+void CDROM::Anadir()
+{
+    const QStringList elegidos =
+        c_.dialogos.abrir(QStringLiteral("Abre Trabajos"), QStringLiteral("Test|*.trk"), c_.carpetas.test(), true);
+    if (elegidos.isEmpty()) return;
+    switch (g_.Anadir(elegidos)) {
+    case Grupo_CDROM::Anadido::Lleno:
+        c_.avisos.mensaje(QStringLiteral("Sin espacio para trabajos..."), kAtencion, Avisos::Icono::Critico);
+        return;
+    case Grupo_CDROM::Anadido::Algunos:
+        c_.avisos.mensaje(QStringLiteral("Uno o varios de los trabajos no pudierón añadirse..."), kAtencion,
+                          Avisos::Icono::Informacion);
+        break;
+    case Grupo_CDROM::Anadido::Todos: break;
+    }
+    rellenar();
+}
+
+void CDROM::Quitar()
+{
+    if (g_.cuenta() == 0 || g_.seleccionado < 1 || g_.seleccionado > g_.cuenta()) return;
+    if (g_.Quitar_Pregunta()) {
+        g_.guardado = false;
+        if (c_.avisos.mensaje(QStringLiteral("Se eliminará el trabajo seleccionado, ¿Desea continuar?"), kAtencion,
+                              Avisos::Icono::Pregunta, Avisos::Botones::SiNo, Avisos::Respuesta::No)
+            != Avisos::Respuesta::Si)
+            return;
+    }
+    g_.Quitar();
+    rellenar();
+}
+
+void CDROM::Subir()
+{
+    if (g_.Subir()) rellenar();
+}
+
+void CDROM::Bajar()
+{
+    if (g_.Bajar()) rellenar();
+}
+
+void CDROM::Elegir_Carpeta()
+{
+    const QString elegida = c_.dialogos.carpeta(QStringLiteral("Carpeta de creación"), Dir1_->text());
+    if (!elegida.isEmpty()) Dir1_->setText(QDir::toNativeSeparators(elegida));
+}
+
+void CDROM::paso(const QString& texto)
+{
+    Label3_->setText(texto);
+    List1_->addItem(texto);
+    List1_->scrollToBottom();
+    Picture1_->repaint();
+}
+
+void CDROM::Construir()
+{
+    if (Text1_->text().trimmed().isEmpty()) {
+        Text1_->setText(Nombre_Aleatorio());
+        g_.identificador = Text1_->text();
+    }
+    const QString carpeta = Dir1_->text().trimmed();
+    // A folder typed by hand must be a whole path: a relative one would land wherever
+    // the editor happens to run.
+    if (carpeta.isEmpty() || QDir::isRelativePath(carpeta)) {
+        c_.avisos.mensaje(QStringLiteral("Ruta no válida...."), QStringLiteral("Error"), Avisos::Icono::Critico);
+        Dir1_->setText(QDir::homePath());
+        return;
+    }
+    if (c_.avisos.mensaje(QStringLiteral("Ruta: ") + carpeta + QStringLiteral("\n\n¿Desea crear la carpeta de CD-ROM en esa ruta?"),
+                          QStringLiteral("Crear carpeta"), Avisos::Icono::Pregunta, Avisos::Botones::SiNo,
+                          Avisos::Respuesta::No)
+        != Avisos::Respuesta::Si)
+        return;
+
+    List1_->clear();
+    Label3_->clear();
+    Picture1_->setGeometry(QRect(MSF_->mapTo(this, QPoint(0, 0)), MSF_->size()));
+    Picture1_->raise();
+    Picture1_->show();
+    std::optional<Fallo_CDROM> fallo;
+    {
+        Cursor_Ocupado ocupado;
+        contenido_->setEnabled(false);
+        g_.identificador = Text1_->text();
+        g_.titulo = Text2_->text();
+        Entorno_CDROM e{instalar_, c_.carpetas.Programa, reloj_, [this](const QString& s) { paso(s); },
+                        [this](const Modulo_Trabajos::Aviso_Fallo& a) {
+                            c_.avisos.mensaje(a.texto, a.titulo, Avisos::Icono::Critico);
+                        }};
+        fallo = Construir_CDROM(carpeta, g_.Proyecto(), e);
+        Picture1_->hide();
+        contenido_->setEnabled(true);
+    }
+    if (fallo) c_.avisos.mensaje(fallo->texto, fallo->titulo, Avisos::Icono::Critico);
+    else
+        c_.avisos.mensaje(QStringLiteral("Carpeta para creación de CD-ROM creada correctamente"),
+                          QStringLiteral("Carpeta creada"), Avisos::Icono::Informacion);
+}
+
+void CDROM::reject()
+{
+    if (!g_.guardado
+        && c_.avisos.mensaje(QStringLiteral("Se dispone a salir sin guardar las modificaciones ¿Desea continuar?"),
+                             QStringLiteral("Guardar"), Avisos::Icono::Pregunta, Avisos::Botones::SiNo,
+                             Avisos::Respuesta::No)
+               != Avisos::Respuesta::Si)
+        return;
+    QDialog::reject();
+}

@@ -4,17 +4,20 @@
 #include "Archivo_Ini.h"
 #include "Archivos_Seguros.h"
 #include "ClavesAjustes.h"
+#include "Construir_CDROM.h"
 #include "InfoJson.h"
 #include "Manifiesto.h"
 #include "Nombres_Seguros.h"
 #include "Paquete.h"
 #include "Registros_Json.h"
+#include "Rutas_Programa.h"
 #include "Verificar_Paquete.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 using namespace salida_herramienta;
 
@@ -25,7 +28,9 @@ const char* const kUso =
     "     quizarion verify ARCHIVO.trk\n"
     "     quizarion unpack ARCHIVO.trk CARPETA\n"
     "     quizarion pack MANIFIESTO.json SALIDA.trk\n"
-    "     quizarion setting get|set|delete APLICACION SECCION [CLAVE [VALOR]]";
+    "     quizarion setting get|set|delete APLICACION SECCION [CLAVE [VALOR]]\n"
+    "     quizarion cd CARPETA --id ID --title TITULO [--no-autorun] [--no-icon] [--no-installer]\n"
+    "                  [--instalar CARPETA] TRABAJO.trk...";
 
 int uso(QTextStream& err)
 {
@@ -190,6 +195,62 @@ int setting(const QStringList& a, QTextStream& out, QTextStream& err)
     return uso(err);
 }
 
+// The CD/DVD folder of the editor's CDROM window, from the command line: the same
+// routine, the options on unless turned off. The build list goes to a scratch folder,
+// so the editor's own is left as it is.
+int cd(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    if (a.isEmpty() || a[0].startsWith(u'-')) return uso(err);
+    Proyecto_CDROM p;
+    QString instalar = Carpeta_Instalar();
+    bool conId = false, conTitulo = false;
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        const QString& x = a[i];
+        const bool conValor = x == u"--id" || x == u"--title" || x == u"--instalar";
+        if (conValor && i + 1 >= a.size()) return fallo(err, QStringLiteral("falta el valor de %1").arg(x));
+        if (x == u"--id") {
+            p.identificador = a[++i];
+            conId = true;
+        } else if (x == u"--title") {
+            p.titulo = a[++i];
+            conTitulo = true;
+        } else if (x == u"--instalar") {
+            instalar = a[++i];
+        } else if (x == u"--no-autorun") {
+            p.autoejecucion = false;
+        } else if (x == u"--no-icon") {
+            p.poner_icono = false;
+        } else if (x == u"--no-installer") {
+            p.incluir_instalador = false;
+        } else if (x.startsWith(u'-')) {
+            return fallo(err, QStringLiteral("opción desconocida: %1").arg(x));
+        } else {
+            p.trabajos << QFileInfo(x).absoluteFilePath();
+        }
+    }
+    if (!conId || !conTitulo) return fallo(err, QStringLiteral("faltan --id y --title"));
+    if (p.trabajos.isEmpty()) return fallo(err, QStringLiteral("no se ha dado ningún trabajo (.trk)"));
+    if (p.trabajos.size() > disco_cd::kMaxTrabajos)
+        return fallo(err, QStringLiteral("un CD admite %1 trabajos como mucho").arg(disco_cd::kMaxTrabajos));
+    if (!Identificador_CDROM_Valido(p.identificador))
+        return fallo(err, QStringLiteral("identificador no válido: '%1' (un nombre sin barras de %2 caracteres como mucho)")
+                              .arg(p.identificador)
+                              .arg(disco_cd::kLargoIdentificador));
+    QTemporaryDir programa;
+    if (!programa.isValid()) return fallo(err, QStringLiteral("no se puede crear una carpeta temporal"));
+    Entorno_CDROM e;
+    e.instalar = instalar;
+    e.programa = programa.path();
+    QString avisoLista;
+    e.avisoLista = [&](const Modulo_Trabajos::Aviso_Fallo& f) { avisoLista = f.causa.descripcion; };
+    if (auto f = Construir_CDROM(a[0], p, e)) {
+        const QString causa = avisoLista.isEmpty() ? f->causa.descripcion : avisoLista;
+        return fallo(err, QStringLiteral("no se pudo crear la carpeta del CD '%1': %2").arg(a[0], causa));
+    }
+    out << QStringLiteral("Carpeta para CD-ROM creada: %1 (%2 trabajos)").arg(a[0]).arg(p.trabajos.size()) << Qt::endl;
+    return kBien;
+}
+
 } // namespace
 
 bool Necesita_Gui(const QString& orden) { return orden == u"pack"; }
@@ -204,6 +265,7 @@ int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextS
     if (orden == u"unpack") return unpack(resto, out, err);
     if (orden == u"pack") return pack(resto, out, err);
     if (orden == u"setting") return setting(resto, out, err);
+    if (orden == u"cd") return cd(resto, out, err);
     if (orden == u"--help" || orden == u"-h" || orden == u"help") {
         out << kUso << Qt::endl;
         return kBien;

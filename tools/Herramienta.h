@@ -5,6 +5,8 @@
 //   quizarion unpack FILE.trk DIR
 //   quizarion pack MANIFEST.json OUT.trk
 //   quizarion setting get|set|delete APPLICATION SECTION [KEY [VALUE]]
+//   quizarion cd OUTDIR --id ID --title TITLE [--no-autorun] [--no-icon] [--no-installer]
+//                [--instalar DIR] WORK.trk...
 // Errors are one line on standard error and a non-zero exit status.
 
 #include <QStringList>

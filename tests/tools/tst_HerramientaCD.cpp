@@ -1,0 +1,130 @@
+// `quizarion cd`: the folder it writes is the one the editor's window writes (the same
+// routine with the same options), and a bad command line or a missing source is a
+// clear error with a non-zero exit.
+#include "Construir_CDROM.h"
+#include "Fabrica_CDROM.h"
+#include "Herramienta.h"
+#include "Registro_Trabajo.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fabrica_cd;
+
+namespace {
+struct Salida
+{
+    int codigo;
+    QString out, err;
+};
+
+Salida ejecutar(const QStringList& args)
+{
+    QString o, e;
+    QTextStream out(&o), err(&e);
+    const int c = Ejecutar_Herramienta(args, out, err);
+    out.flush();
+    err.flush();
+    return {c, o, e};
+}
+
+// A list's entries carry the moment of the build; the rest must be the same.
+QMap<QString, QByteArray> sinFechas(QMap<QString, QByteArray> arbol)
+{
+    for (auto it = arbol.begin(); it != arbol.end(); ++it) {
+        if (!it.key().endsWith(QStringLiteral(".wrk"))) continue;
+        QByteArray& b = it.value();
+        for (qsizetype s = 0; s + Registro_Trabajo::kTamano <= b.size(); s += Registro_Trabajo::kTamano) {
+            b.replace(s + 4, 8, QByteArray(8, '\0'));
+            b.replace(s + 281, 8, QByteArray(8, '\0'));
+        }
+    }
+    return arbol;
+}
+} // namespace
+
+class tst_HerramientaCD : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString instalar;
+    QStringList trabajos;
+
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        instalar = ruta(QStringLiteral("instalar"));
+        QVERIFY(fabrica_cd::instalar(instalar));
+        for (int i = 1; i <= 3; ++i) {
+            trabajos << ruta(QStringLiteral("t%1.trk").arg(i));
+            QVERIFY(paquete(trabajos.last(), QStringLiteral("Tema %1").arg(i), quint8(i - 1)));
+        }
+    }
+
+    void mismaCarpetaQueLaVentana_data()
+    {
+        QTest::addColumn<QStringList>("opciones");
+        QTest::addColumn<bool>("autoejecucion");
+        QTest::addColumn<bool>("icono");
+        QTest::addColumn<bool>("instalador");
+        QTest::newRow("todas") << QStringList() << true << true << true;
+        QTest::newRow("ninguna") << QStringList{"--no-autorun", "--no-icon", "--no-installer"} << false << false << false;
+        QTest::newRow("solo autoejecución") << QStringList{"--no-icon", "--no-installer"} << true << false << false;
+    }
+    void mismaCarpetaQueLaVentana()
+    {
+        QFETCH(QStringList, opciones);
+        QFETCH(bool, autoejecucion);
+        QFETCH(bool, icono);
+        QFETCH(bool, instalador);
+        QTemporaryDir t;
+        const QString herramienta = t.filePath(QStringLiteral("herramienta"));
+        const QString ventana = t.filePath(QStringLiteral("ventana"));
+        const Salida s = ejecutar(QStringList{"cd", herramienta, "--id", "Mates3", "--title", "Matemáticas 3º",
+                                              "--instalar", instalar}
+                                  + opciones + trabajos);
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        QVERIFY(s.err.isEmpty());
+
+        Entorno_CDROM e{instalar, t.filePath(QStringLiteral("Quizmak")), Reloj_Sistema(), {}, {}};
+        QVERIFY(!Construir_CDROM(ventana, {"Mates3", "Matemáticas 3º", autoejecucion, icono, instalador, trabajos}, e));
+        const auto a = arbol(herramienta), b = arbol(ventana);
+        QCOMPARE(a.keys(), b.keys());
+        QVERIFY(a.contains(QStringLiteral("trabajos/MATES3.wrk")));
+        QVERIFY(sinFechas(a) == sinFechas(b));
+    }
+
+    void errores_data()
+    {
+        QTest::addColumn<QStringList>("argumentos"); // after "cd OUT"
+        QTest::addColumn<QString>("mensaje");
+        const QString t1 = ruta(QStringLiteral("t1.trk"));
+        QTest::newRow("sin id") << QStringList{"--title", "T", t1} << "faltan --id y --title";
+        QTest::newRow("id sin valor") << QStringList{"--title", "T", t1, "--id"} << "falta el valor de --id";
+        QTest::newRow("sin trabajos") << QStringList{"--id", "A", "--title", "T"} << "no se ha dado ningún trabajo";
+        QTest::newRow("opción desconocida") << QStringList{"--id", "A", "--title", "T", "--rapido", t1}
+                                            << "opción desconocida: --rapido";
+        QTest::newRow("id que sube") << QStringList{"--id", "../A", "--title", "T", t1} << "identificador no válido: '../A'";
+        QTest::newRow("trabajo que falta") << QStringList{"--id", "A", "--title", "T", ruta(QStringLiteral("no.trk"))}
+                                           << "No se encontró el archivo";
+        QTest::newRow("sin instalador") << QStringList{"--id", "A", "--title", "T", "--instalar", ruta(QStringLiteral("nada")), t1}
+                                        << "No se encontró el archivo '" + ruta(QStringLiteral("nada/iniciar")) + "'";
+    }
+    void errores()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, mensaje);
+        QTemporaryDir t;
+        if (!argumentos.contains(QStringLiteral("--instalar"))) argumentos = QStringList{"--instalar", instalar} + argumentos;
+        const Salida s = ejecutar(QStringList{"cd", t.filePath(QStringLiteral("cd"))} + argumentos);
+        QCOMPARE(s.codigo, salida_herramienta::kError);
+        QVERIFY2(s.err.startsWith(QStringLiteral("quizarion: ")) && s.err.contains(mensaje), qPrintable(s.err));
+        QCOMPARE(s.err.count(u'\n'), 1);
+        QVERIFY(s.out.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HerramientaCD)
+#include "tst_HerramientaCD.moc"

@@ -56,7 +56,7 @@ struct Banco
 QStringList todos(const QString& carpeta) { return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
 } // namespace
 
-class tst_CDROM : public QObject
+class tst_Construir_CDROM : public QObject
 {
     Q_OBJECT
 
@@ -356,5 +356,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CDROM)
-#include "tst_CDROM.moc"
+QTEST_GUILESS_MAIN(tst_Construir_CDROM)
+#include "tst_Construir_CDROM.moc"

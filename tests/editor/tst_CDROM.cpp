@@ -1,0 +1,172 @@
+// The CDROM window as the author reaches it: the main window's CD button opens it; works
+// added through the file dialog fill the grid; the folder chosen through the folder
+// dialog receives the build, logged step by step and ended with its message; a group
+// file without the marker says "Error de CRC"; closing with changes asks first. Every
+// control is named in Spanish with its role.
+#include "Banco_Editor.h"
+#include "CDROM.h"
+#include "Fabrica_CDROM.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fabrica_cd;
+
+class tst_CDROM : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir tmp;
+
+    QString ruta(const QString& n) const { return tmp.filePath(n); }
+
+    // Opens the window from the main window's button and runs `prueba` on it while it is up.
+    void conVentana(Banco_Editor& b, const std::function<void(CDROM&)>& prueba)
+    {
+        bool abierta = false;
+        b.modales.ejecutar = [&](QDialog& d) {
+            auto* v = qobject_cast<CDROM*>(&d);
+            QVERIFY(v);
+            abierta = true;
+            v->ponerInstalar(ruta(QStringLiteral("instalar")));
+            prueba(*v);
+        };
+        b.abrir();
+        b.pulsar("Command9");
+        QVERIFY(abierta);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(fabrica_cd::instalar(ruta(QStringLiteral("instalar"))));
+        QVERIFY(paquete(ruta(QStringLiteral("a.trk")), QStringLiteral("Sumas"), 0));
+        QVERIFY(paquete(ruta(QStringLiteral("b.trk")), QStringLiteral("Mapas"), 2));
+        QVERIFY(paquete(ruta(QStringLiteral("c.trk")), QStringLiteral("Verbos"), 1));
+    }
+
+    void construirDesdeLaVentanaPrincipal()
+    {
+        Banco_Editor b(ruta(QStringLiteral("prog1")));
+        const QString destino = ruta(QStringLiteral("disco"));
+        QDir().mkpath(destino);
+        conVentana(b, [&](CDROM& v) {
+            QCOMPARE(v.windowTitle(), QStringLiteral("  CD-Rom / DVD"));
+            QVERIFY(!v.boton("Command3")->isEnabled());
+            QVERIFY(!v.boton("BOT_UP")->isEnabled());
+            b.dialogos.aperturas << QStringList{ruta(QStringLiteral("a.trk")), ruta(QStringLiteral("b.trk")),
+                                                ruta(QStringLiteral("c.trk"))};
+            v.boton("Command8")->click();
+            QCOMPARE(b.dialogos.llamadas.last().titulo, QStringLiteral("Abre Trabajos"));
+            QCOMPARE(b.dialogos.llamadas.last().filtro, QStringLiteral("Test|*.trk"));
+            QVERIFY(b.dialogos.llamadas.last().varios);
+            auto* msf = v.findChild<QTableWidget*>(QStringLiteral("MSF"));
+            QCOMPARE(msf->rowCount(), 3);
+            const QStringList esperadas{"1|Sumas|Test", "2|Mapas|Curso", "3|Verbos|T/C"};
+            for (int f = 0; f < 3; ++f)
+                QCOMPARE(QStringList({msf->item(f, 0)->text(), msf->item(f, 1)->text(), msf->item(f, 2)->text()}).join(u'|'),
+                         esperadas[f]);
+            QVERIFY(v.boton("Command3")->isEnabled());
+
+            // The third work moves up to second place.
+            msf->setCurrentCell(2, 0);
+            QCOMPARE(v.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Nº 3 [3]"));
+            QVERIFY(v.boton("BOT_UP")->isEnabled());
+            QVERIFY(!v.boton("BOT_DOWN")->isEnabled());
+            v.boton("BOT_UP")->click();
+            QCOMPARE(msf->item(1, 1)->text(), QStringLiteral("Verbos"));
+            QCOMPARE(v.grupo().seleccionado, 2);
+
+            v.findChild<QCheckBox*>(QStringLiteral("Check3"))->click();
+            auto* id = v.findChild<QLineEdit*>(QStringLiteral("Text1"));
+            id->setText(QStringLiteral("Lengua1"));
+            b.dialogos.carpetas << destino;
+            v.findChild<QToolButton*>(QStringLiteral("Drive1"))->click();
+            QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Dir1"))->text(), destino);
+
+            b.avisos.mostrados.clear();
+            b.avisos.respuestas << Avisos::Respuesta::Si;
+            v.boton("Command3")->click();
+            QCOMPARE(b.avisos.mostrados.size(), 2);
+            QCOMPARE(b.avisos.mostrados[0].titulo, QStringLiteral("Crear carpeta"));
+            QCOMPARE(b.avisos.mostrados[0].texto,
+                     QStringLiteral("Ruta: %1\n\n¿Desea crear la carpeta de CD-ROM en esa ruta?").arg(destino));
+            QCOMPARE(b.avisos.mostrados[1].texto, QStringLiteral("Carpeta para creación de CD-ROM creada correctamente"));
+            QCOMPARE(b.avisos.mostrados[1].titulo, QStringLiteral("Carpeta creada"));
+            QCOMPARE(v.registro().first(), QStringLiteral("Creando carpeta de trabajo..."));
+            QCOMPARE(v.registro().last(), QStringLiteral("copiando trabajo ... 3"));
+            QVERIFY(!v.findChild<QWidget*>(QStringLiteral("Picture1"))->isVisible());
+
+            // Closing with changes asks; No keeps it open.
+            b.avisos.mostrados.clear();
+            b.avisos.respuestas << Avisos::Respuesta::No;
+            QSignalSpy cerrada(&v, &QDialog::finished);
+            v.reject();
+            QCOMPARE(b.avisos.mostrados.size(), 1);
+            QCOMPARE(b.avisos.mostrados[0].titulo, QStringLiteral("Guardar"));
+            QCOMPARE(cerrada.count(), 0);
+            b.avisos.respuestas << Avisos::Respuesta::Si;
+            v.reject();
+            QCOMPARE(cerrada.count(), 1);
+        });
+        QCOMPARE(leer(destino + QStringLiteral("/trabajos/002.trk")), leer(ruta(QStringLiteral("c.trk"))));
+        QVERIFY(QFile::exists(destino + QStringLiteral("/trabajos/LENGUA1.wrk")));
+        QCOMPARE(leer(destino + QStringLiteral("/autorun.inf")), QByteArray("[autorun]\r\nlabel=Lengua1\r\nicon=icono/icono.ico\r\nopen=iniciar\r\n"));
+        QCOMPARE(QDir(destino + QStringLiteral("/instalar")).isEmpty(), true);
+        // The scratch list sits in the editor's own folder.
+        QCOMPARE(leer(b.contexto.carpetas.wrk() + QStringLiteral("00000.wrk")), leer(destino + QStringLiteral("/trabajos/LENGUA1.wrk")));
+    }
+
+    void grupoSinMarca()
+    {
+        Banco_Editor b(ruta(QStringLiteral("prog2")));
+        const QString grk = ruta(QStringLiteral("danado.grk"));
+        QVERIFY(escribir(grk, QByteArray(4, '\0') + QByteArray("Roto") + QByteArray(1024, ' ')));
+        conVentana(b, [&](CDROM& v) {
+            b.dialogos.aperturas << QStringList{grk};
+            v.boton("Boton_Abrir")->click();
+            QCOMPARE(b.avisos.mostrados.last().texto, QStringLiteral("Error de CRC en relación de trabajos..."));
+            QCOMPARE(b.avisos.mostrados.last().titulo, QStringLiteral("Atención"));
+            QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Roto"));
+        });
+    }
+
+    void nombresYPapeles()
+    {
+        Banco_Editor b(ruta(QStringLiteral("prog3")));
+        conVentana(b, [&](CDROM& v) {
+            const QList<std::tuple<QString, QAccessible::Role, QString>> controles{
+                {"Command1", QAccessible::Button, "Nuevo proyecto de carpeta cd CD-ROM / DVD"},
+                {"Boton_Abrir", QAccessible::Button, "Abre grupos de trabajos"},
+                {"Boton_Guardar", QAccessible::Button, "Guarda grupo de trabajos"},
+                {"Command8", QAccessible::Button, "Añade un/os trabajo/s"},
+                {"Command2", QAccessible::Button, "Elimina una trabajo"},
+                {"BOT_UP", QAccessible::Button, "Desplaza un trabajo hacia arriba"},
+                {"BOT_DOWN", QAccessible::Button, "Desplaza un trabajo hacia abajo"},
+                {"Command3", QAccessible::Button, "Crear carpeta de proyecto CD-ROM / DVD"},
+                {"Drive1", QAccessible::Button, "Elegir carpeta"},
+                {"Check1", QAccessible::CheckBox, "Autoejecución"},
+                {"Check2", QAccessible::CheckBox, "Poner Icono"},
+                {"Check3", QAccessible::CheckBox, "Incluir Instalador Quizpilot"},
+                {"Text1", QAccessible::EditableText, "Nombre e identificación del trabajo"},
+                {"Text2", QAccessible::EditableText, "Título"},
+                {"Dir1", QAccessible::EditableText, "Carpeta de creación"},
+                {"MSF", QAccessible::Table, "Trabajos del CD-ROM"},
+                {"List1", QAccessible::List, "Registro de la creación"},
+            };
+            for (const auto& [nombre, papel, texto] : controles) {
+                auto* w = v.findChild<QWidget*>(nombre);
+                QVERIFY2(w, qPrintable(nombre));
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+                QCOMPARE(i->role(), papel);
+                QCOMPARE(i->text(QAccessible::Name), texto);
+            }
+        });
+    }
+};
+
+QTEST_MAIN(tst_CDROM)
+#include "tst_CDROM.moc"

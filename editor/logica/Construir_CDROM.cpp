@@ -73,8 +73,7 @@ Registro_Trabajo Entrada(const QString& paquete, int posicion, double ahora)
 bool Identificador_CDROM_Valido(const QString& identificador)
 {
     const QString id = identificador.trimmed();
-    return id.size() <= disco_cd::kLargoIdentificador && Es_Nombre_Plano(id)
-        && Ruta_Dentro_De(QStringLiteral("/"), id).has_value();
+    return id.size() <= disco_cd::kLargoIdentificador && Es_Nombre_Plano(id);
 }
 
 QString Nombre_Lista_CDROM(const QString& identificador) { return identificador.trimmed().toUpper() + QStringLiteral(".wrk"); }

@@ -2,7 +2,8 @@
 // added through the file dialog fill the grid; the folder chosen through the folder
 // dialog receives the build, logged step by step and ended with its message; a group
 // file without the marker says "Error de CRC"; closing with changes asks first. Every
-// control is named in Spanish with its role.
+// control is named in Spanish with its role. QUIZ_CAPTURAS=<folder> saves the window as
+// editor_cdrom.png.
 #include "Banco_Editor.h"
 #include "CDROM.h"
 #include "Fabrica_CDROM.h"
@@ -164,6 +165,25 @@ private Q_SLOTS:
                 QCOMPARE(i->role(), papel);
                 QCOMPARE(i->text(QAccessible::Name), texto);
             }
+        });
+    }
+
+    void captura()
+    {
+        const QString carpeta = qEnvironmentVariable("QUIZ_CAPTURAS");
+        if (carpeta.isEmpty()) QSKIP("QUIZ_CAPTURAS names no folder");
+        QVERIFY(paquete(ruta(QStringLiteral("d.trk")), QStringLiteral("Los ríos de España"), 0));
+        Banco_Editor b(ruta(QStringLiteral("prog4")));
+        conVentana(b, [&](CDROM& v) {
+            b.dialogos.aperturas << QStringList{ruta(QStringLiteral("a.trk")), ruta(QStringLiteral("d.trk")),
+                                                ruta(QStringLiteral("b.trk")), ruta(QStringLiteral("c.trk"))};
+            v.boton("Command8")->click();
+            v.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("Ciencias sociales 5º"));
+            v.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Sociales5"));
+            v.findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(QStringLiteral("/home/ana/Discos/Sociales5"));
+            v.findChild<QTableWidget*>(QStringLiteral("MSF"))->setCurrentCell(1, 0);
+            v.show();
+            QVERIFY(v.grab().save(carpeta + QStringLiteral("/editor_cdrom.png")));
         });
     }
 };

@@ -19,8 +19,10 @@ QString dentro(const QString& carpeta, QStringView nombre) { return QDir(carpeta
 // The folder made when missing and emptied of its files; a link or a file standing
 // at its name is removed first, so nothing is written through it into another folder.
 // Failures are left to the next step, which names them.
-void Preparar_Subcarpeta(const QString& ruta)
+void Preparar_Subcarpeta(const QString& carpeta)
 {
+    // Without the trailing separator, so that a link at the name is seen as one.
+    const QString ruta = QDir::cleanPath(carpeta);
     const QFileInfo fi(ruta);
     if (fi.isSymLink() || (fi.exists() && !fi.isDir())) Quitar_Sin_Seguir(ruta);
     QDir().mkpath(ruta);
@@ -50,10 +52,8 @@ Resultado Copiar(const QString& origen, const QString& destino, bool ejecutable 
 
 Registro_Trabajo Entrada(const QString& paquete, int posicion, double ahora)
 {
-    Cabecera_Test c = Cabecera_Test::Desde_Bytes({});
-    // A missing or short package gives the zero header: an empty title, mode 0. The
-    // copy of the package then reports it.
-    (void)Leer_Cabecera(paquete, c);
+    // A missing package is reported by its copy later on.
+    const Cabecera_Test c = Cabecera_Paquete_CDROM(paquete);
     Registro_Trabajo t;
     t.Marca = kMarca;
     t.Fecha_Alta = ahora;
@@ -69,6 +69,14 @@ Registro_Trabajo Entrada(const QString& paquete, int posicion, double ahora)
 }
 
 } // namespace
+
+Cabecera_Test Cabecera_Paquete_CDROM(const QString& paquete)
+{
+    const Cabecera_Test vacia = Cabecera_Test::Desde_Bytes({});
+    if (QFileInfo(paquete).size() < Cabecera_Test::kTamano) return vacia;
+    Cabecera_Test c;
+    return Leer_Cabecera(paquete, c) ? c : vacia;
+}
 
 bool Identificador_CDROM_Valido(const QString& identificador)
 {

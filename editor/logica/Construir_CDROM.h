@@ -4,6 +4,7 @@
 // and autorun.inf. One routine, used by the editor's CDROM window and by
 // `quizarion cd`, so both write the same folder.
 
+#include "Cabecera_Test.h"
 #include "Fecha.h"
 #include "Modulo_Trabajos.h"
 #include "Resultado.h"
@@ -58,6 +59,10 @@ struct Fallo_CDROM
     QString titulo;
     Resultado causa;
 };
+
+// The header of a package as the group shows it and the list copies it; a package
+// that is missing or shorter than a header gives the all-zero one (no title, mode 0).
+Cabecera_Test Cabecera_Paquete_CDROM(const QString& paquete);
 
 // Whether the identifier can name the list file: a plain name of at most 20
 // characters, so that no identifier writes outside the disc's trabajos folder.

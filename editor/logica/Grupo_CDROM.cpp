@@ -1,7 +1,6 @@
 #include "Grupo_CDROM.h"
 
 #include "Archivos_Texto.h"
-#include "Paquete.h"
 
 QString Tipo_Trabajo(int modo)
 {
@@ -15,8 +14,7 @@ QString Tipo_Trabajo(int modo)
 
 Fila_CDROM Leer_Fila_CDROM(const QString& paquete)
 {
-    Cabecera_Test c = Cabecera_Test::Desde_Bytes({});
-    if (!Leer_Cabecera(paquete, c)) c = Cabecera_Test::Desde_Bytes({});
+    const Cabecera_Test c = Cabecera_Paquete_CDROM(paquete);
     return {c.Titulo.trimmed(), Tipo_Trabajo(c.Modo_Test)};
 }
 

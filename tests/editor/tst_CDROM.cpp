@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ private Q_SLOTS:
 
     void construirDesdeLaVentanaPrincipal()
     {
-        Banco_Editor b(ruta(QStringLiteral("prog1")));
+        Banco_Editor b(ruta(QStringLiteral("prog1")) + u'/');
         const QString destino = ruta(QStringLiteral("disco"));
         QDir().mkpath(destino);
         conVentana(b, [&](CDROM& v) {

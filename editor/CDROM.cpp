@@ -42,7 +42,7 @@ CDROM::CDROM(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), instal
     barra->addWidget(nuevoBoton("Boton_Abrir", QStringLiteral("Abre grupos de trabajos"), S::SP_DialogOpenButton, &CDROM::Abrir));
     barra->addWidget(nuevoBoton("Boton_Guardar", QStringLiteral("Guarda grupo de trabajos"), S::SP_DialogSaveButton, &CDROM::Guardar));
     barra->addSpacing(12);
-    barra->addWidget(nuevoBoton("Command8", QStringLiteral("Añade un/os trabajo/s"), S::SP_DirOpenIcon, &CDROM::Anadir));
+    barra->addWidget(nuevoBoton("Command8", QStringLiteral("Añade un/os trabajo/s"), S::SP_FileDialogNewFolder, &CDROM::Anadir));
     barra->addWidget(nuevoBoton("Command2", QStringLiteral("Elimina una trabajo"), S::SP_TrashIcon, &CDROM::Quitar));
     barra->addWidget(nuevoBoton("BOT_UP", QStringLiteral("Desplaza un trabajo hacia arriba"), S::SP_ArrowUp, &CDROM::Subir));
     barra->addWidget(nuevoBoton("BOT_DOWN", QStringLiteral("Desplaza un trabajo hacia abajo"), S::SP_ArrowDown, &CDROM::Bajar));
@@ -191,7 +191,8 @@ void CDROM::cabecera()
     // The grid's widths in twips, at 15 twips a pixel.
     const int anchos[kColumnas] = {600, 5800, 800};
     for (int i = 0; i < kColumnas; ++i) MSF_->setColumnWidth(i, anchos[i] / 15);
-    MSF_->horizontalHeader()->setStretchLastSection(true);
+    // The title takes what the window gives beyond the number and the type.
+    MSF_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     MSF_->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
     MSF_->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MSF_->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignCenter);

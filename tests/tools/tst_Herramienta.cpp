@@ -2,7 +2,7 @@
 #include "Ajustes.h"
 #include "Cabecera_Test.h"
 #include "Fabrica_Paquetes.h"
-#include "Herramienta.h"
+#include "Herramienta_En_Proceso.h"
 #include "Tema_Predeterminado.h"
 #include "Proceso_Propio.h"
 
@@ -19,21 +19,8 @@
 
 namespace {
 
-struct Salida
-{
-    int codigo;
-    QString out, err;
-};
-
-Salida ejecutar(const QStringList& args)
-{
-    QString o, e;
-    QTextStream out(&o), err(&e);
-    const int c = Ejecutar_Herramienta(args, out, err);
-    out.flush();
-    err.flush();
-    return {c, o, e};
-}
+using herramienta_prueba::ejecutar;
+using herramienta_prueba::Salida;
 
 QJsonObject json(const QStringList& args)
 {

@@ -3,7 +3,7 @@
 // clear error with a non-zero exit.
 #include "Construir_CDROM.h"
 #include "Fabrica_CDROM.h"
-#include "Herramienta.h"
+#include "Herramienta_En_Proceso.h"
 #include "Registro_Trabajo.h"
 
 #include <QTemporaryDir>
@@ -12,21 +12,8 @@
 using namespace fabrica_cd;
 
 namespace {
-struct Salida
-{
-    int codigo;
-    QString out, err;
-};
-
-Salida ejecutar(const QStringList& args)
-{
-    QString o, e;
-    QTextStream out(&o), err(&e);
-    const int c = Ejecutar_Herramienta(args, out, err);
-    out.flush();
-    err.flush();
-    return {c, o, e};
-}
+using herramienta_prueba::ejecutar;
+using herramienta_prueba::Salida;
 
 // A list's entries carry the moment of the build; the rest must be the same.
 QMap<QString, QByteArray> sinFechas(QMap<QString, QByteArray> arbol)

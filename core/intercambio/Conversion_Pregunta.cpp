@@ -2,6 +2,7 @@
 
 #include "Diseno_Pregunta.h"
 #include "Elementos_Diseno.h"
+#include "Rutinas.h"
 #include "Tema.h"
 #include "rtf/Rtf.h"
 
@@ -12,7 +13,11 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -171,6 +176,39 @@ void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cab)
     std::array<QSize, boton::kTotal> botones;
     for (int b = 0; b < boton::kTotal; ++b) botones[size_t(b)] = tamano(Imagen_Boton_Activo(b));
     Ajustar_Botones(r, botones);
+}
+
+Resultado Escribir_Preguntas(const Banco& banco, const QString& carpeta, const Iniciales_Pregunta& iniciales,
+                             const Cabecera_Test& tema, std::vector<QString>& rutas, const Reloj_Fecha& reloj)
+{
+    rutas.clear();
+    QTemporaryDir tmp;
+    if (!tmp.isValid()) return Resultado::error(errores::kAccesoRuta, QStringLiteral("no se puede crear una carpeta temporal"));
+    std::vector<QString> escritas;
+    auto deshacer = [&](Resultado r) {
+        for (const QString& e : escritas) QFile::remove(e);
+        return r;
+    };
+    const QDir destino(carpeta);
+    for (const Pregunta& p : banco.preguntas) {
+        Registro_Pregunta r = Registro_Pregunta::Nueva(iniciales);
+        Contenido_Pregunta c;
+        Resultado e = A_Pregunta_Suite(p, tmp.filePath(QStringLiteral("medio.jk2")), r, c);
+        if (e) {
+            Disponer_Con_Tema(r, tema);
+            QString ruta;
+            do ruta = destino.filePath(Nombre_Aleatorio() + QStringLiteral(".prk"));
+            while (QFileInfo::exists(ruta));
+            e = Guardar_Pregunta(ruta, r, c, {}, reloj);
+            if (e) escritas.push_back(ruta);
+        }
+        if (!e) {
+            e.descripcion = QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(p.origen).arg(e.descripcion);
+            return deshacer(e);
+        }
+    }
+    rutas = std::move(escritas);
+    return Resultado::bien();
 }
 
 namespace {

@@ -20,6 +20,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Cabecera_Test.h"
+#include "Fecha.h"
 #include "intercambio/Banco_Preguntas.h"
 
 namespace intercambio {
@@ -37,6 +38,14 @@ inline constexpr int kAltoMaximoMedio = 480;
 // Lays out the answer panel and the buttons by the sizes of the theme pictures the
 // header `cabecera` records, as the designer does.
 void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cabecera);
+
+// Writes every question of the bank as a question file in `carpeta` (new records
+// from `iniciales`, laid out by the theme sizes of `tema`), named by the suite itself
+// (never by the bank). All or nothing: on any failure the files this call wrote are
+// removed again and `rutas` is left empty; the error names the question's line.
+[[nodiscard]] Resultado Escribir_Preguntas(const Banco& banco, const QString& carpeta, const Iniciales_Pregunta& iniciales,
+                                           const Cabecera_Test& tema, std::vector<QString>& rutas,
+                                           const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // A suite question as a bank question: texts as HTML (`html`) or plain text, the
 // medium's picture (`medio`, the bytes of part 12 when its kind is a picture) as the

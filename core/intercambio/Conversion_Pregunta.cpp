@@ -4,6 +4,7 @@
 #include "Elementos_Diseno.h"
 #include "Rutinas.h"
 #include "Tema.h"
+#include "Tema_Predeterminado.h"
 #include "rtf/Rtf.h"
 
 #include <QBuffer>
@@ -139,9 +140,9 @@ Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registr
     QString html;
     auto comoHtml = [](const Texto& t) {
         if (t.formato == Formato_Texto::Html) return t.fuente;
+        if (t.formato == Formato_Texto::Plano) return t.fuente.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
         QTextDocument d;
-        if (t.formato == Formato_Texto::Markdown) d.setMarkdown(t.fuente);
-        else d.setPlainText(t.fuente);
+        d.setMarkdown(t.fuente);
         return d.toHtml();
     };
     bool hayRetro = false;
@@ -168,9 +169,11 @@ Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registr
 
 void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cab)
 {
+    // A size the header does not record is the carried default picture's.
     auto tamano = [&](Imagen_Tema i) {
         const int e = Elemento_Tema(i);
-        return QSize(cab.Diseno_Ancho[e], cab.Diseno_Alto[e]);
+        const QSize s(cab.Diseno_Ancho[e], cab.Diseno_Alto[e]);
+        return s.isEmpty() ? Tema_Predeterminado::Tamano(i) : s;
     };
     Disponer_Panel_Respuestas(r, tamano(Imagen_Tema::On));
     std::array<QSize, boton::kTotal> botones;
@@ -274,7 +277,7 @@ Pregunta Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByte
     }
     p.texto = texto(rtfs[parte_pregunta::kTexto], true);
     if (html && !medio.isEmpty())
-        p.texto.fuente += QStringLiteral("<p><img src=\"%1%2\"></p>").arg(kPrefijoImagen, p.imagenes.front().nombre);
+        p.texto.fuente += QStringLiteral("<img src=\"%1%2\">").arg(kPrefijoImagen, p.imagenes.front().nombre);
     for (int i = 0; i < n; ++i) {
         Respuesta a;
         a.texto = texto(rtfs[size_t(1 + i)], false);

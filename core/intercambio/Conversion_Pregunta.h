@@ -36,7 +36,8 @@ inline constexpr int kAltoMaximoMedio = 480;
                                          Contenido_Pregunta& c);
 
 // Lays out the answer panel and the buttons by the sizes of the theme pictures the
-// header `cabecera` records, as the designer does.
+// header `cabecera` records (the carried defaults' where it records none), as the
+// designer does.
 void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cabecera);
 
 // Writes every question of the bank as a question file in `carpeta` (new records

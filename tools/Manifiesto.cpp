@@ -106,7 +106,7 @@ public:
         Cabecera_Test c = Cabecera_Test::Nueva(entorno_.cabecera);
         c.Titulo = titulo;
         if (c.Titulo.trimmed().isEmpty()) fallar(QStringLiteral("el título no puede estar vacío"));
-        tema(QJsonValue(), c);
+        tema(QJsonValue(QJsonValue::Undefined), c);
         for (size_t i = 0; i < preguntas.size(); ++i)
             guardarPregunta(int(i), preguntas[i].registro, preguntas[i].contenido, false, false,
                             QStringLiteral("pregunta %1").arg(i + 1));

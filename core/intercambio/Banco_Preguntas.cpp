@@ -57,7 +57,8 @@ QString Fallo_Imagen(const QByteArray& datos)
     QImageReader lector(&b);
     if (!lector.canRead()) return QStringLiteral("no es un dibujo en un formato conocido");
     const QSize s = lector.size();
-    if (!s.isValid() || s.width() > kLadoMaximoImagen || s.height() > kLadoMaximoImagen ||
+    if (!s.isValid()) return QStringLiteral("su cabecera no se puede leer (dañada o de dimensiones imposibles)");
+    if ( s.width() > kLadoMaximoImagen || s.height() > kLadoMaximoImagen ||
         qint64(s.width()) * s.height() > kPixelesMaximosImagen)
         return QStringLiteral("dimensiones imposibles (%1 × %2)").arg(s.width()).arg(s.height());
     if (lector.read().isNull()) return QStringLiteral("no se puede decodificar (%1)").arg(lector.errorString());

@@ -34,7 +34,7 @@ QString porcentaje(double f) { return QString::number(f * 100, 'g', 8); }
 
 QString html(const Texto& t)
 {
-    if (t.formato == Formato_Texto::Html) return t.fuente;
+    if (t.formato == Formato_Texto::Html || t.vacio()) return t.fuente;
     QTextDocument d;
     if (t.formato == Formato_Texto::Markdown) d.setMarkdown(t.fuente);
     else d.setPlainText(t.fuente);

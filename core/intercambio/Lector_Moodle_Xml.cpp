@@ -77,7 +77,7 @@ private:
     // A text element: its format attribute, its <text> and its pictures.
     void texto(Texto& t, std::vector<Imagen>& imagenes, bool enunciado)
     {
-        const QStringView formato = x_.attributes().value(QStringLiteral("format"));
+        const QString formato = x_.attributes().value(QStringLiteral("format")).toString();
         while (x_.readNextStartElement()) {
             if (x_.name() == u"text") t.fuente = textoElemento().trimmed();
             else if (x_.name() == u"file") imagenes.push_back(imagen(enunciado));
@@ -114,7 +114,7 @@ private:
     {
         Respuesta r;
         r.fraccion = numero(x_.attributes().value(QStringLiteral("fraction")).toString(), QStringLiteral("fraction")) / 100.0;
-        const QStringView formato = x_.attributes().value(QStringLiteral("format"));
+        const QString formato = x_.attributes().value(QStringLiteral("format")).toString();
         while (x_.readNextStartElement()) {
             if (x_.name() == u"text") r.texto.fuente = textoElemento().trimmed();
             else if (x_.name() == u"feedback") texto(r.retro, imagenes, false);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -30,6 +31,16 @@ QString formato(Formato_Texto f)
 }
 
 QString texto(const Texto& t) { return formato(t.formato) + t.fuente; }
+
+bool hayNegrita(const QByteArray& rtfBytes)
+{
+    QTextDocument d;
+    if (!rtf::leer(rtfBytes, d)) return false;
+    for (QTextBlock b = d.begin(); b != d.end(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() >= QFont::Bold) return true;
+    return false;
+}
 
 QString porcentaje(double f) { return QString::number(f * 100, 'g', 6); }
 
@@ -72,15 +83,24 @@ QByteArray png(int ancho, int alto, QColor color = Qt::red)
     return b;
 }
 
-// A BMP header that claims `ancho` x `alto` pixels and holds none of them.
-QByteArray bmpImposible(qint32 ancho, qint32 alto)
+quint32 crc32(QByteArrayView datos)
 {
-    QByteArray b("BM");
-    auto le32 = [&](qint32 v) { for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF)); };
-    auto le16 = [&](qint16 v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    le32(54 + 16); le32(0); le32(54);
-    le32(40); le32(ancho); le32(alto); le16(1); le16(24); le32(0); le32(16); le32(2835); le32(2835); le32(0); le32(0);
-    b.append(16, '\0');
+    quint32 c = 0xFFFFFFFF;
+    for (const char b : datos) {
+        c ^= quint8(b);
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320 & (0 - (c & 1)));
+    }
+    return ~c;
+}
+
+// A small PNG whose header claims `ancho` x `alto` pixels (its check value kept right).
+QByteArray pngImposible(quint32 ancho, quint32 alto)
+{
+    QByteArray b = png(4, 4);
+    auto be32 = [&](int en, quint32 v) { for (int i = 0; i < 4; ++i) b[en + i] = char((v >> (24 - 8 * i)) & 0xFF); };
+    be32(16, ancho); // IHDR data starts at 16: 8 signature + 4 length + 4 type
+    be32(20, alto);
+    be32(29, crc32(QByteArrayView(b).sliced(12, 17)));
     return b;
 }
 
@@ -142,7 +162,7 @@ void tst_Intercambio::leer_data()
     QTest::newRow("gift escapes") << "b.gift" << QByteArray("a\\=b \\{x\\} 1\\:2 \\~ \\#\\nfin {=sí \\= yes ~no \\#1}")
                                   << "L1|a=b {x} 1:2 ~ #\nfin|sí = yes=100|no #1=0";
     QTest::newRow("gift html") << "b.gift" << QByteArray("[html]<b>Negrita</b> {=<i>a</i> ~b}")
-                               << "L1|html:<b>Negrita</b>|html:<i>a</i>=100|b=0";
+                               << "L1|html:<b>Negrita</b>|html:<i>a</i>=100|html:b=0";
     QTest::newRow("gift markdown") << "b.gift" << QByteArray("[markdown]**Negrita** {=a ~b}")
                                    << "L1|md:**Negrita**|md:a=100|md:b=0";
     QTest::newRow("gift plano") << "b.gift" << QByteArray("[plain]<b>no</b> {=a ~b}") << "L1|<b>no</b>|a=100|b=0";
@@ -189,7 +209,7 @@ void tst_Intercambio::leer_data()
         << "b.xml"
         << xml("<question type=\"truefalse\"><questiontext format=\"html\"><text>La Tierra es plana</text></questiontext>"
                "<answer fraction=\"0\"><text>true</text></answer><answer fraction=\"100\"><text>false</text></answer></question>")
-        << "L3|La Tierra es plana|Verdadero=0|Falso=100";
+        << "L3|html:La Tierra es plana|Verdadero=0|Falso=100";
     QTest::newRow("xml dibujo")
         << "b.xml"
         << xml(multichoice("<questiontext format=\"html\"><text><![CDATA[Mira <img src=\"@@PLUGINFILE@@/mapa%20uno.png\">]]></text>"
@@ -197,7 +217,7 @@ void tst_Intercambio::leer_data()
                            "<generalfeedback format=\"html\"><text>x</text><file name=\"b.png\" encoding=\"base64\">\n" +
                            png(8, 8).toBase64() + "\n</file></generalfeedback>"
                            "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>"))
-        << "L3|html:Mira <img src=\"@@PLUGINFILE@@/mapa%20uno.png\">|a=100|b=0|general=x|img=mapa uno.png 40x30|img=b.png 8x8 aparte";
+        << "L3|html:Mira <img src=\"@@PLUGINFILE@@/mapa%20uno.png\">|a=100|b=0|general=html:x|img=mapa uno.png 40x30|img=b.png 8x8 aparte";
     QTest::newRow("xml omitidas")
         << "b.xml"
         << xml("<question type=\"essay\"><questiontext><text>a</text></questiontext></question>\n"
@@ -253,7 +273,7 @@ void tst_Intercambio::malformado_data()
     QTest::newRow("aiken sin ANSWER") << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: A\n\nDos\nA) a\nB) b\n")
                                       << "línea 6: la pregunta no termina con «ANSWER: X»";
     QTest::newRow("aiken letra que no está") << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: D\n") << "línea 4:";
-    QTest::newRow("xml no válido") << "b.xml" << xml(multichoice("<questiontext><text>a</questiontext>")) << "línea 3: XML no válido";
+    QTest::newRow("xml no válido") << "b.xml" << xml(multichoice("<questiontext><text>a</questiontext>")) << "línea 4: XML no válido";
     QTest::newRow("xml con entidades")
         << "b.xml" << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY a \"aaaa\">]>\n<quiz>&a;</quiz>")
         << "línea 2: el documento trae una DTD";
@@ -262,19 +282,19 @@ void tst_Intercambio::malformado_data()
     QTest::newRow("xml base64 roto")
         << "b.xml"
         << xml(multichoice("<questiontext><text>a</text>\n<file name=\"x.png\" encoding=\"base64\">@@no es base64!!</file></questiontext>"))
-        << "línea 4: el dibujo «x.png» no es base64 válido";
+        << "línea 5: el dibujo «x.png» no es base64 válido";
     QTest::newRow("xml dibujo que no decodifica")
         << "b.xml"
         << xml(multichoice("<questiontext><text>a</text>\n<file name=\"x.png\" encoding=\"base64\">" +
                            png(10, 10).left(60).toBase64() + "</file></questiontext>"))
-        << "línea 4: el dibujo «x.png»:";
+        << "línea 5: el dibujo «x.png»:";
     QTest::newRow("xml dimensiones absurdas")
         << "b.xml"
-        << xml(multichoice("<questiontext><text>a</text>\n<file name=\"x.bmp\" encoding=\"base64\">" +
-                           bmpImposible(60000, 60000).toBase64() + "</file></questiontext>"))
-        << "línea 4: el dibujo «x.bmp»: dimensiones imposibles (60000 × 60000)";
+        << xml(multichoice("<questiontext><text>a</text>\n<file name=\"x.png\" encoding=\"base64\">" +
+                           pngImposible(60000, 60000).toBase64() + "</file></questiontext>"))
+        << "línea 5: el dibujo «x.png»: dimensiones imposibles (60000 × 60000)";
     QTest::newRow("xml fraction no numérica")
-        << "b.xml" << xml(multichoice("<answer fraction=\"mucho\"><text>a</text></answer>")) << "línea 3: fraction no es un número";
+        << "b.xml" << xml(multichoice("<answer fraction=\"mucho\"><text>a</text></answer>")) << "línea 4: fraction no es un número";
 }
 
 void tst_Intercambio::malformado()
@@ -372,7 +392,7 @@ void tst_Intercambio::aPreguntaSuite()
     QTextDocument doc;
     QVERIFY(rtf::leer(c.rtf[0], doc));
     QCOMPARE(doc.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("Negrita y rojo\n"));
-    QVERIFY(c.rtf[0].contains("\\b "));
+    QVERIFY(hayNegrita(c.rtf[0]));
     QVERIFY(c.rtf[0].contains("\\red255\\green0\\blue0"));
     // The medium left the text; the other picture stays in it.
     QCOMPARE(c.rtf[0].count("{\\pict"), 1);
@@ -455,9 +475,9 @@ void tst_Intercambio::idaYVuelta()
         QCOMPARE(d.Punt_NC, a.Punt_NC);
         for (int k = 0; k < 12; ++k) QCOMPARE(rtf::textoPlano(cd.rtf[size_t(k)]), rtf::textoPlano(ca.rtf[size_t(k)]));
         // Bold survives where the format can carry it.
-        if (html) QCOMPARE(cd.rtf[0].contains("\\b "), ca.rtf[0].contains("\\b "));
+        if (html) QCOMPARE(hayNegrita(cd.rtf[0]), hayNegrita(ca.rtf[0]));
     }
-    QVERIFY(antes[0].second.rtf[0].contains("\\b "));
+    QVERIFY(hayNegrita(antes[0].second.rtf[0]));
 }
 
 QTEST_MAIN(tst_Intercambio)

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -46,6 +48,16 @@ QByteArray png(int ancho, int alto)
     return b;
 }
 
+bool hayNegrita(const QByteArray& rtfBytes)
+{
+    QTextDocument d;
+    if (!rtf::leer(rtfBytes, d)) return false;
+    for (QTextBlock b = d.begin(); b != d.end(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() >= QFont::Bold) return true;
+    return false;
+}
+
 // What a played question shows and scores, read back from a package.
 struct Pregunta_Paquete
 {
@@ -70,7 +82,7 @@ std::vector<Pregunta_Paquete> preguntas(const QString& ruta, QString* titulo = n
             QByteArray d;
             if (i <= l.registro.Num_Respuestas || i == parte_pregunta::kExplicacion) (void)Leer_Parte_Pregunta(f, l, i, d);
             p.textos << rtf::textoPlano(d);
-            if (i == 0) p.negrita = d.contains("\\b ");
+            if (i == 0) p.negrita = hayNegrita(d);
         }
         if (!l.registro.Parte_Tipo[parte_pregunta::kMultimediaPregunta].trimmed().isEmpty())
             (void)Leer_Parte_Pregunta(f, l, parte_pregunta::kMultimediaPregunta, p.medio);

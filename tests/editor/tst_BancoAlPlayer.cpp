@@ -114,6 +114,21 @@ private Q_SLOTS:
             QCOMPARE(imagen->size(), dibujo);
         }
     }
+
+    void bancoMalformado()
+    {
+        // Nothing of a bank that cannot be read whole is added, and the author is told why.
+        const QString ruta = dir_.filePath(QStringLiteral("roto.gift"));
+        QVERIFY(escribir(ruta, "Uno {=a ~b}\n\nDos {=a ~b\n"));
+        Banco_Editor b(dir_.filePath(QStringLiteral("Quizmak%1/").arg(++programas_)));
+        b.abrir();
+        b.dialogos.aperturas = {{ruta}};
+        b.pulsar("Command8");
+        QCOMPARE(b.textos(), QStringList{"roto.gift: no se importó nada (línea 3: la llave '{' no se cierra)"});
+        QCOMPARE(b.avisos.mostrados[0].icono, Avisos::Icono::Critico);
+        QCOMPARE(b.documento.cuenta(), 0);
+        QCOMPARE(QDir(b.contexto.carpetas.preguntas()).entryList(QDir::Files), QStringList());
+    }
 };
 
 QTEST_MAIN(tst_BancoAlPlayer)

@@ -52,9 +52,12 @@ QByteArray aRtf(const Texto& t, const std::vector<Imagen>& imagenes, const QStri
     if (t.formato == Formato_Texto::Markdown) doc.setMarkdown(t.fuente);
     else doc.setHtml(quitar.isEmpty() ? t.fuente : sinImagen(t.fuente, quitar));
     for (const Imagen& im : imagenes) {
+        // Only the pictures this text shows are decoded.
+        const QString codificado = QString::fromLatin1(QUrl::toPercentEncoding(im.nombre, "/"));
+        if (im.nombre == quitar || (!t.fuente.contains(im.nombre) && !t.fuente.contains(codificado))) continue;
         const QImage dibujo = QImage::fromData(im.datos);
         if (dibujo.isNull()) continue;
-        for (const QString& n : {im.nombre, QString::fromLatin1(QUrl::toPercentEncoding(im.nombre, "/"))})
+        for (const QString& n : {im.nombre, codificado})
             doc.addResource(QTextDocument::ImageResource, QUrl(kPrefijoImagen + n), dibujo);
     }
     return rtf::escribir(doc);

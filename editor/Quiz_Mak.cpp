@@ -6,11 +6,13 @@
 #include "Bloqueo_Trabajo.h"
 #include "Cursor_Ocupado.h"
 #include "Graficos.h"
+#include "Importar_Bancos.h"
 #include "Iniciales_Ajustes.h"
 #include "Reglas.h"
 #include "Rutinas.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -338,15 +340,28 @@ void Quiz_Mak::Anadir_Preguntas()
         c_.avisos.mensaje(limite, QStringLiteral("Atención"), Avisos::Icono::Informacion);
         return;
     }
-    const QStringList archivos = c_.dialogos.abrir(QStringLiteral("Abre Pregunta/s."), QStringLiteral("Pregunta|*.prk"),
-                                                   c_.carpetas.preguntas(), true);
+    QStringList archivos = c_.dialogos.abrir(
+        QStringLiteral("Abre Pregunta/s."),
+        QStringLiteral("Pregunta o banco de preguntas|*.prk;*.gift;*.txt;*.xml|Pregunta|*.prk|"
+                       "Banco de preguntas (GIFT, Aiken, Moodle XML)|*.gift;*.txt;*.xml"),
+        c_.carpetas.preguntas(), true);
     if (archivos.isEmpty()) {
         MYACTYALIZA();
         return;
     }
     {
         Cursor_Ocupado ocupado;
+        // Question banks become question files in the question folder first.
+        const bool hayBancos = std::any_of(archivos.begin(), archivos.end(), Es_Banco_Preguntas);
+        Bancos_Importados bancos;
+        if (hayBancos) {
+            bancos = Importar_Bancos(archivos, c_.carpetas.preguntas(), d_.Cabecera, Iniciales_Pregunta_De_Ajustes());
+            archivos = bancos.archivos;
+        }
         anadirArchivos(archivos);
+        if (hayBancos)
+            c_.avisos.mensaje(bancos.avisos.join(u'\n'), QStringLiteral("Importación de preguntas"),
+                              bancos.fallo ? Avisos::Icono::Critico : Avisos::Icono::Informacion);
     }
     boton("Boton_Guardar")->setEnabled(true);
     d_.Guardado = false;

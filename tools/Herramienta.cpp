@@ -1,6 +1,7 @@
 #include "Herramienta.h"
 
 #include "Ajustes.h"
+#include "Banco_Herramienta.h"
 #include "Archivo_Ini.h"
 #include "Archivos_Seguros.h"
 #include "ClavesAjustes.h"
@@ -28,6 +29,8 @@ const char* const kUso =
     "     quizarion verify ARCHIVO.trk\n"
     "     quizarion unpack ARCHIVO.trk CARPETA\n"
     "     quizarion pack MANIFIESTO.json SALIDA.trk\n"
+    "     quizarion import BANCO.{gift,txt,xml} SALIDA.trk [--title TITULO]\n"
+    "     quizarion export ARCHIVO.trk SALIDA.{gift,xml}\n"
     "     quizarion setting get|set|delete APLICACION SECCION [CLAVE [VALOR]]\n"
     "     quizarion cd CARPETA --id ID --title TITULO [--no-autorun] [--no-icon] [--no-installer]\n"
     "                  [--instalar CARPETA] TRABAJO.trk...";
@@ -160,6 +163,33 @@ int pack(const QStringList& a, QTextStream& out, QTextStream& err)
     return kBien;
 }
 
+int importar(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    QString titulo;
+    QStringList posicionales;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == u"--title" && i + 1 < a.size()) titulo = a[++i];
+        else posicionales << a[i];
+    }
+    if (posicionales.size() != 2 || extension(posicionales[1]) != u"trk") return uso(err);
+    QString resumen, error;
+    bool ilegible = false;
+    if (!Importar_Banco(posicionales[0], posicionales[1], titulo, resumen, error, &ilegible))
+        return fallo(err, error, ilegible ? kIlegible : kError);
+    out << resumen << Qt::endl;
+    return kBien;
+}
+
+int exportar(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    if (a.size() != 2) return uso(err);
+    QString resumen, error;
+    bool ilegible = false;
+    if (!Exportar_Banco(a[0], a[1], resumen, error, &ilegible)) return fallo(err, error, ilegible ? kIlegible : kError);
+    out << resumen << Qt::endl;
+    return kBien;
+}
+
 int setting(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.size() < 3) return uso(err);
@@ -253,7 +283,7 @@ int cd(const QStringList& a, QTextStream& out, QTextStream& err)
 
 } // namespace
 
-bool Necesita_Gui(const QString& orden) { return orden == u"pack"; }
+bool Necesita_Gui(const QString& orden) { return orden == u"pack" || orden == u"import" || orden == u"export"; }
 
 int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err)
 {
@@ -264,6 +294,8 @@ int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextS
     if (orden == u"verify") return verify(resto, out, err);
     if (orden == u"unpack") return unpack(resto, out, err);
     if (orden == u"pack") return pack(resto, out, err);
+    if (orden == u"import") return importar(resto, out, err);
+    if (orden == u"export") return exportar(resto, out, err);
     if (orden == u"setting") return setting(resto, out, err);
     if (orden == u"cd") return cd(resto, out, err);
     if (orden == u"--help" || orden == u"-h" || orden == u"help") {

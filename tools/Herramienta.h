@@ -4,6 +4,8 @@
 //   quizarion verify FILE.trk
 //   quizarion unpack FILE.trk DIR
 //   quizarion pack MANIFEST.json OUT.trk
+//   quizarion import BANK.{gift,txt,xml} OUT.trk [--title T]
+//   quizarion export FILE.trk OUT.{gift,xml}
 //   quizarion setting get|set|delete APPLICATION SECTION [KEY [VALUE]]
 //   quizarion cd OUTDIR --id ID --title TITLE [--no-autorun] [--no-icon] [--no-installer]
 //                [--instalar DIR] WORK.trk...
@@ -20,7 +22,7 @@ inline constexpr int kIlegible = 2;  // the file cannot be read (verify: the pla
 
 int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err);
 
-// Whether a command needs a GUI application object: `pack` lays rich text out with
-// fonts. Every other command runs on a core one, which starts several times faster
-// and needs no display or platform plugin.
+// Whether a command needs a GUI application object: `pack`, `import` and `export`
+// lay rich text out with fonts. Every other command runs on a core one, which starts
+// several times faster and needs no display or platform plugin.
 bool Necesita_Gui(const QString& orden);

@@ -93,14 +93,35 @@ public:
         if (preguntas.size() > parte_paquete::kPreguntas)
             fallar(QStringLiteral("un trabajo tiene como mucho 100 preguntas (hay %1)").arg(preguntas.size()));
         for (qsizetype i = 0; i < preguntas.size(); ++i) pregunta(int(i), preguntas[i]);
-        c.Num_Preguntas = quint8(preguntas.size());
+        return guardar(c, int(preguntas.size()));
+    }
 
-        const Resultado r = Guardar_Paquete(salida_, c, archivos_, {}, entorno_.reloj);
-        if (!r) fallar(QStringLiteral("no se pudo guardar '%1': %2 (error %3)").arg(salida_, r.descripcion).arg(r.numero));
-        return QStringLiteral("%1: %2 preguntas, %3 bytes").arg(salida_).arg(preguntas.size()).arg(QFileInfo(salida_).size());
+    // A work of questions already made: the default theme, the title, and each
+    // question laid out and written like a manifest's.
+    QString construir(const QString& titulo, std::vector<Pregunta_Hecha>& preguntas)
+    {
+        if (!tmp_.isValid()) fallar(QStringLiteral("no se puede crear una carpeta temporal"));
+        if (preguntas.size() > size_t(parte_paquete::kPreguntas))
+            fallar(QStringLiteral("un trabajo tiene como mucho 100 preguntas (hay %1)").arg(preguntas.size()));
+        Cabecera_Test c = Cabecera_Test::Nueva(entorno_.cabecera);
+        c.Titulo = titulo;
+        if (c.Titulo.trimmed().isEmpty()) fallar(QStringLiteral("el título no puede estar vacío"));
+        tema(QJsonValue(QJsonValue::Undefined), c);
+        for (size_t i = 0; i < preguntas.size(); ++i)
+            guardarPregunta(int(i), preguntas[i].registro, preguntas[i].contenido, false, false,
+                            QStringLiteral("pregunta %1").arg(i + 1));
+        return guardar(c, int(preguntas.size()));
     }
 
 private:
+    QString guardar(Cabecera_Test& c, int preguntas)
+    {
+        c.Num_Preguntas = quint8(preguntas);
+        const Resultado r = Guardar_Paquete(salida_, c, archivos_, {}, entorno_.reloj);
+        if (!r) fallar(QStringLiteral("no se pudo guardar '%1': %2 (error %3)").arg(salida_, r.descripcion).arg(r.numero));
+        return QStringLiteral("%1: %2 preguntas, %3 bytes").arg(salida_).arg(preguntas).arg(QFileInfo(salida_).size());
+    }
+
     QJsonObject leerManifiesto()
     {
         QFile f(manifiesto_);
@@ -206,6 +227,12 @@ private:
             panelDado |= registro.value(k).toArray().size() > elemento::kPrimeraMarca;
             tamanosDados |= k == u"Diseno_Ancho" || k == u"Diseno_Alto";
         }
+        guardarPregunta(i, r, c, panelDado, tamanosDados, donde);
+    }
+
+    void guardarPregunta(int i, Registro_Pregunta& r, const Contenido_Pregunta& c, bool panelDado, bool tamanosDados,
+                         const QString& donde)
+    {
         if (!panelDado) Disponer_Panel_Respuestas(r, tamanos_[Ranura_Tema(Imagen_Tema::On)]);
         if (!tamanosDados) {
             std::array<QSize, boton::kTotal> botones;
@@ -241,6 +268,20 @@ private:
 Entorno_Empaquetado Entorno_Del_Sistema()
 {
     return {Iniciales_Cabecera_De_Ajustes(), Iniciales_Pregunta_De_Ajustes(), Reloj_Sistema()};
+}
+
+bool Empaquetar_Preguntas(const QString& titulo, std::vector<Pregunta_Hecha>& preguntas, const QString& salida,
+                          QString& error, QString* resumen, const Entorno_Empaquetado& entorno)
+{
+    try {
+        Constructor c(QString(), salida, entorno);
+        const QString r = c.construir(titulo, preguntas);
+        if (resumen) *resumen = r;
+        return true;
+    } catch (const Fallo& f) {
+        error = f.mensaje;
+        return false;
+    }
 }
 
 bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen,

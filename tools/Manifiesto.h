@@ -13,11 +13,13 @@
 // take the size of their theme pictures unless the record gives Diseno_Ancho or
 // Diseno_Alto, so a packed work plays as it is.
 
+#include "Archivo_Pregunta.h"
 #include "Cabecera_Test.h"
 #include "Fecha.h"
 #include "Registro_Pregunta.h"
 
 #include <QString>
+#include <vector>
 
 // What a pack takes from outside the manifest: the initial values of the new test
 // (its identity among them) and of each new question, and the clock that stamps the
@@ -36,3 +38,18 @@ Entorno_Empaquetado Entorno_Del_Sistema();
 // Writes `salida`; on failure returns false with a one-line message in `error`.
 bool Empaquetar(const QString& manifiesto, const QString& salida, QString& error, QString* resumen = nullptr,
                 const Entorno_Empaquetado& entorno = Entorno_Del_Sistema());
+
+// A question made elsewhere (a new record from the environment's initial values, and
+// its texts and media), to be packed like a manifest's.
+struct Pregunta_Hecha
+{
+    Registro_Pregunta registro;
+    Contenido_Pregunta contenido;
+};
+
+// Writes `salida` with up to 100 questions, the default theme and the title `titulo`;
+// each question's answer panel and buttons are laid out as for a manifest. On failure
+// returns false with a one-line message in `error`.
+bool Empaquetar_Preguntas(const QString& titulo, std::vector<Pregunta_Hecha>& preguntas, const QString& salida,
+                          QString& error, QString* resumen = nullptr,
+                          const Entorno_Empaquetado& entorno = Entorno_Del_Sistema());

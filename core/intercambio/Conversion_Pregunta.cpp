@@ -1,0 +1,294 @@
+#include "intercambio/Conversion_Pregunta.h"
+
+#include "Diseno_Pregunta.h"
+#include "Elementos_Diseno.h"
+#include "Rutinas.h"
+#include "Tema.h"
+#include "Tema_Predeterminado.h"
+#include "rtf/Rtf.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace intercambio {
+
+namespace {
+
+const QString kPrefijoImagen = QStringLiteral("@@PLUGINFILE@@/");
+
+QString sinImagen(QString html, const QString& nombre)
+{
+    for (const QString& n : {nombre, QString::fromLatin1(QUrl::toPercentEncoding(nombre, "/"))}) {
+        const QRegularExpression re(QStringLiteral("<img[^>]*src\\s*=\\s*[\"']%1[\"'][^>]*>")
+                                        .arg(QRegularExpression::escape(kPrefijoImagen + n)),
+                                    QRegularExpression::CaseInsensitiveOption);
+        html.remove(re);
+    }
+    return html;
+}
+
+// A text as RTF. Its pictures come from `imagenes` by the name the text gives them.
+QByteArray aRtf(const Texto& t, const std::vector<Imagen>& imagenes, const QString& quitar = {})
+{
+    if (t.formato == Formato_Texto::Plano) return rtf::desdeTextoPlano(t.fuente);
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    if (t.formato == Formato_Texto::Markdown) doc.setMarkdown(t.fuente);
+    else doc.setHtml(quitar.isEmpty() ? t.fuente : sinImagen(t.fuente, quitar));
+    for (const Imagen& im : imagenes) {
+        // Only the pictures this text shows are decoded.
+        const QString codificado = QString::fromLatin1(QUrl::toPercentEncoding(im.nombre, "/"));
+        if (im.nombre == quitar || (!t.fuente.contains(im.nombre) && !t.fuente.contains(codificado))) continue;
+        const QImage dibujo = QImage::fromData(im.datos);
+        if (dibujo.isNull()) continue;
+        for (const QString& n : {im.nombre, codificado})
+            doc.addResource(QTextDocument::ImageResource, QUrl(kPrefijoImagen + n), dibujo);
+    }
+    return rtf::escribir(doc);
+}
+
+// The picture as the medium file: kept byte for byte when it already is a GIF or a
+// JPEG that fits the screen, else scaled to fit and written as JPEG (quality 95).
+Resultado escribirMedio(const Imagen& im, const QString& ruta, QSize& tamano)
+{
+    QBuffer b;
+    b.setData(im.datos);
+    b.open(QIODevice::ReadOnly);
+    QImageReader lector(&b);
+    const QByteArray formato = lector.format();
+    QSize s = lector.size();
+    QByteArray salida;
+    if ((formato == "gif" || formato == "jpeg") && s.width() <= kAnchoMaximoMedio && s.height() <= kAltoMaximoMedio) {
+        salida = im.datos;
+    } else {
+        QImage dibujo = lector.read();
+        if (dibujo.isNull())
+            return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("el dibujo «%1» no se puede leer").arg(im.nombre));
+        if (s.width() > kAnchoMaximoMedio || s.height() > kAltoMaximoMedio) {
+            const double proporcion = double(s.width()) / s.height();
+            if (proporcion > 1) s = QSize(kAnchoMaximoMedio, int(std::lround(kAnchoMaximoMedio / proporcion)));
+            else s = QSize(int(std::lround(proporcion * kAltoMaximoMedio)), kAltoMaximoMedio);
+            dibujo = dibujo.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        if (dibujo.hasAlphaChannel()) {
+            QImage fondo(dibujo.size(), QImage::Format_RGB32);
+            fondo.fill(Qt::white);
+            QPainter(&fondo).drawImage(0, 0, dibujo);
+            dibujo = fondo;
+        }
+        QBuffer out(&salida);
+        out.open(QIODevice::WriteOnly);
+        QImageWriter w(&out, "jpeg");
+        w.setQuality(95);
+        if (!w.write(dibujo))
+            return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("el dibujo «%1» no se puede convertir").arg(im.nombre));
+    }
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(salida) != salida.size() || !f.commit()) return Resultado::deArchivo(f, true);
+    tamano = s;
+    return Resultado::bien();
+}
+
+QString letra(size_t i) { return QString(QChar(u'A' + int(i))); }
+
+} // namespace
+
+Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registro_Pregunta& r, Contenido_Pregunta& c)
+{
+    const size_t n = p.respuestas.size();
+    if (n == 0 || n > size_t(Registro_Pregunta::kMaxRespuestas))
+        return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("una pregunta lleva de 1 a 10 respuestas"));
+    r.Titulo = p.titulo.left(128);
+    r.Num_Respuestas = quint8(n);
+    r.Correcta.fill(0);
+    const std::vector<bool> bien = p.correctas();
+    int cuantas = 0;
+    double menor = 0;
+    for (size_t i = 0; i < n; ++i) {
+        r.Correcta[i] = bien[i] ? 1 : 0;
+        cuantas += bien[i] ? 1 : 0;
+        menor = std::min(menor, p.respuestas[i].fraccion);
+    }
+    r.Multiple = (!p.unica || cuantas > 1) ? 1 : 0;
+    r.Punt_Acierto = p.nota;
+    r.Punt_Fallo = p.nota * menor;
+    r.Punt_NC = 0;
+
+    const Imagen* medio = nullptr;
+    for (const Imagen& im : p.imagenes)
+        if (im.del_enunciado) {
+            medio = &im;
+            break;
+        }
+    c.rtf[parte_pregunta::kTexto] = aRtf(p.texto, p.imagenes, medio ? medio->nombre : QString());
+    for (size_t i = 0; i < n; ++i) c.rtf[parte_pregunta::kPrimeraRespuesta + i] = aRtf(p.respuestas[i].texto, p.imagenes);
+
+    // The explanation: the general feedback, then each answer's own, so none is lost.
+    QString html;
+    auto comoHtml = [](const Texto& t) {
+        if (t.formato == Formato_Texto::Html) return t.fuente;
+        if (t.formato == Formato_Texto::Plano) return t.fuente.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+        QTextDocument d;
+        d.setMarkdown(t.fuente);
+        return d.toHtml();
+    };
+    bool hayRetro = false;
+    for (const Respuesta& a : p.respuestas) hayRetro |= !a.retro.vacio();
+    if (!hayRetro) c.rtf[parte_pregunta::kExplicacion] = aRtf(p.retro_general, p.imagenes);
+    else {
+        if (!p.retro_general.vacio()) html += QStringLiteral("<p>%1</p>").arg(comoHtml(p.retro_general));
+        for (size_t i = 0; i < n; ++i)
+            if (!p.respuestas[i].retro.vacio())
+                html += QStringLiteral("<p>%1) %2</p>").arg(letra(i), comoHtml(p.respuestas[i].retro));
+        c.rtf[parte_pregunta::kExplicacion] = aRtf({html, Formato_Texto::Html}, p.imagenes);
+    }
+
+    if (medio) {
+        QSize tamano;
+        if (const Resultado e = escribirMedio(*medio, ruta_medio, tamano); !e) return e;
+        c.multimedia_pregunta = ruta_medio;
+        r.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = QStringLiteral("jk2");
+        r.Diseno_Ancho[elemento::kMultimedia] = qint16(tamano.width());
+        r.Diseno_Alto[elemento::kMultimedia] = qint16(tamano.height());
+    }
+    return Resultado::bien();
+}
+
+void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cab)
+{
+    // A size the header does not record is the carried default picture's.
+    auto tamano = [&](Imagen_Tema i) {
+        const int e = Elemento_Tema(i);
+        const QSize s(cab.Diseno_Ancho[e], cab.Diseno_Alto[e]);
+        return s.isEmpty() ? Tema_Predeterminado::Tamano(i) : s;
+    };
+    Disponer_Panel_Respuestas(r, tamano(Imagen_Tema::On));
+    std::array<QSize, boton::kTotal> botones;
+    for (int b = 0; b < boton::kTotal; ++b) botones[size_t(b)] = tamano(Imagen_Boton_Activo(b));
+    Ajustar_Botones(r, botones);
+}
+
+Resultado Escribir_Preguntas(const Banco& banco, const QString& carpeta, const Iniciales_Pregunta& iniciales,
+                             const Cabecera_Test& tema, std::vector<QString>& rutas, const Reloj_Fecha& reloj)
+{
+    rutas.clear();
+    QTemporaryDir tmp;
+    if (!tmp.isValid()) return Resultado::error(errores::kAccesoRuta, QStringLiteral("no se puede crear una carpeta temporal"));
+    std::vector<QString> escritas;
+    auto deshacer = [&](Resultado r) {
+        for (const QString& e : escritas) QFile::remove(e);
+        return r;
+    };
+    const QDir destino(carpeta);
+    for (const Pregunta& p : banco.preguntas) {
+        Registro_Pregunta r = Registro_Pregunta::Nueva(iniciales);
+        Contenido_Pregunta c;
+        Resultado e = A_Pregunta_Suite(p, tmp.filePath(QStringLiteral("medio.jk2")), r, c);
+        if (e) {
+            Disponer_Con_Tema(r, tema);
+            QString ruta;
+            do ruta = destino.filePath(Nombre_Aleatorio() + QStringLiteral(".prk"));
+            while (QFileInfo::exists(ruta));
+            e = Guardar_Pregunta(ruta, r, c, {}, reloj);
+            if (e) escritas.push_back(ruta);
+        }
+        if (!e) {
+            e.descripcion = QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(p.origen).arg(e.descripcion);
+            return deshacer(e);
+        }
+    }
+    rutas = std::move(escritas);
+    return Resultado::bien();
+}
+
+namespace {
+
+// The document's body as HTML, its pictures renamed to @@PLUGINFILE@@/imagenN.png and
+// added to `imagenes`.
+QString cuerpoHtml(const QByteArray& rtfBytes, std::vector<Imagen>& imagenes, bool enunciado)
+{
+    QTextDocument doc;
+    if (!rtf::leer(rtfBytes, doc)) return {};
+    QString html = doc.toHtml();
+    const qsizetype a = html.indexOf(QStringLiteral("<body"));
+    const qsizetype b = html.lastIndexOf(QStringLiteral("</body>"));
+    if (a >= 0 && b > a) html = html.mid(html.indexOf(u'>', a) + 1, b - html.indexOf(u'>', a) - 1).trimmed();
+    QStringList vistas;
+    for (QTextBlock bl = doc.begin(); bl != doc.end(); bl = bl.next())
+        for (auto it = bl.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QString nombre = f.toImageFormat().name();
+            if (vistas.contains(nombre)) continue;
+            vistas << nombre;
+            const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(nombre));
+            QImage im = v.value<QImage>();
+            if (im.isNull()) continue;
+            QByteArray png;
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            im.save(&out, "PNG");
+            const QString nuevo = QStringLiteral("imagen%1.png").arg(imagenes.size() + 1);
+            imagenes.push_back({nuevo, png, enunciado});
+            html.replace(QStringLiteral("src=\"%1\"").arg(nombre.toHtmlEscaped()),
+                         QStringLiteral("src=\"%1%2\"").arg(kPrefijoImagen, nuevo));
+        }
+    return html;
+}
+
+} // namespace
+
+Pregunta Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtfs, const QByteArray& medio,
+                              bool html)
+{
+    Pregunta p;
+    p.titulo = r.Titulo;
+    p.nota = r.Punt_Acierto;
+    p.unica = r.Multiple == 0;
+    p.penalizacion = 0;
+    const int n = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
+    int bien = 0;
+    for (int i = 0; i < n; ++i) bien += r.Correcta[size_t(i)] ? 1 : 0;
+    const double fallo = r.Punt_Acierto != 0 ? std::min(0.0, r.Punt_Fallo / r.Punt_Acierto) : 0.0;
+    auto texto = [&](const QByteArray& b, bool enunciado) {
+        if (html) return Texto{cuerpoHtml(b, p.imagenes, enunciado), Formato_Texto::Html};
+        return Texto{rtf::textoPlano(b), Formato_Texto::Plano};
+    };
+    if (!medio.isEmpty()) {
+        QBuffer b;
+        b.setData(medio);
+        b.open(QIODevice::ReadOnly);
+        const QByteArray formato = QImageReader(&b).format();
+        p.imagenes.push_back({QStringLiteral("imagen.%1").arg(formato == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(formato)),
+                              medio, true});
+    }
+    p.texto = texto(rtfs[parte_pregunta::kTexto], true);
+    if (html && !medio.isEmpty())
+        p.texto.fuente += QStringLiteral("<img src=\"%1%2\">").arg(kPrefijoImagen, p.imagenes.front().nombre);
+    for (int i = 0; i < n; ++i) {
+        Respuesta a;
+        a.texto = texto(rtfs[size_t(1 + i)], false);
+        a.fraccion = r.Correcta[size_t(i)] ? (p.unica ? 1.0 : 1.0 / std::max(bien, 1)) : fallo;
+        p.respuestas.push_back(std::move(a));
+    }
+    p.retro_general = texto(rtfs[parte_pregunta::kExplicacion], false);
+    return p;
+}
+
+} // namespace intercambio

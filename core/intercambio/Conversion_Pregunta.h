@@ -1,0 +1,57 @@
+#pragma once
+// A bank's question as the suite's question, and back.
+//
+// Scores (one rule, both ways):
+//   Punt_Acierto = the question's grade (defaultgrade; 1 where the format has none);
+//   Punt_Fallo   = grade x the lowest answer weight when it is negative, else 0
+//                  (a bank takes off for a wrong answer only through negative weights);
+//   Punt_NC      = 0 (no bank scores an unanswered question).
+//   Exported: defaultgrade = Punt_Acierto; right answers weigh 100 % (single choice)
+//   or 100 % / k (k right answers, multiple choice); wrong answers weigh
+//   Punt_Fallo / Punt_Acierto. Penalty and shuffling are read but the player has no
+//   place for them; partial weights only decide which answers are right.
+// Right answers: Correcta as Pregunta::correctas(); Multiple when the question is not
+// single choice or has several right answers.
+// Texts: each through QTextDocument (HTML, Markdown, plain) into the RTF writer; the
+// general feedback, then each answer's feedback ("A) ..."), becomes the explanation.
+// Pictures: the first picture of the question text becomes the question's picture
+// medium (kind "jk2"; scaled to fit 640 x 480 like the editor's image importer,
+// element 6 taking its size) and leaves the text; every other picture stays inline.
+
+#include "Archivo_Pregunta.h"
+#include "Cabecera_Test.h"
+#include "Fecha.h"
+#include "intercambio/Banco_Preguntas.h"
+
+namespace intercambio {
+
+inline constexpr int kAnchoMaximoMedio = 640;
+inline constexpr int kAltoMaximoMedio = 480;
+
+// Fills `r` (a new question record, Registro_Pregunta::Nueva) and `c`. When the
+// question has a picture of its text, it is written to `ruta_medio` (a path the
+// caller chose) and becomes the question's medium. The record's answer panel and
+// buttons are left to Disponer_Con_Tema.
+[[nodiscard]] Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registro_Pregunta& r,
+                                         Contenido_Pregunta& c);
+
+// Lays out the answer panel and the buttons by the sizes of the theme pictures the
+// header `cabecera` records (the carried defaults' where it records none), as the
+// designer does.
+void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cabecera);
+
+// Writes every question of the bank as a question file in `carpeta` (new records
+// from `iniciales`, laid out by the theme sizes of `tema`), named by the suite itself
+// (never by the bank). All or nothing: on any failure the files this call wrote are
+// removed again and `rutas` is left empty; the error names the question's line.
+[[nodiscard]] Resultado Escribir_Preguntas(const Banco& banco, const QString& carpeta, const Iniciales_Pregunta& iniciales,
+                                           const Cabecera_Test& tema, std::vector<QString>& rutas,
+                                           const Reloj_Fecha& reloj = Reloj_Sistema());
+
+// A suite question as a bank question: texts as HTML (`html`) or plain text, the
+// medium's picture (`medio`, the bytes of part 12 when its kind is a picture) as the
+// first picture of the text, named "imagen.<ext>" and referenced from the text.
+Pregunta Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtf,
+                              const QByteArray& medio, bool html);
+
+} // namespace intercambio

@@ -1,0 +1,246 @@
+// quizarion import / export: summary lines, exit codes, all-or-nothing, packages of
+// 100, and banks that go out and come back as the same questions.
+#include "Archivo_Pregunta.h"
+#include "Herramienta.h"
+#include "Paquete.h"
+#include "rtf/Rtf.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+struct Salida
+{
+    int codigo;
+    QString out, err;
+};
+
+Salida ejecutar(const QStringList& args)
+{
+    QString o, e;
+    QTextStream out(&o), err(&e);
+    const int c = Ejecutar_Herramienta(args, out, err);
+    out.flush();
+    err.flush();
+    return {c, o, e};
+}
+
+bool escribir(const QString& ruta, const QByteArray& datos)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+QByteArray png(int ancho, int alto)
+{
+    QImage im(ancho, alto, QImage::Format_RGB32);
+    im.fill(Qt::darkGreen);
+    QByteArray b;
+    QBuffer out(&b);
+    out.open(QIODevice::WriteOnly);
+    im.save(&out, "PNG");
+    return b;
+}
+
+bool hayNegrita(const QByteArray& rtfBytes)
+{
+    QTextDocument d;
+    if (!rtf::leer(rtfBytes, d)) return false;
+    for (QTextBlock b = d.begin(); b != d.end(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() >= QFont::Bold) return true;
+    return false;
+}
+
+// What a played question shows and scores, read back from a package.
+struct Pregunta_Paquete
+{
+    Registro_Pregunta registro;
+    QStringList textos; // plain text of parts 0..11
+    bool negrita = false;
+    QByteArray medio;
+};
+
+std::vector<Pregunta_Paquete> preguntas(const QString& ruta, QString* titulo = nullptr)
+{
+    std::vector<Pregunta_Paquete> r;
+    QFile f(ruta);
+    Cabecera_Test c;
+    if (!f.open(QIODevice::ReadOnly) || !Leer_Cabecera(f, c)) return r;
+    if (titulo) *titulo = c.Titulo;
+    for (int s = 0; s < c.Num_Preguntas; ++s) {
+        Pregunta_Leida l;
+        if (!Leer_Pregunta(f, c.Parte_Posicion[size_t(s + 1)], c.Parte_Longitud[size_t(s + 1)], l)) return {};
+        Pregunta_Paquete p{l.registro, {}, false, {}};
+        for (int i = 0; i < 12; ++i) {
+            QByteArray d;
+            if (i <= l.registro.Num_Respuestas || i == parte_pregunta::kExplicacion) (void)Leer_Parte_Pregunta(f, l, i, d);
+            p.textos << rtf::textoPlano(d);
+            if (i == 0) p.negrita = hayNegrita(d);
+        }
+        if (!l.registro.Parte_Tipo[parte_pregunta::kMultimediaPregunta].trimmed().isEmpty())
+            (void)Leer_Parte_Pregunta(f, l, parte_pregunta::kMultimediaPregunta, p.medio);
+        r.push_back(p);
+    }
+    return r;
+}
+
+} // namespace
+
+class tst_ImportarExportar : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+
+private Q_SLOTS:
+    void importar_data();
+    void importar();
+    void bancoEnorme();
+    void paquetesDeCien();
+    void idaYVuelta_data();
+    void idaYVuelta();
+};
+
+void tst_ImportarExportar::importar_data()
+{
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("salida");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("mensaje"); // the start of the summary, or of the error
+    QTest::newRow("gift con omitida") << "a.gift" << QByteArray("Uno {=a ~b}\n\nEnsayo {}\n") << "a.trk" << 0
+                                      << "importadas 1, omitidas 1: línea 3: pregunta de tipo ensayo → ";
+    QTest::newRow("aiken") << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: B\n") << "b.trk" << 0
+                           << "importadas 1, omitidas 0 → ";
+    QTest::newRow("gift malformado") << "c.gift" << QByteArray("Uno {=a ~b}\n\nDos {=a ~b\n") << "c.trk" << 2
+                                     << "quizarion: c.gift: línea 3: la llave '{' no se cierra";
+    QTest::newRow("xml no válido") << "d.xml" << QByteArray("<quiz><question type=\"multichoice\">\n</quiz>") << "d.trk" << 2
+                                   << "quizarion: d.xml: línea 2: XML no válido";
+    QTest::newRow("nada que importar") << "e.gift" << QByteArray("Ensayo {}\n") << "e.trk" << 1
+                                       << "quizarion: ninguna pregunta que importar";
+    QTest::newRow("salida que no es paquete") << "f.gift" << QByteArray("Uno {=a ~b}\n") << "f.xml" << 1 << "uso:";
+}
+
+void tst_ImportarExportar::importar()
+{
+    QFETCH(QString, banco);
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, salida);
+    QFETCH(int, codigo);
+    QFETCH(QString, mensaje);
+    QVERIFY(escribir(ruta(banco), contenido));
+    const Salida s = ejecutar({"import", ruta(banco), ruta(salida)});
+    QCOMPARE(s.codigo, codigo);
+    QVERIFY2((codigo == 0 ? s.out : s.err).startsWith(mensaje), qPrintable(s.out + s.err));
+    if (codigo == 0) {
+        QCOMPARE(s.out.trimmed(), mensaje + ruta(salida));
+        QCOMPARE(ejecutar({"verify", ruta(salida)}).codigo, 0);
+    } else {
+        QVERIFY(!QFileInfo::exists(ruta(salida)));
+    }
+}
+
+void tst_ImportarExportar::bancoEnorme()
+{
+    QFile f(ruta("enorme.xml"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(100 * 1024 * 1024));
+    f.close();
+    const Salida s = ejecutar({"import", ruta("enorme.xml"), ruta("enorme.trk")});
+    QCOMPARE(s.codigo, 2);
+    QVERIFY2(s.err.contains(QStringLiteral("ocupa 100 MB")), qPrintable(s.err));
+    QVERIFY(!QFileInfo::exists(ruta("enorme.trk")));
+}
+
+void tst_ImportarExportar::paquetesDeCien()
+{
+    QByteArray gift;
+    for (int i = 1; i <= 250; ++i) gift += QStringLiteral("P%1 {=a ~b}\n\n").arg(i).toUtf8();
+    QVERIFY(escribir(ruta("grande.gift"), gift));
+    const Salida s = ejecutar({"import", ruta("grande.gift"), ruta("grande.trk"), "--title", "Banco"});
+    QCOMPARE(s.codigo, 0);
+    const QStringList paquetes{ruta("grande.trk"), ruta("grande_2.trk"), ruta("grande_3.trk")};
+    QCOMPARE(s.out.trimmed(), QStringLiteral("importadas 250, omitidas 0 → ") + paquetes.join(QStringLiteral(", ")));
+    const QList<int> cuantas{100, 100, 50};
+    for (int k = 0; k < 3; ++k) {
+        QString titulo;
+        const auto ps = preguntas(paquetes[k], &titulo);
+        QCOMPARE(int(ps.size()), cuantas[k]);
+        QCOMPARE(titulo, QStringLiteral("Banco (%1)").arg(k + 1));
+        QCOMPARE(ps.front().textos[0], QStringLiteral("P%1").arg(k * 100 + 1));
+    }
+}
+
+void tst_ImportarExportar::idaYVuelta_data()
+{
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("exportado");
+    QTest::newRow("gift")
+        << "curso.gift"
+        << QByteArray("$CATEGORY: Geografía\n\n::Ríos::[html]<p><b>¿El río</b> más largo?</p> {\n=Nilo#Sí\n~%-50%Tajo\n"
+                      "####Mide 6650 km\n}\n\nPrimos {~%50%2 ~%50%3 ~%-100%4}\n\n¿El sol es una estrella? {T}\n")
+        << "vuelta.gift";
+    QTest::newRow("moodle xml")
+        << "curso.xml"
+        << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><name><text>Mapa</text></name>"
+                      "<questiontext format=\"html\"><text><![CDATA[<p>¿Qué <b>país</b> es <i>este</i>?</p>"
+                      "<img src=\"@@PLUGINFILE@@/mapa.png\">]]></text><file name=\"mapa.png\" encoding=\"base64\">" +
+                      png(300, 200).toBase64() +
+                      "</file></questiontext><generalfeedback format=\"html\"><text>Es <b>Chile</b></text></generalfeedback>"
+                      "<defaultgrade>2</defaultgrade><single>false</single>"
+                      "<answer fraction=\"100\"><text>Chile</text></answer><answer fraction=\"-50\"><text>Perú</text></answer>"
+                      "</question>\n<question type=\"truefalse\"><questiontext><text>Agua moja</text></questiontext>"
+                      "<answer fraction=\"100\"><text>true</text></answer><answer fraction=\"0\"><text>false</text></answer>"
+                      "</question>\n</quiz>\n")
+        << "vuelta.xml";
+}
+
+void tst_ImportarExportar::idaYVuelta()
+{
+    // As a teacher would: import a bank, export the package, import the export again.
+    QFETCH(QString, banco);
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, exportado);
+    QVERIFY(escribir(ruta(banco), contenido));
+    const QString ida = ruta(banco + ".ida.trk"), vuelta = ruta(banco + ".vuelta.trk");
+    QCOMPARE(ejecutar({"import", ruta(banco), ida}).codigo, 0);
+    const Salida e = ejecutar({"export", ida, ruta(exportado)});
+    QCOMPARE(e.codigo, 0);
+    QVERIFY2(e.out.startsWith(QStringLiteral("exportadas ")), qPrintable(e.out));
+    const Salida s = ejecutar({"import", ruta(exportado), vuelta});
+    QVERIFY2(s.codigo == 0, qPrintable(s.err));
+
+    const auto a = preguntas(ida), b = preguntas(vuelta);
+    QCOMPARE(b.size(), a.size());
+    QVERIFY(!a.empty());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Registro_Pregunta &ra = a[i].registro, &rb = b[i].registro;
+        QCOMPARE(rb.Titulo, ra.Titulo);
+        QCOMPARE(rb.Num_Respuestas, ra.Num_Respuestas);
+        QCOMPARE(rb.Correcta, ra.Correcta);
+        QCOMPARE(rb.Multiple, ra.Multiple);
+        QCOMPARE(rb.Punt_Fallo, ra.Punt_Fallo);
+        QCOMPARE(rb.Punt_NC, ra.Punt_NC);
+        QCOMPARE(b[i].textos, a[i].textos);
+        QCOMPARE(b[i].medio, a[i].medio);
+        if (exportado.endsWith(u"xml")) {
+            QCOMPARE(rb.Punt_Acierto, ra.Punt_Acierto);
+            QCOMPARE(b[i].negrita, a[i].negrita);
+        }
+    }
+    QVERIFY(a[0].negrita);
+    if (exportado.endsWith(u"xml")) {
+        QCOMPARE(QImage::fromData(a[0].medio).size(), QSize(300, 200));
+        QCOMPARE(a[0].registro.Punt_Acierto, 2.0);
+    }
+}
+
+QTEST_MAIN(tst_ImportarExportar)
+#include "tst_ImportarExportar.moc"

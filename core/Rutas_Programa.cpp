@@ -1,0 +1,21 @@
+#include "Rutas_Programa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString Carpeta_Instalar(const QString& carpetaPrograma)
+{
+    const QDir programa(carpetaPrograma);
+    const QStringList candidatas{
+        programa.absoluteFilePath(QStringLiteral("instalar")),
+        // <prefix>/lib/quizarion -> <prefix>/share/quizarion/instalar
+        QDir::cleanPath(programa.absoluteFilePath(QStringLiteral("../../share/quizarion/instalar"))),
+        // A program copied straight into <prefix>/bin.
+        QDir::cleanPath(programa.absoluteFilePath(QStringLiteral("../share/quizarion/instalar")))};
+    for (const QString& c : candidatas)
+        if (QFileInfo(c).isDir()) return c;
+    return candidatas.first();
+}
+
+QString Carpeta_Instalar() { return Carpeta_Instalar(QCoreApplication::applicationDirPath()); }

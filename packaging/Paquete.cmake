@@ -44,7 +44,7 @@ set(CPACK_PACKAGE_CONTACT "Quizarion <soporte@quizarion.es>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tests y cursos: editor Quizmak, reproductor Quizpilot y discos de trabajos")
 set(CPACK_PACKAGE_DESCRIPTION "Quizarion crea tests y cursos con texto, imágenes, vídeo y sonido (Quizmak),\nlos realiza y puntúa (Quizpilot), en un aula o desde un CD/DVD de trabajos.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${QUIZ_PREFIJO_PAQUETE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Debug data stays in the build tree: a smaller package, quicker to build and to install.

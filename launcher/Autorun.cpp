@@ -7,7 +7,7 @@
 #include <QPainter>
 
 Autorun::Autorun(Logica_Iniciar& logica, QWidget* padre)
-    : QWidget(padre, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), logica_(logica)
+    : QWidget(padre, Qt::SplashScreen | Qt::FramelessWindowHint), logica_(logica)
 {
     setObjectName(QStringLiteral("Autorun"));
     setWindowTitle(QStringLiteral("Quizarion"));

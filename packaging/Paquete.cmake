@@ -4,6 +4,8 @@
 # <prefix>/share/quizarion/instalar. The programs find what they ship relative to their
 # own folder, so the same tree runs from the build folder and installed.
 include(GNUInstallDirs)
+# Installing (and so cpack) takes what is built; it does not first build every test.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 set(QUIZ_LIB_PROGRAMAS lib/quizarion)
 set(QUIZ_COMPARTIDO ${CMAKE_INSTALL_DATADIR}/quizarion)
@@ -12,7 +14,7 @@ set(QUIZ_PROGRAMAS Quizpilot Quizmak quizarion iniciar quizarion-aula)
 # Each program and module finds the suite's shared library beside itself.
 set_target_properties(${QUIZ_PROGRAMAS} quizmotor quizmedia_pelicula PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${QUIZ_PROGRAMAS} RUNTIME DESTINATION ${QUIZ_LIB_PROGRAMAS})
-install(TARGETS quizmotor LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS} NAMELINK_SKIP)
+install(TARGETS quizmotor LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS})
 install(TARGETS quizmedia_pelicula LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS})
 
 foreach(p Quizpilot Quizmak quizarion quizarion-aula)

@@ -1,13 +1,15 @@
 #pragma once
-// Where the programs find the files shipped with them. The build tree and an install
-// share one rule, relative to the running program's own folder (links resolved), so
-// the same code works from build/ and from /usr/lib/quizarion/.
+// Where a program of the suite finds the files shipped beside it. Programs live
+// together in one folder (the build tree's folder of each, or <prefix>/lib/quizarion
+// when installed, reached through links in <prefix>/bin, which
+// applicationDirPath() resolves); shipped files lie in <prefix>/share/quizarion.
 
 #include <QString>
 
-// The folder of the files a CD carries besides its works (the launcher `iniciar`, the
-// icon `icono.ico`, the installer `instalar.sh` with `quizarion.deb`), ending with a
-// separator: `instalar/` beside the editor in the build tree, or
-// `<prefix>/share/quizarion/instalar/` when installed. The first that exists; the
-// editor's build-tree one when none does, so a missing file is named where it belongs.
+// The folder of the files the CD builder puts on a disc beside the works (the launcher
+// `iniciar`, `icono.ico`, `instalar.sh` and `quizarion.deb`): `instalar/` beside the
+// running program in the build tree, or <prefix>/share/quizarion/instalar installed.
+// With neither present, the first (so a message names where it was looked for).
 QString Carpeta_Instalar();
+// The same for a program in `carpetaPrograma`.
+QString Carpeta_Instalar(const QString& carpetaPrograma);

@@ -13,13 +13,16 @@ using Fabrica = Motor_Multimedia* (*)(QWidget*);
 QLibrary* modulo = nullptr;
 
 // Opens the module once; it stays open for the rest of the run, since the backends it
-// made live on. Where the build put it first, then beside the program.
+// made live on. Beside the program first (installed, the programs and modules share a
+// folder, and an installed program must not pick up a stale build's module), then
+// where the build put it.
 Fabrica fabrica()
 {
     static Fabrica f = [] () -> Fabrica {
         const QString nombre = QFileInfo(QStringLiteral(QUIZ_MODULO_PELICULA)).fileName();
-        for (const QString& ruta : {QStringLiteral(QUIZ_MODULO_PELICULA),
-                                    QCoreApplication::applicationDirPath() + u'/' + nombre}) {
+        for (const QString& ruta : {QCoreApplication::applicationDirPath() + u'/' + nombre,
+                                    QStringLiteral(QUIZ_MODULO_PELICULA)}) {
+            if (!QFileInfo(ruta).isFile()) continue;
             auto* l = new QLibrary(ruta);
             if (l->load()) {
                 if (auto c = reinterpret_cast<Fabrica>(l->resolve("Crear_Motor_Pelicula"))) {

@@ -1,0 +1,36 @@
+// iniciar: placed at the root of a work disc; tells the player where the disc is and
+// starts it in CD mode, or offers to install it from the disc.
+#include "Autorun.h"
+#include "Avisos_Qt.h"
+#include "ClavesAjustes.h"
+#include "Idioma.h"
+#include "Logica_Iniciar.h"
+#include "Sonda_Multimedia.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("iniciar"));
+    QApplication::setOrganizationName(QStringLiteral("Quizarion"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/iconos/quizpilot.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Cargar_Traduccion_Qt(app);
+
+    Avisos_Qt avisos;
+    Logica_Iniciar logica(avisos, Arrancador_Sistema(),
+                          [] { return Componentes_Multimedia_Instalados(ajustes::RutaAPP_Player.leer()); });
+    logica.alTerminar = [] { QCoreApplication::exit(0); };
+    logica.Cargar(QCoreApplication::applicationDirPath());
+
+    Autorun splash(logica);
+    avisos.ponerVentana(&splash);
+    splash.move(splash.screen()->geometry().center() - splash.rect().center());
+    splash.show();
+    splash.activateWindow();
+    splash.setFocus();
+    splash.Empezar();
+    return app.exec();
+}

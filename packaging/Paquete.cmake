@@ -1,0 +1,63 @@
+# The installable package (scripts/package runs cpack): programs and the media modules
+# together in <prefix>/lib/quizarion, reached through links in <prefix>/bin; desktop
+# entries, the .trk type and icons; the files the CD builder copies to a disc in
+# <prefix>/share/quizarion/instalar. The programs find what they ship relative to their
+# own folder, so the same tree runs from the build folder and installed.
+include(GNUInstallDirs)
+# Installing (and so cpack) takes what is built; it does not first build every test.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
+set(QUIZ_LIB_PROGRAMAS lib/quizarion)
+set(QUIZ_COMPARTIDO ${CMAKE_INSTALL_DATADIR}/quizarion)
+set(QUIZ_PROGRAMAS Quizpilot Quizmak quizarion iniciar quizarion-aula)
+
+# Each program and module finds the suite's shared library beside itself.
+set_target_properties(${QUIZ_PROGRAMAS} quizmotor quizmedia_pelicula PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS ${QUIZ_PROGRAMAS} RUNTIME DESTINATION ${QUIZ_LIB_PROGRAMAS})
+install(TARGETS quizmotor LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS})
+install(TARGETS quizmedia_pelicula LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS})
+
+foreach(p Quizpilot Quizmak quizarion quizarion-aula)
+  install(CODE "
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(CREATE_LINK ../${QUIZ_LIB_PROGRAMAS}/${p}
+         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${p}\" SYMBOLIC)")
+endforeach()
+
+install(FILES packaging/quizarion-quizpilot.desktop packaging/quizarion-quizmak.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/quizarion-trk.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES assets/iconos/quizpilot.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+        RENAME quizarion-quizpilot.png)
+install(FILES assets/iconos/test.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/mimetypes
+        RENAME application-x-quizarion-trk.png)
+install(FILES ${PROJECT_BINARY_DIR}/demo.trk DESTINATION ${QUIZ_COMPARTIDO}/ejemplos)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The disc's launcher, icon and installer script, for the editor's CD builder.
+install(TARGETS iniciar RUNTIME DESTINATION ${QUIZ_COMPARTIDO}/instalar)
+install(FILES assets/iconos/quizpilot.ico DESTINATION ${QUIZ_COMPARTIDO}/instalar RENAME icono.ico)
+install(PROGRAMS packaging/instalar.sh DESTINATION ${QUIZ_COMPARTIDO}/instalar)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quizarion)
+set(CPACK_PACKAGE_VENDOR "Quizarion")
+set(CPACK_PACKAGE_CONTACT "Quizarion <soporte@quizarion.es>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tests y cursos: editor Quizmak, reproductor Quizpilot y discos de trabajos")
+set(CPACK_PACKAGE_DESCRIPTION "Quizarion crea tests y cursos con texto, imágenes, vídeo y sonido (Quizmak),\nlos realiza y puntúa (Quizpilot), en un aula o desde un CD/DVD de trabajos.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX ${QUIZ_PREFIJO_PAQUETE})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# Debug data stays in the build tree: a smaller package, quicker to build and to install.
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Our own libraries are in the package; dpkg-shlibdeps must look for them there.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/media)
+# Loaded at run time, so no linker sees them: the GStreamer backend's plugins that
+# play the media classes, Qt's Spanish texts, the fonts that stand in for Windows ones.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, qt6-image-formats-plugins, libqt6svg6, fonts-dejavu-core")
+include(CPack)

@@ -172,7 +172,7 @@ private Q_SLOTS:
         // 2. The test's counters (right, wrong); only repeating it is possible.
         menus << [&](Menu_CDROM& m) {
             QCOMPARE(fila(m, 0).mid(6, 4), (QStringList{"1", "0", "1", "0"}));
-            QCOMPARE(fila(m, 1).mid(6, 4), (QStringList{"0", "0", "0", "0"}));
+            QCOMPARE(fila(m, 1).mid(6, 4), (QStringList{"0", "1", "0", "0"})); // not done: its question not answered
             auto* lista = hijo<QTreeWidget>(m, "LW1");
             lista->setCurrentItem(lista->topLevelItem(0));
             QVERIFY(!hijo<Imagen_Pulsable>(m, "Command2")->isEnabled());

@@ -140,7 +140,9 @@ Menu_CDROM::Menu_CDROM(Estado_Run& estado, Avisos& avisos, QWidget* padre,
     LW1_->header()->setStretchLastSection(false);
     LW1_->header()->setSectionsMovable(false);
     for (int c = 2; c < menu_cdrom::kColumnas; ++c) LW1_->headerItem()->setTextAlignment(c, Qt::AlignCenter);
-    const int anchos[menu_cdrom::kColumnas] = {44, 210, 52, 62, 50, 56, 84, 64, 80, 92, 82, 140};
+    // Narrow enough that the title and the four counters show without scrolling.
+    LW1_->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    const int anchos[menu_cdrom::kColumnas] = {40, 168, 44, 54, 44, 48, 70, 52, 62, 72, 70, 124};
     for (int c = 0; c < menu_cdrom::kColumnas; ++c) LW1_->setColumnWidth(c, anchos[c]);
     const int altoLista = kAlto - kArribaLista - kBotonAlto - 2 * kAbajo - 18;
     LW1_->setGeometry(0, kArribaLista, kAncho, altoLista);

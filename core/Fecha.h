@@ -3,7 +3,6 @@
 // 1899-12-30 00:00 local time, the fraction being the time of day.
 
 #include <QDateTime>
-#include <QLocale>
 #include <functional>
 
 namespace fecha {
@@ -16,9 +15,6 @@ QDateTime deFecha(double d);
 double ahora();
 // Midnight of today, as a Date.
 double hoy();
-// A Date as a general date: the short date, then the time with seconds; the date is
-// left out for day 0 and the time at midnight.
-QString Texto_General(double d, const QLocale& local = QLocale());
 } // namespace fecha
 
 // The current date and time as a stored Date. Routines that stamp what they write

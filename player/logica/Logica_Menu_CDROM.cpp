@@ -3,6 +3,7 @@
 #include "Archivos_Registro.h"
 #include "Archivos_Seguros.h"
 #include "Archivos_Texto.h"
+#include "Fecha_Texto.h"
 #include "Nombres_Seguros.h"
 #include "Numeros.h"
 

@@ -26,9 +26,10 @@ std::optional<Aviso_Fallo> Crear_Lista(const QString& carpeta, qint64 numero, in
     return Crear_Lista(Ruta_Lista(carpeta, numero), cantidad);
 }
 
-bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
+namespace {
+
+bool guardarTrabajo(Archivo_Slots&& archivo, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
 {
-    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
     (void)archivo.abrir(); // a list that cannot be opened scans as empty; the write then fails
 
     qint64 destino = kLimiteLista;
@@ -44,6 +45,18 @@ bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const
     r.Fecha_Realizado = reloj();
     r.Marca = kMarca;
     return bool(archivo.escribir(destino, r.A_Bytes()));
+}
+
+} // namespace
+
+bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
+{
+    return guardarTrabajo(Archivo_Slots(ruta, Registro_Trabajo::kTamano), entrada, reloj);
+}
+
+bool Guardar_Trabajo(QIODevice& lista, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
+{
+    return guardarTrabajo(Archivo_Slots(lista, Registro_Trabajo::kTamano), entrada, reloj);
 }
 
 bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)

@@ -33,6 +33,8 @@ struct Aviso_Fallo
 // reported to the user (a list that cannot be read scans as empty, a failed write
 // is lost); the result only says whether the entry reached the file.
 bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj = Reloj_Sistema());
+// The same into an open, random-access, writable device.
+bool Guardar_Trabajo(QIODevice& lista, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj = Reloj_Sistema());
 bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada,
                      const Reloj_Fecha& reloj = Reloj_Sistema());
 

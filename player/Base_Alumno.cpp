@@ -1,6 +1,7 @@
 #include "Base_Alumno.h"
 
 #include "Imagenes_Tema.h"
+#include "Menu_CDROM.h"
 #include "Progreso_Run.h"
 
 #include <QApplication>
@@ -30,7 +31,13 @@ Base_Alumno::Base_Alumno(Estado_Run& estado, Pantallas_Run& pantallas, Avisos& a
     connect(&timer1_, &QTimer::timeout, this, [this] { alTimer1(); });
     timer1_.start();
     timer2_.setObjectName(QStringLiteral("Timer2"));
-    connect(&timer2_, &QTimer::timeout, this, [this] { alTimer2(); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { Mostrar_Menu(); });
+
+    menuCD = [this] {
+        Menu_CDROM menu(e_, avisos_, this, [this](const QString& r) { ponerFondo(r); });
+        modales.mostrar(menu);
+        return menu.eleccion();
+    };
 }
 
 void Base_Alumno::ponerFondo(const QString& ruta)
@@ -84,20 +91,13 @@ void Base_Alumno::Empezar()
     }
 }
 
-void Base_Alumno::alTimer2()
+void Base_Alumno::Mostrar_Menu()
 {
     timer2_.stop();
-    if (!menuCD) {
-        avisos_.mensaje(QStringLiteral("El menú de trabajos del CD-ROM todavía no está disponible en esta versión de Quizpilot."),
-                        QStringLiteral("CD-ROM"), Avisos::Icono::Informacion);
-        close();
-        return;
-    }
-    e_.ponerActividad(actividad::kMenuCD);
-    const int r = menuCD();
+    const int r = menuCD ? menuCD() : Menu_CDROM::kCerrado;
     repaint();
-    if (r == -1) close();
-    else if (r == 1) abrirYEjecutar();
+    if (r == Menu_CDROM::kCerrado) close();
+    else if (r == Menu_CDROM::kElegido) abrirYEjecutar();
 }
 
 void Base_Alumno::abrirYEjecutar()

@@ -5,6 +5,7 @@
 // ends the player.
 
 #include "Conductor_Run.h"
+#include "Ventanas_Modales.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -18,12 +19,18 @@ public:
     Base_Alumno(Estado_Run& estado, Pantallas_Run& pantallas, Avisos& avisos, QWidget* padre = nullptr);
 
     // The CD-ROM work menu: -1 closed, 1 a work was chosen (Ruta_Trabajo and the work
-    // record set). Until the menu exists a CD start says so and closes.
+    // record set). By default Menu_CDROM, shown through `modales`.
     std::function<int()> menuCD;
+    // The menu is shown modally through this seam (tests answer it).
+    Ventanas_Modales modales;
 
     void Guarda_Trabajo_CDROM() { conductor_.Guarda_Trabajo_CDROM(); }
     // Starts the work now (what the start timer does once the window is visible).
     void Empezar();
+    // The CD mode's menu timer: started 1 s after the window is visible and after each
+    // run; its tick is Mostrar_Menu().
+    QTimer& timerMenu() { return timer2_; }
+    void Mostrar_Menu();
     // The player's exit status once this window closes: 1 when it ends on a refusal
     // (a package it would not run), else 0.
     int codigoSalida() const { return codigoSalida_; }
@@ -33,7 +40,6 @@ protected:
 
 private:
     void alTimer1();
-    void alTimer2();
     void abrirYEjecutar();
     void ponerFondo(const QString& ruta);
     void cursorNormal();

@@ -90,6 +90,9 @@ bool Exportar_Banco(const QString& ruta, const QString& salida, QString& resumen
     Cabecera_Test c;
     if (Resultado r = Abrir_Archivo_Lectura(f); !r || !(r = Leer_Cabecera(f, c))) return noSeLee(r.descripcion);
     if (QString e; !Partes_Dentro(c, f.size(), &e)) return noSeLee(e);
+    // What the player would refuse (a wrong check value, no questions) is no package to export.
+    if (const Comprobacion k = Comprobar_Paquete(c, Modo_Comprobacion::Individual, QString()); !k.ok())
+        return noSeLee(QStringLiteral("'%1' no es un paquete que se pueda exportar: %2").arg(ruta, k.mensaje));
     const bool html = ext == u"xml";
     std::vector<Pregunta> preguntas;
     int sinDibujo = 0;

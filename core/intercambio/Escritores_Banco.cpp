@@ -74,13 +74,20 @@ QByteArray Escribir_Moodle_Xml(const std::vector<Pregunta>& preguntas)
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(true);
+    // HTML goes in CDATA sections, as the platforms write it: readable, and the writer
+    // splits any "]]>" the text holds.
+    auto textoHtml = [&](const QString& html) {
+        w.writeStartElement(QStringLiteral("text"));
+        w.writeCDATA(html);
+        w.writeEndElement();
+    };
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("quiz"));
     // Pictures of the question text go with it; the others with the general feedback.
     auto texto = [&](const QString& elemento, const Texto& t, const std::vector<Imagen>* imagenes, bool enunciado) {
         w.writeStartElement(elemento);
         w.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-        w.writeTextElement(QStringLiteral("text"), html(t));
+        textoHtml(html(t));
         if (imagenes)
             for (const Imagen& im : *imagenes) {
                 if (im.del_enunciado != enunciado) continue;
@@ -111,7 +118,7 @@ QByteArray Escribir_Moodle_Xml(const std::vector<Pregunta>& preguntas)
             w.writeStartElement(QStringLiteral("answer"));
             w.writeAttribute(QStringLiteral("fraction"), porcentaje(a.fraccion));
             w.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-            w.writeTextElement(QStringLiteral("text"), html(a.texto));
+            textoHtml(html(a.texto));
             texto(QStringLiteral("feedback"), a.retro, nullptr, false);
             w.writeEndElement();
         }

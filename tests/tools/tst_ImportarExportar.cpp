@@ -102,6 +102,8 @@ class tst_ImportarExportar : public QObject
 private Q_SLOTS:
     void importar_data();
     void importar();
+    void exportarMal_data();
+    void exportarMal();
     void bancoEnorme();
     void paquetesDeCien();
     void idaYVuelta_data();
@@ -145,6 +147,30 @@ void tst_ImportarExportar::importar()
     } else {
         QVERIFY(!QFileInfo::exists(ruta(salida)));
     }
+}
+
+void tst_ImportarExportar::exportarMal_data()
+{
+    QTest::addColumn<QByteArray>("paquete");
+    QTest::addColumn<QString>("salida");
+    QTest::addColumn<int>("codigo");
+    QTest::newRow("salida sin formato") << QByteArray() << "x.doc" << 1;
+    QTest::newRow("paquete ilegible") << QByteArray("no es un paquete") << "x.xml" << 2;
+}
+
+void tst_ImportarExportar::exportarMal()
+{
+    QFETCH(QByteArray, paquete);
+    QFETCH(QString, salida);
+    QFETCH(int, codigo);
+    QVERIFY(escribir(ruta("roto.trk"), paquete));
+    QVERIFY(escribir(ruta("b.gift"), "Uno {=a ~b}\n"));
+    const QString entrada = paquete.isEmpty() ? ruta("b.trk") : ruta("roto.trk");
+    if (paquete.isEmpty()) QCOMPARE(ejecutar({"import", ruta("b.gift"), entrada}).codigo, 0);
+    const Salida s = ejecutar({"export", entrada, ruta(salida)});
+    QCOMPARE(s.codigo, codigo);
+    QVERIFY(s.err.startsWith(QStringLiteral("quizarion: ")));
+    QVERIFY(!QFileInfo::exists(ruta(salida)));
 }
 
 void tst_ImportarExportar::bancoEnorme()

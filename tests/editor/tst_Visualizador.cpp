@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,38 @@ private Q_SLOTS:
         v.Pegar();
         QCOMPARE(banco->titulos().last(), QStringLiteral("ERROR"));
         QCOMPARE(banco->textos().last(), QStringLiteral("Problemas al abrir el portapapeles."));
+    }
+
+    void capturas()
+    {
+        const QString carpeta = qEnvironmentVariable("QUIZ_CAPTURAS");
+        if (carpeta.isEmpty()) QSKIP("QUIZ_CAPTURAS names no folder");
+        // A landscape drawn here: sky, sun, hills and a lake, 1200 x 800 as a PNG.
+        QImage paisaje(QSize(1200, 800), QImage::Format_RGB32);
+        QPainter p(&paisaje);
+        QLinearGradient cielo(0, 0, 0, 500);
+        cielo.setColorAt(0, QColor(70, 130, 210));
+        cielo.setColorAt(1, QColor(190, 220, 245));
+        p.fillRect(paisaje.rect(), cielo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(250, 210, 60));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPoint(930, 180), 90, 90);
+        p.setBrush(QColor(60, 140, 70));
+        p.drawEllipse(QRect(-300, 430, 1000, 700));
+        p.setBrush(QColor(40, 110, 55));
+        p.drawEllipse(QRect(450, 470, 1100, 700));
+        p.setBrush(QColor(50, 100, 170));
+        p.drawEllipse(QRect(250, 640, 700, 200));
+        p.end();
+        e.multimedia[0] = dir.filePath(QStringLiteral("paisaje.png"));
+        QVERIFY(paisaje.save(e.multimedia[0]));
+        e.registro.Autor = QStringLiteral("Ana Pérez");
+        Visualizador v(banco->contexto, e, 0);
+        v.show();
+        v.Tic();
+        QVERIFY(banco->avisos.mostrados.isEmpty());
+        QVERIFY(v.grab().save(carpeta + QStringLiteral("/editor_visualizador.png")));
     }
 };
 

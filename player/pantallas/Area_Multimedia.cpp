@@ -1,5 +1,6 @@
 #include "pantallas/Area_Multimedia.h"
 
+#include "Lectura_Imagen.h"
 #include "Multimedia.h"
 
 Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c), nivel_(c.modales.profundidad)
@@ -66,7 +67,8 @@ void Area_Multimedia::iniciar(int clase, const QString& archivo, const QRect& el
         break;
     case clase_multimedia::kImagen:
         Image1->setGeometry(elemento);
-        Image1->setPixmap(QPixmap(archivo));
+        // The question's picture is extracted as 1.jk2 / 2.jk2: read by content.
+        Image1->setPixmap(QPixmap::fromImage(Leer_Imagen(archivo).imagen));
         Image1->show();
         break;
     case clase_multimedia::kLogotipo:

@@ -135,6 +135,11 @@ private Q_SLOTS:
         QTest::newRow("logo") << "log" << kLogotipo << kLogotipo;
         QTest::newRow("jpg") << "a.jpg" << kImportar << kNinguna;
         QTest::newRow("otro") << "a.txt" << kNinguna << kNinguna;
+        // Pictures the designer's dialog offers, judged by their whole ending there.
+        QTest::newRow("png") << "/f/a.png" << kImportar << kNinguna;
+        QTest::newRow("jpeg no es video") << "/f/FOTO.JPEG" << kImportar << kVideo;
+        QTest::newRow("tiff") << "a.tiff" << kImportar << kNinguna;
+        QTest::newRow("sin punto") << "mpeg" << kVideo << kVideo;
     }
     void claseMultimedia()
     {

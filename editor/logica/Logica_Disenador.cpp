@@ -1,6 +1,7 @@
 #include "Logica_Disenador.h"
 
 #include "Archivo_Pregunta.h"
+#include "ClavesAjustes.h"
 #include "Diseno_Pregunta.h"
 #include "Multimedia.h"
 
@@ -126,6 +127,13 @@ std::optional<quint8> Modo_Por_Tecla(int clase, QChar tecla)
     return std::nullopt;
 }
 
+void Borrar_Banderas_Graficos()
+{
+    for (const char* bandera : ajustes::kBanderasGraficos)
+        Ajustes::Borrar_Ajuste(QString::fromLatin1(ajustes::kAplicacion), QString::fromLatin1(ajustes::kSeccionGraficos),
+                               QString::fromLatin1(bandera));
+}
+
 bool Con_Esquina(int clase) { return clase == kVideo || clase == kFlash || clase == kImagen || clase == kLogotipo; }
 
 } // namespace disenador
@@ -227,10 +235,7 @@ void Logica_Disenador::insertar(const std::optional<QString>& elegido, const std
     QRect m = rect(el_.multimedia);
     switch (clase_) {
     case kVideo: {
-        const QSize s = tamanoVideo ? tamanoVideo() : QSize();
-        if (!s.isEmpty()) m.setSize(s);
-        if (m.height() > 0) proporcion_ = double(m.width()) / m.height();
-        poner(el_.multimedia, m);
+        tamanoPropio(tamanoVideo ? tamanoVideo() : QSize());
         ponerTipo(Tipo_Multimedia(nombre_));
         r_.Diseno_Opcion[size_t(el_.multimedia)] = modo_multimedia::kRepetir;
         break;
@@ -261,8 +266,13 @@ void Logica_Disenador::insertarLogotipo(QSize logo)
     nombre_ = QStringLiteral("log");
     ponerTipo(QStringLiteral("log"));
     clase_ = kLogotipo;
+    tamanoPropio(logo);
+}
+
+void Logica_Disenador::tamanoPropio(QSize s)
+{
     QRect m = rect(el_.multimedia);
-    if (!logo.isEmpty()) m.setSize(logo);
+    if (!s.isEmpty()) m.setSize(s);
     if (m.height() > 0) proporcion_ = double(m.width()) / m.height();
     poner(el_.multimedia, m);
 }

@@ -71,6 +71,10 @@ struct Opcion_Menu { const char16_t* texto; quint8 opcion; };
 inline constexpr std::array<Opcion_Menu, 3> kMenuBotones{{
     {u"Normal", opcion_boton::kActivo}, {u"Neutro", opcion_boton::kInactivo}, {u"Invisible", opcion_boton::kOculto}}};
 
+// Forgets that the editor's default theme pictures are written, so that the next start
+// writes them again (a designer found the background missing).
+void Borrar_Banderas_Graficos();
+
 // The open-file dialog of "Insertar multimedia".
 extern const QString kTituloImportar;
 extern const QString kFiltroMultimedia;
@@ -95,6 +99,8 @@ public:
     // screen) or a never laid out explanation gets its first size (explanation screen),
     // and the media's class and aspect ratio are taken.
     void abrir();
+    // The theme's sizes, once the window has read its pictures.
+    void ponerTamanos(const Tamanos& t) { t_ = t; }
 
     const disenador::Elementos_Pantalla& elementos() const { return el_; }
     disenador::Pantalla pantalla() const { return p_; }
@@ -123,6 +129,9 @@ public:
     void insertar(const std::optional<QString>& elegido, const std::function<void()>& importar,
                   const std::function<QSize()>& tamanoVideo);
     void insertarLogotipo(QSize logo);
+    // The media box takes a size of its own (a video's once known, the logo's) and
+    // its aspect ratio.
+    void tamanoPropio(QSize s);
     // "Quitar multimedia": asks through `confirmar` only when there is media.
     void quitar(const std::function<bool()>& confirmar);
 

@@ -261,6 +261,7 @@ void Disenador_Pantalla::mostrarBoton(int b)
     Imagen_Pulsable* t = botones_[size_t(b)];
     t->ponerImagen(o == opcion_boton::kOculto ? QPixmap() : o == opcion_boton::kInactivo ? neutros_[size_t(b)] : normales_[size_t(b)]);
     tapas_[size_t(b)]->setVisible(o == opcion_boton::kOculto);
+    t->show();
     t->setAccessibleDescription(QStringLiteral("%1. Men\u00fa con la tecla de men\u00fa o May\u00fas+F10; flechas para moverlo")
                                     .arg(o == opcion_boton::kOculto     ? QStringLiteral("Invisible")
                                          : o == opcion_boton::kInactivo ? QStringLiteral("Neutro")

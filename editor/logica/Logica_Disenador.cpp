@@ -226,7 +226,9 @@ std::optional<QString> Logica_Disenador::tecla(QChar c)
 void Logica_Disenador::insertar(const std::optional<QString>& elegido, const std::function<void()>& importar,
                                 const std::function<QSize()>& tamanoVideo)
 {
-    if (elegido && !elegido->isEmpty()) nombre_ = elegido->toLower();
+    // The name is kept as chosen: in lower case it would name no file where names
+    // keep their case. The media class and the part kind do not depend on it.
+    if (elegido && !elegido->isEmpty()) nombre_ = *elegido;
     tomarClase();
     if ((clase_ == kImportar || clase_ == kImagen) && importar) {
         importar();
@@ -236,23 +238,23 @@ void Logica_Disenador::insertar(const std::optional<QString>& elegido, const std
     switch (clase_) {
     case kVideo: {
         tamanoPropio(tamanoVideo ? tamanoVideo() : QSize());
-        ponerTipo(Tipo_Multimedia(nombre_));
+        ponerTipo(Tipo_Multimedia(nombre_).toLower());
         r_.Diseno_Opcion[size_t(el_.multimedia)] = modo_multimedia::kRepetir;
         break;
     }
     case kSonido:
-        ponerTipo(Tipo_Multimedia(nombre_));
+        ponerTipo(Tipo_Multimedia(nombre_).toLower());
         r_.Diseno_Opcion[size_t(el_.multimedia)] = modo_multimedia::kRepetir;
         break;
     case kFlash:
         m.setSize(kTamanoFlash);
         proporcion_ = double(m.width()) / m.height();
         poner(el_.multimedia, m);
-        ponerTipo(Tipo_Multimedia(nombre_));
+        ponerTipo(Tipo_Multimedia(nombre_).toLower());
         break;
     case kImagen:
         if (m.height() > 0) proporcion_ = double(m.width()) / m.height();
-        ponerTipo(Tipo_Multimedia(nombre_));
+        ponerTipo(Tipo_Multimedia(nombre_).toLower());
         break;
     default: // nothing, or a picture the importer did not convert
         ponerTipo(QString());

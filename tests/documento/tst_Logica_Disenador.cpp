@@ -208,7 +208,7 @@ void tst_Logica_Disenador::insertar_data()
     QTest::addColumn<QSize>("caja");
     QTest::addColumn<int>("modo"); // play mode after; -1: left as it was (1)
     QTest::addColumn<bool>("importa");
-    QTest::newRow("vídeo toma su tamaño") << 0 << "/M/Clip.AVI" << "/m/clip.avi" << "avi" << QSize(176, 144) << 0 << false;
+    QTest::newRow("vídeo toma su tamaño; el nombre como se eligió") << 0 << "/M/Clip.AVI" << "/M/Clip.AVI" << "avi" << QSize(176, 144) << 0 << false;
     QTest::newRow("sonido 70x70") << 1 << "/m/son.mp3" << "/m/son.mp3" << "mp3" << QSize(70, 70) << 0 << false;
     QTest::newRow("Flash 320x240") << 0 << "/m/a.swf" << "/m/a.swf" << "swf" << QSize(320, 240) << 1 << false;
     QTest::newRow("gif pasa por el importador") << 1 << "/m/f.gif" << "/m/f.gif" << "gif" << QSize(90, 60) << 1 << true;

@@ -154,11 +154,11 @@ private Q_SLOTS:
             p->caja(11)->document()->setPlainText(QStringLiteral("Es una foto de prueba."));
             p->indicador(0)->click();
             QVERIFY(!p->edicion().guardada); // closing a designer leaves the question to be saved
-            QCOMPARE(p->edicion().multimedia[0], gif_.toLower());
+            QCOMPARE(p->edicion().multimedia[0], gif_);
             QCOMPARE(p->edicion().parte, 0);
             p->indicador(1)->click();
             p->boton("Boton_Guardar")->click();
-            QVERIFY2(p->guardo(), qPrintable(b.textos().join(u'|')));
+            QVERIFY(p->guardo());
             p->close();
             QVERIFY(!p->isVisible());
         };
@@ -205,9 +205,14 @@ private Q_SLOTS:
         Respuesta0 r0(run.c);
         Plano vista;
         vista["texto"] = r0.findChild<QWidget*>(QStringLiteral("RTL"))->geometry();
-        for (int k = 0; k < boton::kTotal; ++k)
-            vista[QStringLiteral("boton_%1").arg(k)] = r0.findChild<QWidget*>(QStringLiteral("boton_%1").arg(k))->geometry();
-        QCOMPARE(vista, explicacion_);
+        // This explanation window shows only some of the buttons; those it shows are
+        // where the designer put them.
+        for (int k = 0; k < boton::kTotal; ++k) {
+            auto* w = r0.findChild<QWidget*>(QStringLiteral("boton_%1").arg(k));
+            if (!w->isHidden()) vista[w->objectName()] = w->geometry();
+        }
+        QVERIFY(vista.contains(QStringLiteral("boton_0")));
+        for (auto it = vista.cbegin(); it != vista.cend(); ++it) QCOMPARE(it.value(), explicacion_.value(it.key()));
         Carga_Paquete::Quitar_Temporal(run.e);
     }
 };

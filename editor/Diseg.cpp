@@ -249,6 +249,8 @@ void Disenador_Pantalla::abrir()
     mostrarTexto(texto_, e_.texto(parte), parte == 0 ? r.Color_Pregunta : r.Color_Explicacion);
     mostrarMedio();
     for (int b = 0; b < boton::kTotal; ++b) mostrarBoton(b);
+    // Stacked as the player stacks them: the media under the texts.
+    sopMM_->lower();
     // Button 0 is shown chosen, then the text element the red lines are on.
     marcar(l_.elementos().botones);
     marcar(l_.seleccionado);

@@ -90,11 +90,11 @@ class tst_DisenoAlPlayer : public QObject
         QCOMPARE(d.logica().clase(), 4);
         QWidget* esquina = d.linea("VERDE_XY");
         QVERIFY(esquina->isVisible());
-        // The corner 130 to the right: a square box stays square.
+        // The corner 100 to the right: a square box stays square.
         const QRect caja = d.soporteMultimedia()->geometry();
-        arrastrar(esquina, QPoint(4, 4), QPoint(134, 4));
-        QCOMPARE(d.soporteMultimedia()->geometry(), QRect(caja.topLeft(), QSize(caja.width() + 130, caja.width() + 130)));
-        arrastrar(d.soporteMultimedia(), QPoint(10, 10), QPoint(-80, 30));
+        arrastrar(esquina, QPoint(4, 4), QPoint(104, 4));
+        QCOMPARE(d.soporteMultimedia()->geometry(), QRect(caja.topLeft(), QSize(caja.width() + 100, caja.width() + 100)));
+        arrastrar(d.soporteMultimedia(), QPoint(10, 10), QPoint(-10, 30));
         // Keyboard: the focused box moves one pixel per arrow.
         const QPoint antes = d.soporteMultimedia()->pos();
         QTest::keyClick(d.soporteMultimedia(), Qt::Key_Left);

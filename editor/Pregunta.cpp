@@ -3,6 +3,7 @@
 #include "ClavesAjustes.h"
 #include "Cursor_Ocupado.h"
 #include "Datos_Form.h"
+#include "Diseg.h"
 #include "Elementos_Diseno.h"
 #include "MTXT.h"
 #include "Tema.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QString kError = QStringLiteral("ERROR");
 const QString kFiltro = QStringLiteral("Pregunta|*.prk");
-const QString kNoDisponible = QStringLiteral("Este diálogo todavía no está disponible en esta versión.");
 
 // Inner geometry of the window, in pixels: the three text areas on the left, the
 // picture column with the commands on the right.
@@ -467,9 +467,14 @@ void Pregunta::Datos()
 
 void Pregunta::Abrir_Diseno(int pantalla)
 {
-    Q_UNUSED(pantalla);
-    // The screen layout designers come with later work.
-    c_.avisos.mensaje(kNoDisponible, QStringLiteral("Atención"), Avisos::Icono::Informacion);
+    std::unique_ptr<Disenador_Pantalla> d;
+    if (pantalla == 0) d = std::make_unique<Diseg1>(c_, e_, this, fabricaMedia);
+    else d = std::make_unique<Diseg2>(c_, e_, this, fabricaMedia);
+    d->importarImagen = [this](int p) {
+        if (importarImagen) importarImagen(p);
+    };
+    c_.modales.mostrar(*d);
+    d.reset();
     refrescarIndicadores();
     cajas_[size_t(e_.parte)]->setFocus();
 }
@@ -543,10 +548,7 @@ bool Pregunta::puedeCerrar()
                                                  Avisos::Icono::Informacion, Avisos::Botones::SiNo);
         if (respuesta == Avisos::Respuesta::Si) {
             // A panel never laid out is laid out first; the author closes again after.
-            // Until the designer exists there is nothing to lay it out with, so the
-            // question is saved as it is, as "Guarda la pregunta" does.
-            constexpr bool hayDisenador = false;
-            if (hayDisenador && e_.registro.Diseno_Opcion[elemento::kPanelRespuestas] == elemento::kSinDisponer) {
+            if (e_.registro.Diseno_Opcion[elemento::kPanelRespuestas] == elemento::kSinDisponer) {
                 c_.avisos.mensaje(QStringLiteral("Es necesario editar las posiciones de los objetos."),
                                   QStringLiteral("Atención"), Avisos::Icono::Informacion);
                 Abrir_Diseno(0);

@@ -7,9 +7,11 @@
 
 #include "Contexto_Editor.h"
 #include "Edicion_Pregunta.h"
+#include "Reproductor_Multimedia.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -44,6 +46,12 @@ public:
     void Seleccionar(int parte);
     void Editar_Texto(int parte);
     void Abrir_Diseno(int pantalla);
+
+    // Opens the picture importer for screen 0 (question) or 1 (explanation) from a
+    // designer; nothing until the importer is wired in.
+    std::function<void(int pantalla)> importarImagen;
+    // The designers' movie player backends; empty: the real ones.
+    Reproductor_Multimedia::Fabrica_Motores fabricaMedia;
 
     Edicion_Pregunta& edicion() { return e_; }
     // Whether the author saved the question while the window was open.

@@ -1,8 +1,9 @@
 #pragma once
 // The base of the run's windows: an 800 x 600 borderless dialog, centred on the run
 // window, with a theme picture as its background, and the read-only rich-text box
-// the screens place from the layout tables.
+// (Caja_Rtf) the screens place from the layout tables.
 
+#include "Caja_Rtf.h"
 #include "Imagen_Pulsable.h"
 #include "Valores_Pantalla.h"
 #include "Tema.h"
@@ -13,18 +14,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-// A read-only rich-text box that loads an RTF file; a file that cannot be read
-// leaves it empty.
-class Caja_Rtf : public QTextEdit
-{
-public:
-    explicit Caja_Rtf(QWidget* padre, const QString& nombre);
-    void cargar(const QString& ruta);
-    void ponerFondo(const QColor& c);
-    // The text as a screen reader should say it: one line, no picture or break marks.
-    QString textoLegible() const;
-};
 
 // Keeps the keyboard focus where it was while a screen hides its controls and shows
 // them again for the next question: pressing "Siguiente" from the keyboard leaves the

@@ -3,6 +3,7 @@
 // saving, exporting and opening another file, and the closing question.
 #include "Banco_Editor.h"
 #include "Editor_Preguntas_Ventana.h"
+#include "Diseg.h"
 #include "Fabrica_Paquetes.h"
 #include "Pregunta.h"
 
@@ -223,19 +224,35 @@ private Q_SLOTS:
         Banco_Editor b(programa());
         Editor_Preguntas_Ventana editor;
         editor.contexto = &b.contexto;
+        int disenos = 0;
         b.modales.ejecutar = [&](QDialog& d) {
+            if (qobject_cast<Diseg1*>(&d)) {
+                // Saving a panel never laid out opens the question screen's designer first.
+                ++disenos;
+                d.reject();
+                return;
+            }
             auto& p = dynamic_cast<Pregunta&>(d);
             QVERIFY(p.Cargar());
             b.avisos.respuestas << (guardar ? R::Si : R::No);
             p.close();
+            if (guardar) {
+                QCOMPARE(disenos, 1);
+                QCOMPARE(b.textos().last(), QStringLiteral("Es necesario editar las posiciones de los objetos."));
+                // The designer left the question unsaved: closing again asks and saves.
+                b.avisos.respuestas << R::Si;
+                p.close();
+            }
         };
         const QString archivo = b.contexto.carpetas.tmp_test() + QStringLiteral("n.prk");
         QVERIFY(Crear_Pregunta(archivo, Registro_Pregunta::Nueva(Iniciales_Pregunta{})));
         QCOMPARE(editor.nueva(archivo), guardar);
+        QCOMPARE(disenos, guardar ? 1 : 0);
         QCOMPARE(b.textos().last(), QStringLiteral("¿Desea guardar los cambios?"));
         Registro_Pregunta r;
         QVERIFY(Leer_Registro_Pregunta(archivo, r));
         QCOMPARE(r.Titulo.trimmed(), guardar ? QStringLiteral("Sin título.") : QString());
+        QCOMPARE(r.Diseno_Opcion[elemento::kPanelRespuestas], guardar ? elemento::kDispuesto : elemento::kSinDisponer);
         QVERIFY(QDir(b.contexto.carpetas.tmp_pregunta()).isEmpty());
     }
 };

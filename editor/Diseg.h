@@ -1,0 +1,149 @@
+#pragma once
+// The screen layout designers: Diseg1 lays out the question screen (five buttons,
+// the question text, the answer panel and the media box), Diseg2 the explanation
+// screen (five buttons, the explanation text and its media box). Each shows the
+// player's screen at full size with the test's theme pictures and the question's
+// texts, and every drag writes into the question's record at once; the rules live
+// in Logica_Disenador, this window only draws the record and turns mouse and
+// keyboard into those rules.
+
+#include "Contexto_Editor.h"
+#include "Edicion_Pregunta.h"
+#include "Logica_Disenador.h"
+#include "Reproductor_Multimedia.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <optional>
+
+class Caja_Rtf;
+class Imagen_Pulsable;
+class QFrame;
+class QLabel;
+class QMenu;
+
+class Disenador_Pantalla : public QDialog
+{
+    Q_OBJECT
+public:
+    ~Disenador_Pantalla() override;
+
+    // Opens the picture importer for screen 0 or 1 (the question editor's current
+    // part is set before); it may change the screen's media name and the record.
+    std::function<void(int pantalla)> importarImagen;
+    // Runs a context menu at a point of the screen and gives the action chosen;
+    // tests replace it.
+    std::function<QAction*(QMenu&, QPoint)> ejecutarMenu;
+
+    Logica_Disenador& logica() { return l_; }
+
+    // The context menus' commands.
+    void Boton_Estado(int b, quint8 opcion);
+    void Insertar_Multimedia();
+    void Insertar_Logotipo();
+    void Quitar_Multimedia();
+
+    // The controls, for the keyboard and for tests.
+    Imagen_Pulsable* boton(int b) const { return botones_[size_t(b)]; }
+    QWidget* tapa(int b) const { return tapas_[size_t(b)]; }
+    QFrame* soporteTexto() const { return sopTexto_; }
+    QFrame* soporteMultimedia() const { return sopMM_; }
+    QLabel* imagen() const { return imagen_; }
+    QWidget* linea(const char* nombre) const;
+    QWidget* marcador() const { return marcador_; }
+
+protected:
+    Disenador_Pantalla(Contexto_Editor& c, Edicion_Pregunta& e, disenador::Pantalla p, QWidget* padre,
+                       Reproductor_Multimedia::Fabrica_Motores fabrica);
+    // Shows the screen as the record has it; the twins call it once built.
+    void abrir();
+    // What only the question screen has: the answer panel.
+    virtual void colocarPropios() {}
+    virtual bool esTexto(QObject* o, int& elemento) const;
+    virtual QWidget* widgetDe(int elemento) const;
+
+    bool eventFilter(QObject* o, QEvent* ev) override;
+    void paintEvent(QPaintEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
+    void done(int r) override;
+
+    Contexto_Editor& c_;
+    Edicion_Pregunta& e_;
+    Logica_Disenador l_;
+    Caja_Rtf* texto_ = nullptr;
+
+    // Puts every control where the record says and the guides around the chosen one.
+    void colocar();
+    void registrar(QWidget* w);
+
+private:
+    enum class Arrastre { Nada, Elemento, Rojo_IZQ, Rojo_DER, Rojo_SUP, Rojo_INF, Verde_X, Verde_Y, Esquina };
+
+    void leerTema();
+    void pulsar(QWidget* w, Qt::MouseButton b, QPoint p);
+    void mover(QPoint p);
+    void soltar();
+    void menuBotones(int b, QPoint p);
+    void menuMultimedia(QPoint p);
+    void mostrarMedio();
+    void marcar(int elemento);
+    void teclaEn(QWidget* w, QKeyEvent* ev);
+    int elementoDe(QObject* o) const;
+    void mostrarBoton(int b);
+
+    std::array<Imagen_Pulsable*, boton::kTotal> botones_{};
+    std::array<QWidget*, boton::kTotal> tapas_{};
+    std::array<QPixmap, boton::kTotal> normales_, neutros_;
+    QPixmap fondo_, logo_;
+    QFrame* sopTexto_ = nullptr;
+    QFrame* sopMM_ = nullptr;
+    QLabel* imagen_ = nullptr;  // picture, logo, and the icons of no media and sound
+    QLabel* flash_ = nullptr;   // the box an animation will play in
+    Reproductor_Multimedia* wmp_ = nullptr;
+    QWidget* rojos_[4] = {};
+    QWidget* verdeX_ = nullptr;
+    QWidget* verdeY_ = nullptr;
+    QWidget* esquina_ = nullptr;
+    QWidget* marcador_ = nullptr;
+    bool esperandoTamano_ = false; // a video inserted whose own size is not known yet
+
+    Arrastre arrastre_ = Arrastre::Nada;
+    int arrastrado_ = -1;   // element being dragged
+    int marcado_ = -1;      // element the dotted frame is around
+    int ultimoBoton_ = 0;
+    QRect inicio_;
+    QPoint pulsado_;
+    bool guiasBoton_ = false; // the dotted lines through a dragged button's edges
+};
+
+class Diseg1 : public Disenador_Pantalla
+{
+    Q_OBJECT
+public:
+    Diseg1(Contexto_Editor& c, Edicion_Pregunta& e, QWidget* padre = nullptr,
+           Reproductor_Multimedia::Fabrica_Motores fabrica = {});
+
+    QFrame* panel() const { return sopPreg_; }
+    Imagen_Pulsable* marca(int i) const { return opci_[size_t(i - 1)]; }
+    Caja_Rtf* respuesta(int i) const { return rtb_[size_t(i - 1)]; }
+
+protected:
+    void colocarPropios() override;
+    bool esTexto(QObject* o, int& elemento) const override;
+    QWidget* widgetDe(int elemento) const override;
+
+private:
+    QFrame* sopPreg_ = nullptr;
+    std::array<Imagen_Pulsable*, Registro_Pregunta::kMaxRespuestas> opci_{};
+    std::array<Caja_Rtf*, Registro_Pregunta::kMaxRespuestas> rtb_{};
+};
+
+class Diseg2 : public Disenador_Pantalla
+{
+    Q_OBJECT
+public:
+    Diseg2(Contexto_Editor& c, Edicion_Pregunta& e, QWidget* padre = nullptr,
+           Reproductor_Multimedia::Fabrica_Motores fabrica = {});
+};

@@ -8,6 +8,7 @@
 #include "MTXT.h"
 #include "Tema.h"
 #include "Valores_Pantalla.h"
+#include "Visualizador.h"
 #include "rtf/Rtf.h"
 
 #include <QCloseEvent>
@@ -471,7 +472,9 @@ void Pregunta::Abrir_Diseno(int pantalla)
     if (pantalla == 0) d = std::make_unique<Diseg1>(c_, e_, this, fabricaMedia);
     else d = std::make_unique<Diseg2>(c_, e_, this, fabricaMedia);
     d->importarImagen = [this](int p) {
-        if (importarImagen) importarImagen(p);
+        if (importarImagen) return importarImagen(p);
+        Visualizador v(c_, e_, p, this);
+        c_.modales.mostrar(v);
     };
     c_.modales.mostrar(*d);
     d.reset();

@@ -48,7 +48,7 @@ public:
     void Abrir_Diseno(int pantalla);
 
     // Opens the picture importer for screen 0 (question) or 1 (explanation) from a
-    // designer; nothing until the importer is wired in.
+    // designer; empty: the importer window "Visualizador".
     std::function<void(int pantalla)> importarImagen;
     // The designers' movie player backends; empty: the real ones.
     Reproductor_Multimedia::Fabrica_Motores fabricaMedia;

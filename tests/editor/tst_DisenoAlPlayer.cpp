@@ -11,6 +11,7 @@
 #include "Imagen_Pulsable.h"
 #include "Pregunta.h"
 #include "Run_De_Prueba.h"
+#include "Visualizador.h"
 #include "pantallas/Pantalla_Test.h"
 #include "pantallas/Respuesta0.h"
 
@@ -143,6 +144,13 @@ private Q_SLOTS:
         b.modales.ejecutar = [&](QDialog& d) {
             if (auto* d1 = qobject_cast<Diseg1*>(&d)) return disenarPregunta(b, *d1);
             if (auto* d2 = qobject_cast<Diseg2*>(&d)) return disenarExplicacion(*d2);
+            if (auto* v = qobject_cast<Visualizador*>(&d)) {
+                // The importer shows a GIF as it is and records its size.
+                v->show();
+                v->Tic();
+                v->close();
+                return;
+            }
             auto* p = dynamic_cast<Pregunta*>(&d);
             QVERIFY(p);
             QVERIFY(p->Cargar());

@@ -1,7 +1,7 @@
 #include "Datos_Pregunta.h"
 
 #include "Archivo_Pregunta.h"
-#include "Fecha.h"
+#include "Fecha_Texto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,19 +28,7 @@ QString Titulo_De_Texto(const QString& textoPlano)
     return textoPlano.trimmed().isEmpty() ? QString() : Titulo_Desde_Texto(textoPlano);
 }
 
-QString Fecha_General(double fecha, const QLocale& local)
-{
-    const QDateTime momento = fecha::deFecha(fecha);
-    QStringList partes;
-    if (std::trunc(fecha) != 0) partes << local.toString(momento.date(), QLocale::ShortFormat);
-    if (fecha - std::trunc(fecha) != 0 || partes.isEmpty()) {
-        // The short time format with seconds added where it shows minutes.
-        QString formato = local.timeFormat(QLocale::ShortFormat);
-        if (!formato.contains(u's')) formato.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
-        partes << local.toString(momento.time(), formato);
-    }
-    return partes.join(u' ');
-}
+QString Fecha_General(double fecha, const QLocale& local) { return fecha::Texto_General(fecha, local); }
 
 QString Titulo_Marco(double fecha, const QLocale& local)
 {

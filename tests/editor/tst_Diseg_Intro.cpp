@@ -3,6 +3,7 @@
 // question, the modes and the countdown as the controls show them, the rich-text
 // editor on a double click, Esc closing through the closing rule, the missing-picture
 // report, and both windows opened from where the author finds them.
+#include "Arrastre.h"
 #include "Banco_Editor.h"
 #include "Diseg_Confirmar.h"
 #include "Diseg_Intro.h"
@@ -29,17 +30,6 @@ using R = Avisos::Respuesta;
 using namespace elemento_cabecera;
 
 namespace {
-// A press, a move with the left button held and a release, in `w`'s coordinates.
-void Arrastrar(QWidget* w, QPoint desde, QPoint hasta)
-{
-    QMouseEvent pulsar(QEvent::MouseButtonPress, desde, w->mapToGlobal(desde), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &pulsar);
-    QMouseEvent mover(QEvent::MouseMove, hasta, w->mapToGlobal(hasta), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &mover);
-    QMouseEvent soltar(QEvent::MouseButtonRelease, hasta, w->mapToGlobal(hasta), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &soltar);
-}
-
 QAccessibleInterface* Acceso(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
 template <class T = QWidget> T* Hijo(QObject* o, const QString& nombre)

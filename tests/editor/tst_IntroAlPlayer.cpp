@@ -7,6 +7,7 @@
 // yes/no dialog puts them. With QUIZ_CAPTURAS naming a folder, the two designers are
 // saved there as editor_intro.png and editor_confirmar.png, and the player's screen
 // as intro_disenada.png.
+#include "Arrastre.h"
 #include "Banco_Editor.h"
 #include "Diseg_Confirmar.h"
 #include "Diseg_Intro.h"
@@ -30,16 +31,6 @@ using R = Avisos::Respuesta;
 
 namespace {
 const QString kTexto = QStringLiteral("Bienvenidos. Tienen veinte minutos para responder.");
-
-void Arrastrar(QWidget* w, QPoint desde, QPoint hasta)
-{
-    QMouseEvent pulsar(QEvent::MouseButtonPress, desde, w->mapToGlobal(desde), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &pulsar);
-    QMouseEvent mover(QEvent::MouseMove, hasta, w->mapToGlobal(hasta), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &mover);
-    QMouseEvent soltar(QEvent::MouseButtonRelease, hasta, w->mapToGlobal(hasta), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &soltar);
-}
 
 // Drags an edge line until it stands at `lugar` on the surface.
 void Llevar_Linea(Linea_Borde* l, int lugar)

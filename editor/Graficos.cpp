@@ -2,6 +2,7 @@
 
 #include "ClavesAjustes.h"
 #include "Copia_Propiedades.h"
+#include "Diseg_Confirmar.h"
 #include "Graficos_Editor.h"
 #include "Valores_Pantalla.h"
 
@@ -82,8 +83,8 @@ Graficos::Graficos(Contexto_Editor& contexto, std::function<void()> refrescar, Q
     connect(ampliar, &QPushButton::clicked, this, [this] { Zoom(true); });
     connect(reducir, &QPushButton::clicked, this, [this] { Zoom(false); });
     connect(posicion, &QPushButton::clicked, this, [this] {
-        c_.avisos.mensaje(QStringLiteral("Este diálogo todavía no está disponible en esta versión."),
-                          QStringLiteral("Atención"), Avisos::Icono::Informacion);
+        Diseg_Confirmar dialogo(c_, this);
+        c_.modales.mostrar(dialogo);
     });
 
     // The tools page: the answer-mark colour and the copy of properties.

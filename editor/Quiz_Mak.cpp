@@ -5,6 +5,7 @@
 #include "Arranque_Editor.h"
 #include "Bloqueo_Trabajo.h"
 #include "Cursor_Ocupado.h"
+#include "Diseg_Intro.h"
 #include "Graficos.h"
 #include "Importar_Bancos.h"
 #include "Iniciales_Ajustes.h"
@@ -57,7 +58,7 @@ Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)
         {"Command3", u"Nuevo Test", S::SP_FileIcon, &Quiz_Mak::Nuevo_Test},
         {"Command5", u"Guarda test como...", S::SP_DriveFDIcon, &Quiz_Mak::Guardar_Como},
         {"Nueva_preg", u"Nueva pregunta", S::SP_FileDialogNewFolder, &Quiz_Mak::Nueva_Pregunta},
-        {"Command4", u"Texto de introducción al test", S::SP_FileDialogDetailedView, &Quiz_Mak::noDisponible},
+        {"Command4", u"Texto de introducción al test", S::SP_FileDialogDetailedView, &Quiz_Mak::Disenar_Introduccion},
         {"Command6", u"Configuración del test", S::SP_FileDialogInfoView, &Quiz_Mak::Configurar_Test},
         {"Command7", u"Configuración de gráficos / herramientas", S::SP_DesktopIcon, &Quiz_Mak::Configurar_Graficos},
         {"Command9", u"Crear carpetas para CD-ROM / DVD", S::SP_DriveCDIcon, &Quiz_Mak::Crear_CDROM},
@@ -465,6 +466,12 @@ void Quiz_Mak::Configurar_Test()
     Reglas dialogo(c_, this);
     c_.modales.mostrar(dialogo);
     update();
+}
+
+void Quiz_Mak::Disenar_Introduccion()
+{
+    Diseg_Intro dialogo(c_, this);
+    c_.modales.mostrar(dialogo);
 }
 
 void Quiz_Mak::Configurar_Graficos()

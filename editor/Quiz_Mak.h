@@ -36,6 +36,7 @@ public:
     void Visualizar();
     void Acerca_De();
     void Configurar_Test();
+    void Disenar_Introduccion();
     void Configurar_Graficos();
     void Crear_CDROM();
     void Dialogo_Bloqueo();

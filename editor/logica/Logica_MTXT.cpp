@@ -104,6 +104,8 @@ Estado Alternar_Estilo(QTextCursor& cursor, Estilo estilo)
 
 QString Nombre_Fuente(const QTextCursor& cursor)
 {
+    // A cursor left detached while the text is replaced from code has no document.
+    if (cursor.isNull()) return {};
     QString nombre;
     bool primero = true, varias = false;
     recorrer(cursor, [&](const QTextCharFormat& f) {

@@ -1,0 +1,242 @@
+#include "Diseno_Intro.h"
+
+#include "Documento_Test.h"
+#include "Elementos_Diseno.h"
+#include "Graficos_Editor.h"
+#include "rtf/Rtf.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace diseno_intro;
+using namespace elemento_cabecera;
+
+namespace {
+constexpr quint8 kMaxModo = opcion_boton::kInactivo;
+constexpr quint8 kOpcionConfirmar = 1;
+
+
+void Poner_Elemento(Cabecera_Test& c, int e, const QRect& r)
+{
+    c.Diseno_X[size_t(e)] = qint16(r.x());
+    c.Diseno_Y[size_t(e)] = qint16(r.y());
+    c.Diseno_Ancho[size_t(e)] = qint16(r.width());
+    c.Diseno_Alto[size_t(e)] = qint16(r.height());
+}
+QRect Elemento(const Cabecera_Test& c, int e)
+{
+    return QRect(c.Diseno_X[size_t(e)], c.Diseno_Y[size_t(e)], c.Diseno_Ancho[size_t(e)], c.Diseno_Alto[size_t(e)]);
+}
+} // namespace
+
+QString Titulo_Diseno(const QRect& caja)
+{
+    return QStringLiteral(" Diseño. X=%1 Y=%2 Ancho=%3 Alto=%4").arg(caja.x()).arg(caja.y()).arg(caja.width()).arg(caja.height());
+}
+
+QString Titulo_Diseno(const QPoint& punto) { return QStringLiteral(" Diseño. X=%1 Y=%2").arg(punto.x()).arg(punto.y()); }
+
+QPoint Limitar_Arrastre(const QPoint& deseado, const QSize& objeto, const QSize& superficie)
+{
+    return QPoint(qMax(0, qMin(deseado.x(), superficie.width() - objeto.width())),
+                  qMax(0, qMin(deseado.y(), superficie.height() - objeto.height())));
+}
+
+QString Mensaje_Falta_Grafico(const Resultado& error)
+{
+    return error.descripcion + QStringLiteral("\n\nPosiblemente se trate de la falta de un gráfico\n"
+                                              "reinicie la aplicación para su corrección automatica.");
+}
+
+QString Titulo_Falta_Grafico(const Resultado& error) { return QStringLiteral("Error detectado nº:%1").arg(error.numero); }
+
+std::optional<Resultado> Falta_Grafico(const QString& ruta)
+{
+    if (ruta.isEmpty() || QFileInfo(ruta).isFile()) return std::nullopt;
+    return Resultado::error(errores::kNoEncontrado, QStringLiteral("No se encontró el archivo '%1'").arg(ruta));
+}
+
+bool Comprobar_Graficos(const Tabla_Partes& partes, std::initializer_list<Imagen_Tema> imagenes, Avisos& avisos)
+{
+    for (Imagen_Tema i : imagenes) {
+        if (const auto falta = Falta_Grafico(partes[size_t(Ranura_Tema(i))])) {
+            avisos.mensaje(Mensaje_Falta_Grafico(*falta), Titulo_Falta_Grafico(*falta), Avisos::Icono::Informacion);
+            Olvidar_Graficos();
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- the introduction ---
+
+Diseno_Intro::Diseno_Intro(Documento_Test& documento, const QString& rutaIntro)
+    : d_(documento), rutaIntro_(rutaIntro), cabeceraInicial_(documento.Cabecera.A_Bytes()),
+      parteInicial_(documento.Partes[size_t(parte_paquete::kIntroduccion)])
+{
+    Cabecera_Test& c = d_.Cabecera;
+    const QRect r = Elemento(c, kTextoIntroduccion);
+    izq_ = r.left();
+    sup_ = r.top();
+    der_ = r.left() + r.width();
+    inf_ = r.top() + r.height();
+    if (c.Con_Introduccion > 1) c.Con_Introduccion = 1;
+    if (c.Diseno_Opcion[kBotonContinuar] > kMaxModo) c.Diseno_Opcion[kBotonContinuar] = kMaxModo;
+    segundos_ = c.Intro_Segundos;
+    if (c.Con_Introduccion) {
+        // A text that cannot be read leaves the box empty, as the player would show it.
+        QFile f(parteInicial_);
+        if (!parteInicial_.isEmpty() && f.open(QIODevice::ReadOnly)) (void)rtf::leer(f.readAll(), texto_);
+    }
+}
+
+int Diseno_Intro::borde(Borde b) const
+{
+    switch (b) {
+    case Borde::Izquierdo: return izq_;
+    case Borde::Derecho: return der_;
+    case Borde::Superior: return sup_;
+    case Borde::Inferior: return inf_;
+    }
+    return 0;
+}
+
+int Diseno_Intro::Mover_Borde(Borde b, int p)
+{
+    // The surface's edges win over the gap, so a line never leaves the screen.
+    switch (b) {
+    case Borde::Izquierdo: izq_ = qMax(0, qMin(p, der_ - kSeparacion)); break;
+    case Borde::Derecho: der_ = qMin(kMaxDerecho, qMax(p, izq_ + kSeparacion)); break;
+    case Borde::Superior: sup_ = qMax(0, qMin(p, inf_ - kSeparacion)); break;
+    case Borde::Inferior: inf_ = qMin(kMaxInferior, qMax(p, sup_ + kSeparacion)); break;
+    }
+    cambiado();
+    return borde(b);
+}
+
+QPoint Diseno_Intro::boton() const
+{
+    const Cabecera_Test& c = d_.Cabecera;
+    return QPoint(c.Diseno_X[kBotonContinuar], c.Diseno_Y[kBotonContinuar]);
+}
+
+QPoint Diseno_Intro::Mover_Boton(const QPoint& deseado, const QSize& tamano)
+{
+    const QPoint p = Limitar_Arrastre(deseado, tamano, QSize(kAncho, kAlto));
+    d_.Cabecera.Diseno_X[kBotonContinuar] = qint16(p.x());
+    d_.Cabecera.Diseno_Y[kBotonContinuar] = qint16(p.y());
+    cambiado();
+    return p;
+}
+
+void Diseno_Intro::Centrar(const QSize& tamanoBoton)
+{
+    const int ancho = der_ - izq_, alto = inf_ - sup_;
+    izq_ = (kAncho - ancho) / 2;
+    sup_ = (kAlto - alto) / 2;
+    der_ = izq_ + ancho;
+    inf_ = sup_ + alto;
+    d_.Cabecera.Diseno_X[kBotonContinuar] = qint16((kAncho - tamanoBoton.width()) / 2);
+    cambiado();
+}
+
+bool Diseno_Intro::introduccion() const { return d_.Cabecera.Con_Introduccion != 0; }
+
+bool Diseno_Intro::Poner_Introduccion(bool activar, bool confirmado)
+{
+    if (activar) d_.Cabecera.Con_Introduccion = 1;
+    else if (confirmado) d_.Cabecera.Con_Introduccion = 0;
+    return introduccion();
+}
+
+quint8 Diseno_Intro::modo() const { return d_.Cabecera.Diseno_Opcion[kBotonContinuar]; }
+
+void Diseno_Intro::Elegir_Modo(quint8 modo)
+{
+    d_.Cabecera.Diseno_Opcion[kBotonContinuar] = modo;
+    if (segundos_ == 0) segundos_ = kSegundosMinimos;
+}
+
+void Diseno_Intro::Cambiar_Segundos(int segundos)
+{
+    segundos_ = qBound(0, segundos, kMaxSegundos);
+    if (segundos_ == 0 && modo() != opcion_boton::kActivo) Elegir_Modo(opcion_boton::kActivo);
+}
+
+qint32 Diseno_Intro::color() const { return d_.Cabecera.Intro_Color; }
+
+Resultado Diseno_Intro::Texto_Editado(const QByteArray& rtf, qint32 color)
+{
+    if (!rtf.isEmpty()) (void)rtf::leer(rtf, texto_);
+    d_.Cabecera.Intro_Color = color;
+    cambiado();
+    return guardarTexto();
+}
+
+Resultado Diseno_Intro::guardarTexto()
+{
+    d_.Partes[size_t(parte_paquete::kIntroduccion)] = rutaIntro_;
+    QSaveFile f(rutaIntro_);
+    const QByteArray bytes = rtf::escribir(texto_);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return Resultado::deArchivo(f, true);
+    return Resultado::bien();
+}
+
+Resultado Diseno_Intro::Cerrar()
+{
+    Cabecera_Test& c = d_.Cabecera;
+    Poner_Elemento(c, kTextoIntroduccion, caja());
+    c.Intro_Segundos = qint16(segundos_);
+    Resultado r = Resultado::bien();
+    if (introduccion()) r = guardarTexto();
+    else d_.Partes[size_t(parte_paquete::kIntroduccion)].clear();
+    // The mode, the countdown and the switch change the work too; losing them on exit
+    // without the save question would lose the author's work.
+    if (c.A_Bytes() != cabeceraInicial_ || d_.Partes[size_t(parte_paquete::kIntroduccion)] != parteInicial_)
+        cambiado();
+    return r;
+}
+
+void Diseno_Intro::cambiado() { d_.Guardado = false; }
+
+// --- the confirmation ---
+
+Diseno_Confirmar::Diseno_Confirmar(Documento_Test& documento, const QSize& fondo, const QSize& salir,
+                                   const QSize& regresar)
+    : d_(documento), fondo_(fondo), cabeceraInicial_(documento.Cabecera.A_Bytes())
+{
+    const Cabecera_Test& c = d_.Cabecera;
+    botones_[0] = QRect(QPoint(c.Diseno_X[kBotonSalir], c.Diseno_Y[kBotonSalir]), salir);
+    botones_[1] = QRect(QPoint(c.Diseno_X[kBotonRegresar], c.Diseno_Y[kBotonRegresar]), regresar);
+}
+
+void Diseno_Confirmar::Seleccionar(int n) { seleccionado_ = qBound(1, n, 2); }
+
+QRect Diseno_Confirmar::marcador() const
+{
+    return boton(seleccionado_).adjusted(-kMargenMarcador, -kMargenMarcador, kMargenMarcador, kMargenMarcador);
+}
+
+QPoint Diseno_Confirmar::Mover(int n, const QPoint& deseado)
+{
+    QRect& r = botones_[size_t(n - 1)];
+    r.moveTopLeft(Limitar_Arrastre(deseado, r.size(), fondo_));
+    const int e = n == 1 ? kBotonSalir : kBotonRegresar;
+    d_.Cabecera.Diseno_X[size_t(e)] = qint16(r.x());
+    d_.Cabecera.Diseno_Y[size_t(e)] = qint16(r.y());
+    return r.topLeft();
+}
+
+void Diseno_Confirmar::Cerrar()
+{
+    Cabecera_Test& c = d_.Cabecera;
+    for (int n = 1; n <= 2; ++n) {
+        const int e = n == 1 ? kBotonSalir : kBotonRegresar;
+        Poner_Elemento(c, e, boton(n));
+        c.Diseno_Opcion[size_t(e)] = kOpcionConfirmar;
+    }
+    // Dragging stored the places already: any change since opening is the author's.
+    if (c.A_Bytes() != cabeceraInicial_) d_.Guardado = false;
+}

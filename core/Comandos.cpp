@@ -13,6 +13,13 @@ QString Aviso_Quizmak()
 QString Titulo_Quizmak() { return QStringLiteral("Manipular con precaución."); }
 } // namespace comandos
 
+void Olvidar_Graficos()
+{
+    for (const char* bandera : ajustes::kBanderasGraficos)
+        Ajustes::Borrar_Ajuste(QString::fromLatin1(ajustes::kAplicacion), QString::fromLatin1(ajustes::kSeccionGraficos),
+                               QString::fromLatin1(bandera));
+}
+
 Efecto_Comando Ejecutar_Comando_Quizpilot(const QString& texto)
 {
     if (texto.toUpper() != u"DELALLREG") return {};
@@ -28,8 +35,7 @@ Efecto_Comando Ejecutar_Comando_Quizmak(const QString& texto)
     if (palabra == u"DELALLREG") {
         Ajustes::Borrar_Seccion(app, seccion);
     } else if (palabra == u"DELGRAFICOS") {
-        for (const char* bandera : ajustes::kBanderasGraficos)
-            Ajustes::Borrar_Ajuste(app, seccion, QString::fromLatin1(bandera));
+        Olvidar_Graficos();
     } else {
         return {true, QStringLiteral("Comando desconocido."), QStringLiteral("Error."), false};
     }

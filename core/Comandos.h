@@ -22,6 +22,11 @@ QString Aviso_Quizmak();
 QString Titulo_Quizmak();
 } // namespace comandos
 
+// Deletes the flags of the editor's nine default picture groups, so that its next start
+// writes every default theme picture again (DELGRAFICOS, and a designer that finds a
+// theme picture missing).
+void Olvidar_Graficos();
+
 // Runs a word typed in the player's box (upper-cased here).
 Efecto_Comando Ejecutar_Comando_Quizpilot(const QString& texto);
 // Runs a word typed in the editor's box (upper-cased and trimmed here).

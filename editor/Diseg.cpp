@@ -2,6 +2,7 @@
 
 #include "Caja_Rtf.h"
 #include "ClavesAjustes.h"
+#include "Comandos.h"
 #include "Imagen_Pulsable.h"
 #include "Imagenes_Tema.h"
 #include "Multimedia.h"
@@ -221,7 +222,7 @@ void Disenador_Pantalla::leerTema()
         c_.avisos.mensaje(QStringLiteral("No se ha encontrado el archivo\n\nPosiblemente se trate de la falta de un gr\u00e1fico\n"
                                          "reinicie la aplicaci\u00f3n para su correcci\u00f3n automatica."),
                           QStringLiteral("Error detectado n\u00ba:53"), Avisos::Icono::Informacion);
-        Borrar_Banderas_Graficos();
+        Olvidar_Graficos();
     } else {
         fondo_ = tema(c_, Imagen_Tema::Fondo);
     }

@@ -1,5 +1,6 @@
 #include "Diseno_Intro.h"
 
+#include "Comandos.h"
 #include "Documento_Test.h"
 #include "Elementos_Diseno.h"
 #include "Graficos_Editor.h"

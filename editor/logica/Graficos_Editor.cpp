@@ -86,11 +86,6 @@ bool Instalar_Graficos(const Grupo_Graficos& grupo, const QString& sistema, Tabl
     return true;
 }
 
-void Olvidar_Graficos()
-{
-    for (const Grupo_Graficos& g : kGrupos) Bandera(g.bandera).borrar();
-}
-
 bool Instalar_Todos_Graficos(const QString& sistema, Tabla_Partes& partes, Avisos& avisos)
 {
     for (const Grupo_Graficos& g : kGrupos)

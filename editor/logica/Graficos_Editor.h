@@ -31,10 +31,6 @@ bool Instalar_Graficos(const Grupo_Graficos& grupo, const QString& sistema, Tabl
 // Every group in order; false at the first that fails.
 bool Instalar_Todos_Graficos(const QString& sistema, Tabla_Partes& partes, Avisos& avisos);
 
-// Deletes the nine groups' flags, so that the next start of the editor writes every
-// default picture again (a designer found a theme picture missing).
-void Olvidar_Graficos();
-
 // Writes the carried default of picture `i` as the file `ruta`, replacing it whole.
 [[nodiscard]] Resultado Restaurar_Grafico(Imagen_Tema i, const QString& ruta);
 // Copies the picture file `origen` over `destino`, replacing it whole only once the

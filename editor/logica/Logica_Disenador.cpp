@@ -127,13 +127,6 @@ std::optional<quint8> Modo_Por_Tecla(int clase, QChar tecla)
     return std::nullopt;
 }
 
-void Borrar_Banderas_Graficos()
-{
-    for (const char* bandera : ajustes::kBanderasGraficos)
-        Ajustes::Borrar_Ajuste(QString::fromLatin1(ajustes::kAplicacion), QString::fromLatin1(ajustes::kSeccionGraficos),
-                               QString::fromLatin1(bandera));
-}
-
 bool Con_Esquina(int clase) { return clase == kVideo || clase == kFlash || clase == kImagen || clase == kLogotipo; }
 
 } // namespace disenador

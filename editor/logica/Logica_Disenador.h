@@ -71,10 +71,6 @@ struct Opcion_Menu { const char16_t* texto; quint8 opcion; };
 inline constexpr std::array<Opcion_Menu, 3> kMenuBotones{{
     {u"Normal", opcion_boton::kActivo}, {u"Neutro", opcion_boton::kInactivo}, {u"Invisible", opcion_boton::kOculto}}};
 
-// Forgets that the editor's default theme pictures are written, so that the next start
-// writes them again (a designer found the background missing).
-void Borrar_Banderas_Graficos();
-
 // The open-file dialog of "Insertar multimedia".
 extern const QString kTituloImportar;
 extern const QString kFiltroMultimedia;

@@ -213,7 +213,8 @@ void tst_Logica_Disenador::insertar_data()
     QTest::newRow("Flash 320x240") << 0 << "/m/a.swf" << "/m/a.swf" << "swf" << QSize(320, 240) << 1 << false;
     QTest::newRow("gif pasa por el importador") << 1 << "/m/f.gif" << "/m/f.gif" << "gif" << QSize(90, 60) << 1 << true;
     QTest::newRow("jpg sin convertir: tipo en blanco") << 0 << "/m/f.jpg" << "/m/f.jpg" << "" << QSize(70, 70) << 1 << true;
-    QTest::newRow("png: ninguna") << 0 << "/m/f.png" << "/m/f.png" << "" << QSize(70, 70) << 1 << false;
+    QTest::newRow("png sin convertir: tipo en blanco") << 0 << "/m/f.png" << "/m/f.png" << "" << QSize(70, 70) << 1 << true;
+    QTest::newRow("texto: ninguna") << 0 << "/m/f.txt" << "/m/f.txt" << "" << QSize(70, 70) << 1 << false;
 }
 
 void tst_Logica_Disenador::insertar()

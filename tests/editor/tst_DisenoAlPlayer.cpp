@@ -132,7 +132,10 @@ class tst_DisenoAlPlayer : public QObject
 private Q_SLOTS:
     void disenoComoLoMuestraElPlayer()
     {
-        gif_ = dir_.filePath(QStringLiteral("Foto.GIF"));
+        // A folder with capitals: the chosen path is kept as it is. A lower-case ending,
+        // since the question screen sends an upper-case "GIF" through the importer.
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("Mis Fotos")));
+        gif_ = dir_.filePath(QStringLiteral("Mis Fotos/Foto.gif"));
         {
             QFile f(gif_);
             QVERIFY(f.open(QIODevice::WriteOnly));

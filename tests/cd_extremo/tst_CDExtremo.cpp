@@ -1,5 +1,5 @@
 // A work disc from the author's hands to the student's, as each would use it: three
-// works (one a course) built into a folder by the editor's build routine and again by
+// works (one a course) built into a folder from the editor's CDROM window and again by
 // `quizarion cd`, the two folders alike; the real `iniciar` started from the disc,
 // pointing the player's settings at the disc and starting the player with "#"; then
 // the player's own CD start-up: its menu lists the three works, a test taken through
@@ -7,7 +7,9 @@
 // course stays startable.
 #include "Ajustes.h"
 #include "Avisos_Grabados.h"
+#include "Banco_Editor.h"
 #include "Base_Alumno.h"
+#include "CDROM.h"
 #include "ClavesAjustes.h"
 #include "Construir_CDROM.h"
 #include "Fabrica_CDROM.h"
@@ -20,7 +22,9 @@
 #include "Pantallas_Player.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -87,13 +91,36 @@ private Q_SLOTS:
             }));
         }
 
-        QStringList pasos;
-        Entorno_CDROM e{instalar, ruta(QStringLiteral("Quizmak")), Reloj_Sistema(),
-                        [&](const QString& p) { pasos << p; }, {}};
-        const std::optional<Fallo_CDROM> fallo =
-            Construir_CDROM(disco(), {kIdentificador, kTitulo, true, true, true, paquetes}, e);
-        QVERIFY2(!fallo, qPrintable(fallo ? fallo->texto : QString()));
-        QVERIFY(!pasos.isEmpty());
+        // The author opens the CDROM window from the editor's main window and builds.
+        Banco_Editor b(ruta(QStringLiteral("Quizmak")) + u'/');
+        QDir().mkpath(disco());
+        bool abierta = false;
+        b.modales.ejecutar = [&](QDialog& d) {
+            auto* v = qobject_cast<CDROM*>(&d);
+            QVERIFY(v);
+            abierta = true;
+            v->ponerInstalar(instalar);
+            b.dialogos.aperturas << paquetes;
+            v->boton("Command8")->click();
+            QCOMPARE(v->findChild<QTableWidget*>(QStringLiteral("MSF"))->rowCount(), 3);
+            for (auto [nombre, texto] : {std::pair{"Text2", kTitulo}, {"Text1", kIdentificador}}) {
+                auto* campo = v->findChild<QLineEdit*>(QLatin1String(nombre));
+                campo->selectAll();
+                QTest::keyClicks(campo, texto);
+            }
+            b.dialogos.carpetas << disco();
+            v->findChild<QToolButton*>(QStringLiteral("Drive1"))->click();
+            b.avisos.mostrados.clear();
+            b.avisos.respuestas << Avisos::Respuesta::Si;
+            v->boton("Command3")->click();
+            QCOMPARE(b.avisos.mostrados.size(), 2);
+            QCOMPARE(b.avisos.mostrados[1].titulo, QStringLiteral("Carpeta creada"));
+            b.avisos.respuestas << Avisos::Respuesta::Si; // leave without saving the group
+            v->reject();
+        };
+        b.abrir();
+        b.pulsar("Command9");
+        QVERIFY(abierta);
 
         const QString porHerramienta = ruta(QStringLiteral("disco_herramienta"));
         const herramienta_prueba::Salida s = herramienta_prueba::ejecutar(

@@ -92,15 +92,15 @@ private Q_SLOTS:
         }
 
         // The author opens the CDROM window from the editor's main window and builds.
-        Banco_Editor b(ruta(QStringLiteral("Quizmak")) + u'/');
+        Banco_Editor editor(ruta(QStringLiteral("Quizmak")) + u'/');
         QDir().mkpath(disco());
         bool abierta = false;
-        b.modales.ejecutar = [&](QDialog& d) {
+        editor.modales.ejecutar = [&](QDialog& d) {
             auto* v = qobject_cast<CDROM*>(&d);
             QVERIFY(v);
             abierta = true;
             v->ponerInstalar(instalar);
-            b.dialogos.aperturas << paquetes;
+            editor.dialogos.aperturas << paquetes;
             v->boton("Command8")->click();
             QCOMPARE(v->findChild<QTableWidget*>(QStringLiteral("MSF"))->rowCount(), 3);
             for (auto [nombre, texto] : {std::pair{"Text2", kTitulo}, {"Text1", kIdentificador}}) {
@@ -108,18 +108,18 @@ private Q_SLOTS:
                 campo->selectAll();
                 QTest::keyClicks(campo, texto);
             }
-            b.dialogos.carpetas << disco();
+            editor.dialogos.carpetas << disco();
             v->findChild<QToolButton*>(QStringLiteral("Drive1"))->click();
-            b.avisos.mostrados.clear();
-            b.avisos.respuestas << Avisos::Respuesta::Si;
+            editor.avisos.mostrados.clear();
+            editor.avisos.respuestas << Avisos::Respuesta::Si;
             v->boton("Command3")->click();
-            QCOMPARE(b.avisos.mostrados.size(), 2);
-            QCOMPARE(b.avisos.mostrados[1].titulo, QStringLiteral("Carpeta creada"));
-            b.avisos.respuestas << Avisos::Respuesta::Si; // leave without saving the group
+            QCOMPARE(editor.avisos.mostrados.size(), 2);
+            QCOMPARE(editor.avisos.mostrados[1].titulo, QStringLiteral("Carpeta creada"));
+            editor.avisos.respuestas << Avisos::Respuesta::Si; // leave without saving the group
             v->reject();
         };
-        b.abrir();
-        b.pulsar("Command9");
+        editor.abrir();
+        editor.pulsar("Command9");
         QVERIFY(abierta);
 
         const QString porHerramienta = ruta(QStringLiteral("disco_herramienta"));

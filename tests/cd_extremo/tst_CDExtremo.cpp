@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 template <class T> T* hijo(QWidget& w, const char* nombre) { return w.findChild<T*>(QLatin1String(nombre)); }
@@ -139,20 +141,27 @@ private Q_SLOTS:
     }
 
     // 2. The student opens the disc: `iniciar` tells the player where the disc is and
-    // starts it with "#". The player it starts is a stand-in that records its command
-    // line, so the player itself is driven in-process below.
+    // starts it with "#". The player is the real one, through a small wrapper that
+    // records its command line and process id; it shows that it runs in CD mode by making
+    // its own copy of the disc's list. It is then ended: its menu is driven in-process below.
     void iniciarArrancaElPlayer()
     {
         const QString player = ruta(QStringLiteral("player/Quizpilot"));
         const QString orden = ruta(QStringLiteral("player/orden"));
-        QVERIFY(fabrica_cd::escribir(player, QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"") + orden.toUtf8()
-                                                 + "\"\n"));
+        const QString pid = ruta(QStringLiteral("player/pid"));
+        const QString casa = ruta(QStringLiteral("casa_player"));
+        QVERIFY(fabrica_cd::escribir(
+            player, QStringLiteral("#!/bin/sh\necho $$ > '%1.tmp' && mv '%1.tmp' '%1'\n"
+                                   "printf '%s\\n' \"$@\" > '%2.tmp' && mv '%2.tmp' '%2'\nexec '%3' \"$@\"\n")
+                        .arg(pid, orden, QStringLiteral(QUIZ_PLAYER))
+                        .toUtf8()));
         QVERIFY(QFile::setPermissions(player, QFile::permissions(player) | QFile::ExeOwner));
         QVERIFY(ajustes::RutaAPP_Player.guardar(player));
 
         QProcess iniciar;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUIZARION_HOME"), casa); // the player's own folder, apart from this test's
         iniciar.setProcessEnvironment(env);
         iniciar.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         iniciar.start(disco() + QStringLiteral("/iniciar"), {});
@@ -162,13 +171,19 @@ private Q_SLOTS:
                 iniciar.kill();
                 iniciar.waitForFinished(10000);
             }
+            if (const qint64 p = fabrica_cd::leer(pid).trimmed().toLongLong(); p > 1) ::kill(pid_t(p), SIGKILL);
         });
-        // The splash waits its seconds and then starts the player and ends.
+        // The splash waits its seconds, starts the player and ends.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(orden), 120000);
-        QTRY_COMPARE_WITH_TIMEOUT(fabrica_cd::leer(orden), QByteArray("#\n"), 30000);
+        QCOMPARE(fabrica_cd::leer(orden), QByteArray("#\n"));
         QTRY_COMPARE_WITH_TIMEOUT(iniciar.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(iniciar.exitStatus(), QProcess::NormalExit);
         QCOMPARE(iniciar.exitCode(), 0);
         QCOMPARE(ajustes::CDROM.leer(), QDir(disco()).canonicalPath() + u'/');
+        // The player found the disc through CDROM and copied its list, as its menu does.
+        const QByteArray lista = fabrica_cd::leer(disco() + QStringLiteral("/trabajos/CIENCIAS2.wrk"));
+        QVERIFY(!lista.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(fabrica_cd::leer(casa + QStringLiteral("/Quizpilot/wrk/CIENCIAS2.wrk")), lista, 120000);
     }
 
     // 3. The player in CD mode, on the disc `iniciar` pointed it at.

@@ -6,6 +6,7 @@
 // the real run screens shows its counters, repeating adds the "(R)" row, and the
 // course stays startable.
 #include "Ajustes.h"
+#include "Alumno_CDROM.h"
 #include "Avisos_Grabados.h"
 #include "Banco_Editor.h"
 #include "Base_Alumno.h"
@@ -31,24 +32,11 @@
 
 #include <csignal>
 
+using alumno_cd::clic;
+using alumno_cd::fila;
+using alumno_cd::hijo;
+
 namespace {
-
-template <class T> T* hijo(QWidget& w, const char* nombre) { return w.findChild<T*>(QLatin1String(nombre)); }
-
-void clic(QWidget* w)
-{
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
-}
-
-QStringList fila(Menu_CDROM& m, int i)
-{
-    QStringList t;
-    QTreeWidgetItem* it = hijo<QTreeWidget>(m, "LW1")->topLevelItem(i);
-    if (!it) return t;
-    for (int c = 0; c < it->columnCount(); ++c) t << it->text(c);
-    return t;
-}
 
 const QString kIdentificador = QStringLiteral("Ciencias2");
 const QString kTitulo = QStringLiteral("Ciencias 2º");
@@ -70,7 +58,7 @@ private Q_SLOTS:
         ajustes::CDROM.borrar();
     }
 
-    // 1. The author's side: the editor's routine and the tool write the same folder.
+    // 1. The author's side: the editor's CDROM window and the tool write the same folder.
     void construirElDisco()
     {
         // The editor's instalar/ folder, with the real launcher so the disc can be started.
@@ -197,27 +185,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(e.Ruta_Aplicacion + QStringLiteral("wrk")));
         Avisos_Grabados avisos;
         Pantallas_Player pantallas(e, avisos);
-        // The student's hand on the run screens: answers from the queue (1 when empty),
-        // then the end button and "leave" in the yes/no dialog.
         QList<int> respuestas;
         QStringList vistas;
-        pantallas.contexto().modales.ejecutar = [&](QDialog& d) {
-            const QString n = d.objectName();
-            vistas << n;
-            d.show();
-            if (n == u"TEST_0") {
-                for (int i = 0; i < e.Cabecera.Num_Preguntas; ++i) {
-                    clic(d.findChild<QWidget*>(QStringLiteral("OPCI_%1").arg(respuestas.isEmpty() ? 1 : respuestas.takeFirst())));
-                    clic(d.findChild<QWidget*>(QStringLiteral("boton_3")));
-                }
-                clic(d.findChild<QWidget*>(QStringLiteral("boton_0")));
-            } else if (n == u"TEST_4") {
-                clic(d.findChild<QWidget*>(QStringLiteral("boton_0")));
-            } else if (n == u"SINO") {
-                clic(d.findChild<QWidget*>(QStringLiteral("Boton1")));
-            }
-            if (d.isVisible()) d.done(QDialog::Accepted);
-        };
+        pantallas.contexto().modales.ejecutar = [&](QDialog& d) { alumno_cd::responder(d, e, respuestas, vistas); };
 
         Base_Alumno run(e, pantallas, avisos);
         pantallas.ponerVentana(&run);

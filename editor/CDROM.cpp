@@ -206,7 +206,7 @@ void CDROM::rellenar()
     MSF_->setUpdatesEnabled(false);
     MSF_->setRowCount(g_.cuenta());
     for (int p = 1; p <= g_.cuenta(); ++p) {
-        const Fila_CDROM f = Leer_Fila_CDROM(g_.trabajos[p - 1]);
+        const Fila_Grupo_CDROM f = Leer_Fila_CDROM(g_.trabajos[p - 1]);
         const QString textos[kColumnas] = {QString::number(p), f.titulo, f.tipo};
         for (int col = 0; col < kColumnas; ++col) {
             auto* item = new QTableWidgetItem(textos[col]);

@@ -12,7 +12,7 @@ QString Tipo_Trabajo(int modo)
     }
 }
 
-Fila_CDROM Leer_Fila_CDROM(const QString& paquete)
+Fila_Grupo_CDROM Leer_Fila_CDROM(const QString& paquete)
 {
     const Cabecera_Test c = Cabecera_Paquete_CDROM(paquete);
     return {c.Titulo.trimmed(), Tipo_Trabajo(c.Modo_Test)};

@@ -11,12 +11,12 @@
 
 // One row of the grid: the package's title and the word of its mode. A package that
 // is missing or shorter than a header shows an empty title and the word of mode 0.
-struct Fila_CDROM
+struct Fila_Grupo_CDROM
 {
     QString titulo;
     QString tipo;
 };
-Fila_CDROM Leer_Fila_CDROM(const QString& paquete);
+Fila_Grupo_CDROM Leer_Fila_CDROM(const QString& paquete);
 // 0 "Test", 1 "T/C", 2 "Curso"; any other mode has no word.
 QString Tipo_Trabajo(int modo);
 

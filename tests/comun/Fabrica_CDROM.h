@@ -4,6 +4,7 @@
 // the installer, each file with recognisable bytes.
 
 #include "Cabecera_Test.h"
+#include "Registro_Trabajo.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,20 @@ inline QMap<QString, QByteArray> arbol(const QString& carpeta)
     };
     recorrer(carpeta);
     return m;
+}
+
+// A list's entries carry the moment of the build; the rest of two builds must match.
+inline QMap<QString, QByteArray> sinFechas(QMap<QString, QByteArray> arbol)
+{
+    for (auto it = arbol.begin(); it != arbol.end(); ++it) {
+        if (!it.key().endsWith(QStringLiteral(".wrk"))) continue;
+        QByteArray& b = it.value();
+        for (qsizetype s = 0; s + Registro_Trabajo::kTamano <= b.size(); s += Registro_Trabajo::kTamano) {
+            b.replace(s + 4, 8, QByteArray(8, '\0'));
+            b.replace(s + 281, 8, QByteArray(8, '\0'));
+        }
+    }
+    return arbol;
 }
 
 } // namespace fabrica_cd

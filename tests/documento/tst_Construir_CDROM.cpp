@@ -252,7 +252,7 @@ private Q_SLOTS:
         const QString r = tmp.filePath(QStringLiteral("p.trk"));
         if (modo >= 0) QVERIFY(paquete(r, QStringLiteral("  Sumas "), quint8(modo)));
         if (modo == -2) QVERIFY(escribir(r, "corto"));
-        const Fila_CDROM f = Leer_Fila_CDROM(r);
+        const Fila_Grupo_CDROM f = Leer_Fila_CDROM(r);
         QCOMPARE(f.titulo, titulo);
         QCOMPARE(f.tipo, tipo);
     }

@@ -5,6 +5,7 @@
 // in the menu, a repetition adding its "(R)" row, a course that stays startable, and
 // the close button ending it. The menu's rules themselves are tested in tests/logica.
 #include "Ajustes.h"
+#include "Alumno_CDROM.h"
 #include "Archivos_Texto.h"
 #include "Avisos_Grabados.h"
 #include "Base_Alumno.h"
@@ -23,27 +24,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace {
-
-template <class T> T* hijo(QWidget& w, const char* nombre) { return w.findChild<T*>(QLatin1String(nombre)); }
-
-void clic(QWidget* w)
-{
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
-}
-
-// The texts of a row of the menu's list.
-QStringList fila(Menu_CDROM& m, int i)
-{
-    QStringList t;
-    QTreeWidgetItem* it = hijo<QTreeWidget>(m, "LW1")->topLevelItem(i);
-    if (!it) return t;
-    for (int c = 0; c < it->columnCount(); ++c) t << it->text(c);
-    return t;
-}
-
-} // namespace
+using alumno_cd::clic;
+using alumno_cd::fila;
+using alumno_cd::hijo;
 
 class tst_MenuCDROMVentana : public QObject
 {
@@ -90,27 +73,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(e.Ruta_Aplicacion + QStringLiteral("wrk")));
         Avisos_Grabados avisos;
         Pantallas_Player pantallas(e, avisos);
-        // The student's hand on the run screens: answers from the queue (1 when empty),
-        // then the end button and "leave" in the yes/no dialog.
         QList<int> respuestas;
         QStringList vistas;
-        pantallas.contexto().modales.ejecutar = [&](QDialog& d) {
-            const QString n = d.objectName();
-            vistas << n;
-            d.show();
-            if (n == u"TEST_0") {
-                for (int i = 0; i < e.Cabecera.Num_Preguntas; ++i) {
-                    clic(d.findChild<QWidget*>(QStringLiteral("OPCI_%1").arg(respuestas.isEmpty() ? 1 : respuestas.takeFirst())));
-                    clic(d.findChild<QWidget*>(QStringLiteral("boton_3")));
-                }
-                clic(d.findChild<QWidget*>(QStringLiteral("boton_0")));
-            } else if (n == u"TEST_4") {
-                clic(d.findChild<QWidget*>(QStringLiteral("boton_0")));
-            } else if (n == u"SINO") {
-                clic(d.findChild<QWidget*>(QStringLiteral("Boton1")));
-            }
-            if (d.isVisible()) d.done(QDialog::Accepted);
-        };
+        pantallas.contexto().modales.ejecutar = [&](QDialog& d) { alumno_cd::responder(d, e, respuestas, vistas); };
 
         Base_Alumno run(e, pantallas, avisos);
         pantallas.ponerVentana(&run);

@@ -4,7 +4,6 @@
 #include "Construir_CDROM.h"
 #include "Fabrica_CDROM.h"
 #include "Herramienta_En_Proceso.h"
-#include "Registro_Trabajo.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,20 +13,6 @@ using namespace fabrica_cd;
 namespace {
 using herramienta_prueba::ejecutar;
 using herramienta_prueba::Salida;
-
-// A list's entries carry the moment of the build; the rest must be the same.
-QMap<QString, QByteArray> sinFechas(QMap<QString, QByteArray> arbol)
-{
-    for (auto it = arbol.begin(); it != arbol.end(); ++it) {
-        if (!it.key().endsWith(QStringLiteral(".wrk"))) continue;
-        QByteArray& b = it.value();
-        for (qsizetype s = 0; s + Registro_Trabajo::kTamano <= b.size(); s += Registro_Trabajo::kTamano) {
-            b.replace(s + 4, 8, QByteArray(8, '\0'));
-            b.replace(s + 281, 8, QByteArray(8, '\0'));
-        }
-    }
-    return arbol;
-}
 } // namespace
 
 class tst_HerramientaCD : public QObject

@@ -136,7 +136,8 @@ private Q_SLOTS:
     }
 
 #ifdef QUIZ_CON_FLASH
-    // The page reaches neither the network nor local files outside its own folders.
+    // The page reaches neither the network nor local files outside its own folders,
+    // while the player's own files load.
     void paginaSinRed()
     {
         Caja caja;
@@ -144,8 +145,7 @@ private Q_SLOTS:
         QTcpServer servidor;
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
         QTemporaryDir dir;
-        const QString ajeno = Escribir(dir, QStringLiteral("ajeno.svg"),
-                                       "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+        const QString ajeno = Escribir(dir, QStringLiteral("ajeno.js"), "var ajeno = 1;");
         QSignalSpy imagen(caja.motor.get(), &Motor_Multimedia::hayImagen);
         caja.motor->cargar(Escribir(dir, QStringLiteral("colores.swf"), Swf_De_Colores(Colores)));
         caja.motor->reproducir();
@@ -153,19 +153,21 @@ private Q_SLOTS:
 
         auto* vista = qobject_cast<QWebEngineView*>(caja.motor->vista());
         QVERIFY(vista);
-        auto intentar = [&](const QUrl& url) {
+        // Adds a script from `url` ("" for the player's own) and tells in the title whether it came.
+        auto intentar = [&](const QString& url) {
             vista->page()->runJavaScript(
-                QStringLiteral("{document.title='';const i=new Image();"
-                               "i.onload=()=>{document.title='cargado'};i.onerror=()=>{document.title='bloqueado'};"
-                               "i.src='%1';}")
-                    .arg(url.toString()));
+                QStringLiteral("{document.title='';const s=document.createElement('script');"
+                               "s.onload=()=>{document.title='cargado'};s.onerror=()=>{document.title='bloqueado'};"
+                               "s.src='%1'||document.querySelector('script[src]').src;document.head.appendChild(s);}")
+                    .arg(url));
         };
-        intentar(QUrl(QStringLiteral("http://127.0.0.1:%1/x.svg").arg(servidor.serverPort())));
+        intentar(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(vista->title(), QStringLiteral("cargado"), Espera);
+        intentar(QUrl::fromLocalFile(ajeno).toString());
+        QTRY_COMPARE_WITH_TIMEOUT(vista->title(), QStringLiteral("bloqueado"), Espera);
+        intentar(QStringLiteral("http://127.0.0.1:%1/x.js").arg(servidor.serverPort()));
         QTRY_COMPARE_WITH_TIMEOUT(vista->title(), QStringLiteral("bloqueado"), Espera);
         QVERIFY(!servidor.hasPendingConnections());
-
-        intentar(QUrl::fromLocalFile(ajeno));
-        QTRY_COMPARE_WITH_TIMEOUT(vista->title(), QStringLiteral("bloqueado"), Espera);
     }
 #endif
 };

@@ -10,9 +10,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
-#include <QtEndian>
 
 #include <dlfcn.h>
+#include <zlib.h>
 #include <unistd.h>
 
 namespace {
@@ -131,7 +131,9 @@ void Motor_Flash::cargar(const QString& ruta)
     QByteArray swf;
     if (f.size() <= Tamano_Maximo && f.open(QIODevice::ReadOnly)) swf = f.readAll();
     const QByteArray firma = swf.left(3);
-    if (carpetaReproductor_.isEmpty() || (firma != "FWS" && firma != "CWS" && firma != "ZWS")) {
+    // A header that cannot be read is a damaged file (LZMA-packed ones are left to the player).
+    const QSize tamano = Tamano_Escenario(swf);
+    if (carpetaReproductor_.isEmpty() || (firma != "ZWS" && !tamano.isValid())) {
         fallar();
         return;
     }
@@ -174,7 +176,6 @@ void Motor_Flash::cargar(const QString& ruta)
     delete filtro_;
     filtro_ = filtro;
 
-    const QSize tamano = Tamano_Escenario(swf);
     if (tamano.isValid())
         QTimer::singleShot(0, this, [this, tamano] { Q_EMIT tamanoNativo(tamano); });
 }
@@ -210,12 +211,20 @@ QSize Motor_Flash::Tamano_Escenario(const QByteArray& swf)
     if (swf.startsWith("FWS")) {
         cuerpo = swf.mid(8);
     } else if (swf.startsWith("CWS")) {
-        // The header's length counts the 8 bytes before the packed part.
-        const quint32 total = qFromLittleEndian<quint32>(swf.constData() + 4);
-        if (total <= 8 || total > Tamano_Maximo * 8) return {};
-        QByteArray z(4, '\0');
-        qToBigEndian<quint32>(total - 8, z.data());
-        cuerpo = qUncompress(z + swf.mid(8));
+        // Only the first bytes are unpacked: the rectangle is at most 17 bytes long, and
+        // the length in a hostile header is not trusted.
+        cuerpo.resize(32);
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK) return {};
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(swf.constData() + 8));
+        z.avail_in = uInt(swf.size() - 8);
+        z.next_out = reinterpret_cast<Bytef*>(cuerpo.data());
+        z.avail_out = uInt(cuerpo.size());
+        const int r = inflate(&z, Z_SYNC_FLUSH);
+        const qsizetype obtenidos = cuerpo.size() - qsizetype(z.avail_out);
+        inflateEnd(&z);
+        if (r != Z_OK && r != Z_STREAM_END) return {};
+        cuerpo.resize(obtenidos);
     } else {
         return {};
     }

@@ -72,16 +72,26 @@ class Tst_Flash : public QObject
 private Q_SLOTS:
     // The stage's colour changes frame after frame in the grabbed box, and the stage's
     // size is told from the file.
+    void animacionCambiaDeColor_data()
+    {
+        QTest::addColumn<QByteArray>("swf");
+        const QByteArray llano = Swf_De_Colores(Colores);
+        // The same file zlib-packed after its first 8 bytes, as most authoring tools write it.
+        const QByteArray comprimido = "CWS" + llano.mid(3, 5) + qCompress(llano.mid(8)).mid(4);
+        QTest::newRow("sin comprimir") << llano;
+        QTest::newRow("comprimida") << comprimido;
+    }
     void animacionCambiaDeColor()
     {
+        QFETCH(QByteArray, swf);
         Caja caja;
         CREAR_O_SALTAR(caja);
         QTemporaryDir dir;
-        const QString swf = Escribir(dir, QStringLiteral("colores.swf"), Swf_De_Colores(Colores));
+        const QString ruta = Escribir(dir, QStringLiteral("colores.swf"), swf);
         QSignalSpy tamano(caja.motor.get(), &Motor_Multimedia::tamanoNativo);
         QSignalSpy imagen(caja.motor.get(), &Motor_Multimedia::hayImagen);
         QSignalSpy fallo(caja.motor.get(), &Motor_Multimedia::fallo);
-        caja.motor->cargar(swf);
+        caja.motor->cargar(ruta);
         caja.motor->reproducir();
 
         QTRY_COMPARE(tamano.size(), 1);
@@ -113,6 +123,9 @@ private Q_SLOTS:
         QTest::newRow("vacío") << QByteArray() << true;
         QTest::newRow("texto") << QByteArray("esto no es una animación") << true;
         QTest::newRow("imagen") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true;
+        QTest::newRow("cabecera truncada") << QByteArray("FWS\x06", 4) << true;
+        QTest::newRow("escenario vacío") << Swf_De_Colores(Colores, 4, QSize(0, 0)) << true;
+        QTest::newRow("comprimida rota") << QByteArray("CWS\x0a\xff\xff\xff\x7f" "basura", 14) << true;
         QTest::newRow("no existe") << QByteArray() << false;
     }
     void noAnimacionFalla()

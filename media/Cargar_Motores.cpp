@@ -10,41 +10,57 @@ namespace {
 
 using Fabrica = Motor_Multimedia* (*)(QWidget*);
 
-QLibrary* modulo = nullptr;
+QLibrary* moduloPelicula = nullptr;
 
-// Opens the module once; it stays open for the rest of the run, since the backends it
-// made live on. Beside the program first (installed, the programs and modules share a
-// folder, and an installed program must not pick up a stale build's module), then
-// where the build put it.
-Fabrica fabrica()
+// Opens a module and finds its factory; the module stays open for the rest of the run,
+// since the backends it made live on. Beside the program first (installed, the programs
+// and modules share a folder, and an installed program must not pick up a stale build's
+// module), then where the build put it.
+Fabrica Abrir_Modulo(const QString& rutaCompilada, const char* simbolo, QLibrary** abierto)
 {
-    static Fabrica f = [] () -> Fabrica {
-        const QString nombre = QFileInfo(QStringLiteral(QUIZ_MODULO_PELICULA)).fileName();
-        for (const QString& ruta : {QCoreApplication::applicationDirPath() + u'/' + nombre,
-                                    QStringLiteral(QUIZ_MODULO_PELICULA)}) {
-            if (!QFileInfo(ruta).isFile()) continue;
-            auto* l = new QLibrary(ruta);
-            if (l->load()) {
-                if (auto c = reinterpret_cast<Fabrica>(l->resolve("Crear_Motor_Pelicula"))) {
-                    modulo = l;
-                    return c;
-                }
-                l->unload();
+    const QString nombre = QFileInfo(rutaCompilada).fileName();
+    for (const QString& ruta : {QCoreApplication::applicationDirPath() + u'/' + nombre, rutaCompilada}) {
+        if (!QFileInfo(ruta).isFile()) continue;
+        auto* l = new QLibrary(ruta);
+        if (l->load()) {
+            if (auto c = reinterpret_cast<Fabrica>(l->resolve(simbolo))) {
+                if (abierto) *abierto = l;
+                return c;
             }
-            delete l;
+            l->unload();
         }
-        qWarning("Quizarion: no se pudo cargar el motor de vídeo y sonido");
-        return nullptr;
-    }();
-    return f;
+        delete l;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 std::unique_ptr<Motor_Multimedia> Crear_Motor_Pelicula(QWidget* anfitrion)
 {
-    const Fabrica f = fabrica();
+    static const Fabrica f = [] {
+        const Fabrica c = Abrir_Modulo(QStringLiteral(QUIZ_MODULO_PELICULA), "Crear_Motor_Pelicula",
+                                       &moduloPelicula);
+        if (!c) qWarning("Quizarion: no se pudo cargar el motor de vídeo y sonido");
+        return c;
+    }();
     return std::unique_ptr<Motor_Multimedia>(f ? f(anfitrion) : nullptr);
 }
 
-bool Motor_Pelicula_Cargado() { return modulo != nullptr; }
+bool Motor_Pelicula_Cargado() { return moduloPelicula != nullptr; }
+
+std::unique_ptr<Motor_Multimedia> Crear_Motor_Flash(QWidget* anfitrion)
+{
+#ifdef QUIZ_MODULO_FLASH
+    static const Fabrica f = [] {
+        const Fabrica c = Abrir_Modulo(QStringLiteral(QUIZ_MODULO_FLASH), "Crear_Motor_Flash", nullptr);
+        if (!c) qWarning("Quizarion: no se pudo cargar el motor de animaciones Flash");
+        return c;
+    }();
+    return std::unique_ptr<Motor_Multimedia>(f ? f(anfitrion) : nullptr);
+#else
+    // Built without Qt WebEngine: animations leave their box empty.
+    Q_UNUSED(anfitrion);
+    return nullptr;
+#endif
+}

@@ -16,3 +16,8 @@ std::unique_ptr<Motor_Multimedia> Crear_Motor_Pelicula(QWidget* anfitrion);
 
 // Whether the movie backend's module is already open (tests: nothing loads it early).
 bool Motor_Pelicula_Cargado();
+
+// A Flash backend drawing inside `anfitrion`, from its own module (and with it Qt
+// WebEngine) opened on the first call; nullptr when the suite was built without it or
+// the module or its player files are missing.
+std::unique_ptr<Motor_Multimedia> Crear_Motor_Flash(QWidget* anfitrion);

@@ -12,6 +12,15 @@ using Fabrica = Motor_Multimedia* (*)(QWidget*);
 
 QLibrary* moduloPelicula = nullptr;
 
+// The Flash backend's browser engine draws through a context shared with the whole
+// program, which Qt makes only when asked before the application object exists; the
+// engine's own module is opened much later, so every program that can show media asks
+// here, as it starts (without it the engine crashes on its first page).
+const bool Contextos_Compartidos = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
 // Opens a module and finds its factory; the module stays open for the rest of the run,
 // since the backends it made live on. Beside the program first (installed, the programs
 // and modules share a folder, and an installed program must not pick up a stale build's

@@ -16,7 +16,7 @@ std::unique_ptr<Motor_Multimedia> Motores_Reales(Reproductor_Multimedia::Tipo_Mo
 {
     switch (tipo) {
     case Reproductor_Multimedia::Tipo_Motor::Pelicula: return Crear_Motor_Pelicula(anfitrion);
-    case Reproductor_Multimedia::Tipo_Motor::Flash: return nullptr;  // no Flash backend yet: the box stays empty
+    case Reproductor_Multimedia::Tipo_Motor::Flash: return Crear_Motor_Flash(anfitrion);
     }
     return nullptr;
 }

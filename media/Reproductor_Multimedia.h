@@ -1,5 +1,5 @@
 #pragma once
-// The movie player of a window: video and sound (and, once its backend exists, Flash)
+// The movie player of a window: video, sound and Flash animations
 // shown in a box the screen places and sizes. It keeps the state the screens rely on
 // (which file, playing or finished, the picture's own size, the volume) and lets a
 // backend do the decoding. A file that cannot be played leaves the box empty and

@@ -101,7 +101,7 @@ private Q_SLOTS:
     void falloDejaLaCajaVacia();
     void tamanoNativoPrimeroYPorArchivo();
     void detenerYVolverAReproducirReabre();
-    void flashSinMotorDejaLaCajaVacia();
+    void flashDanadoDejaLaCajaVacia();
 
     void motorSoloAlReproducir();
     void formatosLleganAlFinal_data();
@@ -325,14 +325,16 @@ void tst_Multimedia::detenerYVolverAReproducirReabre()
     QCOMPARE(f.ultimo->llamadas.count(QStringLiteral("reproducir")), 2);
 }
 
-void tst_Multimedia::flashSinMotorDejaLaCajaVacia()
+// A damaged animation leaves the box empty, with or without the Flash backend in the
+// build (without it the file fails at once, with it once its header is read).
+void tst_Multimedia::flashDanadoDejaLaCajaVacia()
 {
-    Reproductor_Multimedia r;  // the real backends: none for Flash yet
+    Reproductor_Multimedia r;
     r.resize(320, 240);
     r.show();
     r.ponerArchivo(escribir(QStringLiteral("1.swf"), QByteArray("FWS\x06", 4)));
     r.reproducir();
-    QCOMPARE(r.estado(), Reproductor_Multimedia::Estado::Fallido);
+    QTRY_COMPARE(r.estado(), Reproductor_Multimedia::Estado::Fallido);
     for (QWidget* w : r.findChildren<QWidget*>()) QVERIFY(!w->isVisible());
 }
 

@@ -58,14 +58,36 @@ std::unique_ptr<Motor_Multimedia> Crear_Motor_Pelicula(QWidget* anfitrion)
 
 bool Motor_Pelicula_Cargado() { return moduloPelicula != nullptr; }
 
-std::unique_ptr<Motor_Multimedia> Crear_Motor_Flash(QWidget* anfitrion)
-{
 #ifdef QUIZ_MODULO_FLASH
+namespace {
+
+QLibrary* moduloFlash = nullptr;
+
+Fabrica Fabrica_Flash()
+{
     static const Fabrica f = [] {
-        const Fabrica c = Abrir_Modulo(QStringLiteral(QUIZ_MODULO_FLASH), "Crear_Motor_Flash", nullptr);
+        const Fabrica c = Abrir_Modulo(QStringLiteral(QUIZ_MODULO_FLASH), "Crear_Motor_Flash", &moduloFlash);
         if (!c) qWarning("Quizarion: no se pudo cargar el motor de animaciones Flash");
         return c;
     }();
+    return f;
+}
+
+} // namespace
+#endif
+
+void Preparar_Motor_Flash()
+{
+#ifdef QUIZ_MODULO_FLASH
+    if (!Fabrica_Flash()) return;
+    if (auto preparar = reinterpret_cast<void (*)()>(moduloFlash->resolve("Preparar_Motor_Flash"))) preparar();
+#endif
+}
+
+std::unique_ptr<Motor_Multimedia> Crear_Motor_Flash(QWidget* anfitrion)
+{
+#ifdef QUIZ_MODULO_FLASH
+    const Fabrica f = Fabrica_Flash();
     return std::unique_ptr<Motor_Multimedia>(f ? f(anfitrion) : nullptr);
 #else
     // Built without Qt WebEngine: animations leave their box empty.

@@ -21,3 +21,7 @@ bool Motor_Pelicula_Cargado();
 // WebEngine) opened on the first call; nullptr when the suite was built without it or
 // the module or its player files are missing.
 std::unique_ptr<Motor_Multimedia> Crear_Motor_Flash(QWidget* anfitrion);
+
+// Starts the Flash backend's engine and player ahead of the first animation (they take
+// seconds), without waiting for them; nothing when the suite was built without it.
+void Preparar_Motor_Flash();

@@ -1,5 +1,6 @@
 #include "Motor_Flash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,41 +66,147 @@ QString comoJs(const QString& texto)
     return u'"' + r + u'"';
 }
 
+constexpr char Propiedad_Lista[] = "quiz_lista";
+// Numbers every movie given to any page, so a page lent again never repeats a number.
+quint64 Ultima_Serie = 0;
+constexpr char Propiedad_Rota[] = "quiz_rota";
+
+// The pages animations play in, kept for the rest of the run. Starting the WebAssembly
+// player in a page costs seconds (its code is compiled when the page loads); loading a
+// movie into a page where it already runs costs milliseconds. A page is lent to one
+// backend at a time and comes back blank; a second animation shown at the same time
+// gets a page of its own.
+class Paginas_Flash : public QObject
+{
+public:
+    static Paginas_Flash& Instancia(const QString& carpetaReproductor)
+    {
+        // Owned by the application, so the pages go before the engine shuts down.
+        static QPointer<Paginas_Flash> unica;
+        if (!unica) unica = new Paginas_Flash(carpetaReproductor, QCoreApplication::instance());
+        return *unica;
+    }
+
+    ~Paginas_Flash() override
+    {
+        // Pages must go before the profile they were made with.
+        qDeleteAll(todas_);
+        delete perfil_;
+    }
+
+    bool valida() const { return !pagina_.isEmpty(); }
+
+    QWebEnginePage* prestar()
+    {
+        if (!libres_.isEmpty()) return libres_.takeLast();
+        auto* p = new QWebEnginePage(perfil_);
+        todas_.append(p);
+        connect(p, &QWebEnginePage::loadFinished, p, [p](bool bien) {
+            p->setProperty(bien ? Propiedad_Lista : Propiedad_Rota, true);
+        });
+        p->load(QUrl::fromLocalFile(pagina_));
+        return p;
+    }
+
+    // Makes a page ready before any backend asks, unless one is there already.
+    void calentar()
+    {
+        if (todas_.isEmpty()) libres_.append(prestar());
+    }
+
+    void devolver(QWebEnginePage* p)
+    {
+        p->runJavaScript(QStringLiteral("if(window.parar)parar();"));
+        // One blank page kept warm is enough for the next screen; more would only hold memory.
+        if (libres_.isEmpty() && !p->property(Propiedad_Rota).toBool()) {
+            libres_.append(p);
+        } else {
+            todas_.removeOne(p);
+            delete p;
+        }
+    }
+
+private:
+    Paginas_Flash(const QString& carpetaReproductor, QObject* padre) : QObject(padre)
+    {
+        // Off the record: nothing of an animation is kept on disk between runs.
+        perfil_ = new QWebEngineProfile();
+        perfil_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        perfil_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        QWebEngineSettings* s = perfil_->settings();
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+        s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+        s->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        if (!carpeta_.isValid()) return;
+        perfil_->setUrlRequestInterceptor(
+            new Solo_Carpetas({carpetaReproductor, canonica(carpeta_.path())}, perfil_));
+
+        // Movies come in as data through `cargar`, so the player never fetches a file and
+        // the page never reads the folder an animation came from.
+        const QString base = QUrl::fromLocalFile(carpetaReproductor + u'/').toString();
+        const QString html = QStringLiteral(
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+            "<style>html,body{margin:0;padding:0;width:100%;height:100%;overflow:hidden;background:#000}"
+            "ruffle-player{display:block;width:100%;height:100%}</style>"
+            "<script>window.RufflePlayer={config:{publicPath:%1,autoplay:\"on\",unmuteOverlay:\"hidden\","
+            "splashScreen:false,polyfills:false,contextMenu:\"off\",letterbox:\"on\",allowNetworking:\"none\","
+            "openUrlMode:\"deny\",upgradeToHttps:false,warnOnUnsupportedContent:false,showSwfDownload:false,"
+            "logLevel:\"error\"}};</script>"
+            "<script src=%2></script><script>"
+            "let jugador=null;"
+            "function parar(){if(jugador){jugador.remove();jugador=null;}}"
+            // The title tells the program when movie `n` is in the player, or could not be.
+            "function cargar(b64,volumen,n){parar();"
+            "const datos=Uint8Array.from(atob(b64),c=>c.charCodeAt(0));"
+            "jugador=window.RufflePlayer.newest().createPlayer();"
+            "jugador.id=\"animacion\";document.body.appendChild(jugador);jugador.volume=volumen;"
+            "jugador.load({data:datos}).then(()=>{document.title='cargada '+n},()=>{document.title='fallida '+n});}"
+            // The player's code is fetched and compiled now, while no animation waits.
+            "window.addEventListener('load',()=>{const j=window.RufflePlayer.newest().createPlayer();"
+            "document.body.appendChild(j);j.load({data:new Uint8Array(0)}).catch(()=>{}).finally(()=>j.remove());});"
+            "</script></head><body></body></html>")
+            .arg(comoJs(base), comoJs(base + QStringLiteral("ruffle.js")));
+        pagina_ = carpeta_.filePath(QStringLiteral("animacion.html"));
+        QFile p(pagina_);
+        if (!p.open(QIODevice::WriteOnly) || p.write(html.toUtf8()) < 0 || !p.flush()) pagina_.clear();
+    }
+
+    QWebEngineProfile* perfil_;
+    QTemporaryDir carpeta_;
+    QString pagina_;
+    QList<QWebEnginePage*> libres_, todas_;
+};
+
 } // namespace
 
 Motor_Flash::Motor_Flash(QWidget* anfitrion, const QString& carpetaReproductor)
     : carpetaReproductor_(canonica(carpetaReproductor))
 {
     Preparar_Chromium();
-    // Off the record: nothing of an animation is kept on disk between runs.
-    perfil_ = new QWebEngineProfile(this);
-    perfil_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    perfil_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-
     vista_ = new QWebEngineView(anfitrion);
     vista_->setObjectName(QStringLiteral("Vista_Flash"));
-    vista_->setPage(new QWebEnginePage(perfil_, vista_));
     vista_->setContextMenuPolicy(Qt::NoContextMenu);
     // Presses belong to the media widget, which reports them with the button number.
     vista_->setAttribute(Qt::WA_TransparentForMouseEvents);
     vista_->setFocusPolicy(Qt::NoFocus);
     vista_->hide();
-
-    QWebEngineSettings* s = vista_->settings();
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-    s->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-
-    connect(vista_.data(), &QWebEngineView::loadFinished, this, [this](bool bien) {
-        if (pagina_.isEmpty() || vista_->url() != QUrl::fromLocalFile(pagina_)) return;
-        if (!bien) {
+    if (carpetaReproductor_.isEmpty() || !Paginas_Flash::Instancia(carpetaReproductor_).valida()) return;
+    // The page starts its player now, so it is ready by the time a movie is given.
+    pagina_ = Paginas_Flash::Instancia(carpetaReproductor_).prestar();
+    vista_->setPage(pagina_);
+    connect(pagina_, &QWebEnginePage::loadFinished, this, [this](bool bien) {
+        if (!bien) fallar();
+        else if (pendiente_) mostrarPelicula();
+    });
+    connect(pagina_, &QWebEnginePage::titleChanged, this, [this](const QString& titulo) {
+        if (titulo == QStringLiteral("fallida %1").arg(serie_)) {
             fallar();
-        } else if (!imagenAvisada_) {
+        } else if (titulo == QStringLiteral("cargada %1").arg(serie_) && !imagenAvisada_) {
             imagenAvisada_ = true;
             Q_EMIT hayImagen();
         }
@@ -108,15 +215,19 @@ Motor_Flash::Motor_Flash(QWidget* anfitrion, const QString& carpetaReproductor)
 
 Motor_Flash::~Motor_Flash()
 {
-    // The page must go before the profile it was made with.
-    delete vista_.data();
-    delete perfil_;
+    // Without the page, the pool has already gone with the application.
+    if (!pagina_) return;
+    disconnect(pagina_, nullptr, this, nullptr);
+    // The page outlives this view and goes back, blank, for the next screen.
+    if (vista_) delete vista_.data();
+    Paginas_Flash::Instancia(carpetaReproductor_).devolver(pagina_);
 }
 
 void Motor_Flash::fallar()
 {
     if (fallido_) return;
     fallido_ = true;
+    pendiente_ = false;
     // Outcomes arrive as signals after the call, as from every backend.
     QTimer::singleShot(0, this, [this] { Q_EMIT fallo(); });
 }
@@ -133,73 +244,44 @@ void Motor_Flash::cargar(const QString& ruta)
     const QByteArray firma = swf.left(3);
     // A header that cannot be read is a damaged file (LZMA-packed ones are left to the player).
     const QSize tamano = Tamano_Escenario(swf);
-    if (carpetaReproductor_.isEmpty() || (firma != "ZWS" && !tamano.isValid())) {
+    if (!pagina_ || pagina_->property(Propiedad_Rota).toBool() || (firma != "ZWS" && !tamano.isValid())) {
         fallar();
         return;
     }
-
-    carpetaPagina_ = std::make_unique<QTemporaryDir>();
-    if (!carpetaPagina_->isValid()) {
-        carpetaPagina_.reset();
-        fallar();
-        return;
-    }
-    // The animation goes into the page as data, so the player never fetches it and the
-    // page never reads the folder it came from.
-    const QString base = QUrl::fromLocalFile(carpetaReproductor_ + u'/').toString();
-    const QString html = QStringLiteral(
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
-        "<style>html,body{margin:0;padding:0;width:100%;height:100%;overflow:hidden;background:#000}"
-        "ruffle-player{display:block;width:100%;height:100%}</style>"
-        "<script>window.RufflePlayer={config:{publicPath:%1,autoplay:\"on\",unmuteOverlay:\"hidden\","
-        "splashScreen:false,polyfills:false,contextMenu:\"off\",letterbox:\"on\",allowNetworking:\"none\","
-        "openUrlMode:\"deny\",upgradeToHttps:false,warnOnUnsupportedContent:false,showSwfDownload:false,"
-        "volume:%2,logLevel:\"error\"}};</script>"
-        "<script src=%3></script></head><body><script>"
-        "const datos=Uint8Array.from(atob(\"%4\"),c=>c.charCodeAt(0));"
-        "const jugador=window.RufflePlayer.newest().createPlayer();"
-        "jugador.id=\"animacion\";document.body.appendChild(jugador);"
-        "jugador.load({data:datos});"
-        "</script></body></html>")
-        .arg(comoJs(base), QString::number(volumen_), comoJs(base + QStringLiteral("ruffle.js")),
-             QString::fromLatin1(swf.toBase64()));
-    pagina_ = carpetaPagina_->filePath(QStringLiteral("animacion.html"));
-    QFile p(pagina_);
-    if (!p.open(QIODevice::WriteOnly) || p.write(html.toUtf8()) < 0 || !p.flush()) {
-        fallar();
-        return;
-    }
-    p.close();
-
-    auto* filtro = new Solo_Carpetas({carpetaReproductor_, canonica(carpetaPagina_->path())}, perfil_);
-    perfil_->setUrlRequestInterceptor(filtro);
-    delete filtro_;
-    filtro_ = filtro;
-
+    datos_ = QString::fromLatin1(swf.toBase64());
     if (tamano.isValid())
         QTimer::singleShot(0, this, [this, tamano] { Q_EMIT tamanoNativo(tamano); });
 }
 
 void Motor_Flash::reproducir()
 {
-    // Loading the page starts the animation from its first frame.
-    if (vista_ && carpetaPagina_ && !fallido_) vista_->load(QUrl::fromLocalFile(pagina_));
+    if (fallido_ || datos_.isEmpty()) return;
+    pendiente_ = true;
+    if (pagina_->property(Propiedad_Lista).toBool()) mostrarPelicula();
+}
+
+void Motor_Flash::mostrarPelicula()
+{
+    pendiente_ = false;
+    // Loading the movie starts it from its first frame. Each load has its own number, so
+    // a page lent before tells nothing about this one; the view shows once the movie is in.
+    pagina_->runJavaScript(
+        QStringLiteral("cargar(\"%1\",%2,%3);").arg(datos_, QString::number(volumen_)).arg(serie_ = ++Ultima_Serie));
 }
 
 void Motor_Flash::detener()
 {
-    if (vista_) vista_->setHtml(QString());
-    pagina_.clear();
-    carpetaPagina_.reset();
+    pendiente_ = false;
+    datos_.clear();
+    if (pagina_) pagina_->runJavaScript(QStringLiteral("if(window.parar)parar();"));
 }
 
 void Motor_Flash::ponerVolumen(float lineal)
 {
     volumen_ = qBound(0.0f, lineal, 1.0f);
-    if (vista_ && !pagina_.isEmpty())
-        vista_->page()->runJavaScript(
-            QStringLiteral("{const j=document.getElementById(\"animacion\");if(j)j.volume=%1;}")
-                .arg(volumen_));
+    if (pagina_)
+        pagina_->runJavaScript(
+            QStringLiteral("if(typeof jugador!=='undefined'&&jugador)jugador.volume=%1;").arg(volumen_));
 }
 
 QWidget* Motor_Flash::vista() const { return vista_.data(); }
@@ -246,13 +328,33 @@ QSize Motor_Flash::Tamano_Escenario(const QByteArray& swf)
     return QSize(int(ancho), int(alto));
 }
 
-// The player's scripts sit in "ruffle" beside this module, in the build tree and installed.
-extern "C" Q_DECL_EXPORT Motor_Multimedia* Crear_Motor_Flash(QWidget* anfitrion)
+namespace {
+
+// The player's scripts sit in "ruffle" beside this module, in the build tree and
+// installed; empty when they are missing.
+QString Carpeta_Reproductor()
 {
     Dl_info info{};
-    if (!::dladdr(reinterpret_cast<void*>(&Crear_Motor_Flash), &info) || !info.dli_fname) return nullptr;
+    if (!::dladdr(reinterpret_cast<void*>(&Carpeta_Reproductor), &info) || !info.dli_fname) return {};
     const QString carpeta = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
                             + QStringLiteral("/ruffle");
-    if (!QFileInfo::exists(carpeta + QStringLiteral("/ruffle.js"))) return nullptr;
-    return new Motor_Flash(anfitrion, carpeta);
+    return QFileInfo::exists(carpeta + QStringLiteral("/ruffle.js")) ? carpeta : QString();
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT Motor_Multimedia* Crear_Motor_Flash(QWidget* anfitrion)
+{
+    const QString carpeta = Carpeta_Reproductor();
+    return carpeta.isEmpty() ? nullptr : new Motor_Flash(anfitrion, carpeta);
+}
+
+// Loads a blank page with the player, kept for the first backend.
+extern "C" Q_DECL_EXPORT void Preparar_Motor_Flash()
+{
+    const QString carpeta = canonica(Carpeta_Reproductor());
+    if (carpeta.isEmpty()) return;
+    Preparar_Chromium();
+    Paginas_Flash& paginas = Paginas_Flash::Instancia(carpeta);
+    if (paginas.valida()) paginas.calentar();
 }

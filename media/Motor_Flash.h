@@ -8,10 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <memory>
 
-class QTemporaryDir;
-class QWebEngineProfile;
+class QWebEnginePage;
 class QWebEngineView;
 
 class Motor_Flash : public Motor_Multimedia
@@ -35,14 +33,16 @@ public:
 
 private:
     void fallar();
+    void mostrarPelicula();
 
     QString carpetaReproductor_;
-    QWebEngineProfile* perfil_;
-    QObject* filtro_ = nullptr;  // the request filter of the page now loaded
     QPointer<QWebEngineView> vista_;
-    std::unique_ptr<QTemporaryDir> carpetaPagina_;
-    QString pagina_;
+    // Lent by the process's pool of warm pages for as long as this backend lives.
+    QPointer<QWebEnginePage> pagina_;
+    QString datos_;  // the loaded movie, as base64
     float volumen_ = 1.0f;
     bool fallido_ = false;
+    bool pendiente_ = false;  // to start as soon as the page is ready
     bool imagenAvisada_ = false;
+    quint64 serie_ = 0;  // numbers the movies given to the page
 };

@@ -1,5 +1,7 @@
 #include "Base_Alumno.h"
 
+#include "Cargar_Motores.h"
+
 #include "Imagenes_Tema.h"
 #include "Menu_CDROM.h"
 #include "Progreso_Run.h"
@@ -25,6 +27,7 @@ Base_Alumno::Base_Alumno(Estado_Run& estado, Pantallas_Run& pantallas, Avisos& a
         ponerFondo(r);
         cursorNormal();
     };
+    conductor_.alHaberAnimaciones = [] { Preparar_Motor_Flash(); };
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(500);

@@ -3,6 +3,7 @@
 #include "ClavesAjustes.h"
 #include "Modos_Test.h"
 #include "Modulo_Trabajos.h"
+#include "Multimedia.h"
 #include "Nombres_Seguros.h"
 #include "Numeros.h"
 #include "Tema.h"
@@ -29,6 +30,25 @@ Conductor_Run::Despues Conductor_Run::fallo(Variante, const QString& texto, cons
     avisos_.mensaje(texto, titulo, icono);
     return despues;
 }
+
+namespace {
+
+// Whether a checked question of the open package shows a Flash animation, with its
+// question or with its explanation.
+bool Hay_Animaciones(const Estado_Run& e)
+{
+    for (int q = 1; q <= e.Cabecera.Num_Preguntas && q <= Estado_Run::kPreguntas; ++q) {
+        const Pregunta_Paquete& p = e.Preguntas[size_t(q)];
+        if (!p.comprobada) continue;
+        for (int i : {parte_pregunta::kMultimediaPregunta, parte_pregunta::kMultimediaExplicacion})
+            if (Clase_Multimedia(QStringLiteral("x.") + p.leida.registro.Parte_Tipo[size_t(i)].trimmed(),
+                                 Variante_Multimedia::Player) == clase_multimedia::kFlash)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
 
 Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
 {
@@ -87,6 +107,7 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
         return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
     }
     if (alCambiarFondo) alCambiarFondo(e_.Partes[Ranura_Tema(Imagen_Tema::Granfondo)]);
+    if (alHaberAnimaciones && Hay_Animaciones(e_)) alHaberAnimaciones();
     if (progreso_) progreso_(false, 0, QString());
     e_.limpiarRun();
     const Despues despues = ejecutarModo(variante);

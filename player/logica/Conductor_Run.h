@@ -36,6 +36,10 @@ public:
     std::function<void(const Registro_Trabajo&)> guardarTrabajoAula;
     // Called when the package's background picture is ready (granfondo.jpg).
     std::function<void(const QString&)> alCambiarFondo;
+    // Called once before the run when one of its questions or explanations holds a Flash
+    // animation: the player's engine takes seconds to start, better spent before the
+    // student reaches that question than when it shows.
+    std::function<void()> alHaberAnimaciones;
 
     // The progress of extracting question q of n: (q x 100) / n to the nearest, ties to even.
     static int Porcentaje(int q, int n);

@@ -79,11 +79,14 @@ class tst_Carga : public QObject
         return fabrica::leer(ruta("victima/notas.txt")) == "mias" && fabrica::leer(ruta("victima/sub/otra.txt")) == "mias";
     }
 
+    int preparacionesFlash = 0;  // calls of the conductor's alHaberAnimaciones
+
     Conductor_Run::Despues correr(const QString& paquete, Conductor_Run::Variante v = Conductor_Run::Variante::Archivo)
     {
         Ordenes_Run ordenes(e);
         Carga_Paquete carga(e, ordenes);
         Conductor_Run c(e, carga, pantallas, avisos, [this](bool vis, int p, const QString& t) { progreso.append({vis, p, t}); });
+        c.alHaberAnimaciones = [this] { ++preparacionesFlash; };
         e.Ruta_Trabajo = paquete;
         return c.Abrir_Y_Ejecutar(v);
     }
@@ -91,6 +94,7 @@ class tst_Carga : public QObject
 private Q_SLOTS:
     void init()
     {
+        preparacionesFlash = 0;
         e = Estado_Run();
         e.Ruta_Aplicacion = ruta("app/");
         e.Raiz_Temporal = ruta("cache/");
@@ -178,6 +182,35 @@ private Q_SLOTS:
         QVERIFY(carga.Cargar_Paquete(r) && carga.Extraer_Pregunta(1));
         QVERIFY(QFile::exists(e.carpetaPregunta(1) + "02.rtf"));
         QVERIFY(!QFile::exists(e.carpetaPregunta(1) + "03.rtf"));
+    }
+
+    // The Flash engine is started before the run once, when a question or an
+    // explanation of the work holds an animation; never for other works.
+    void animacionesPreparadasAntesDelRun_data()
+    {
+        QTest::addColumn<int>("pregunta");
+        QTest::addColumn<int>("parte");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("llamadas");
+        QTest::newRow("sin multimedia") << 0 << 0 << QString() << 0;
+        QTest::newRow("animación en la pregunta 2") << 2 << int(parte_pregunta::kMultimediaPregunta) << "swf" << 1;
+        QTest::newRow("animación en una explicación") << 1 << int(parte_pregunta::kMultimediaExplicacion) << "swf" << 1;
+        QTest::newRow("vídeo") << 1 << int(parte_pregunta::kMultimediaPregunta) << "avi" << 0;
+    }
+    void animacionesPreparadasAntesDelRun()
+    {
+        QFETCH(int, pregunta);
+        QFETCH(int, parte);
+        QFETCH(QString, tipo);
+        QFETCH(int, llamadas);
+        QVERIFY(fabrica::escribir(ruta("media.bin"), "FWS-media"));
+        QVERIFY(fabrica::paquete(ruta("flash.trk"), 3, 3, {}, [&](int q, Registro_Pregunta& r, Contenido_Pregunta& c) {
+            if (q != pregunta) return;
+            r.Parte_Tipo[size_t(parte)] = tipo.toLatin1();
+            (parte == parte_pregunta::kMultimediaPregunta ? c.multimedia_pregunta : c.multimedia_explicacion) = ruta("media.bin");
+        }));
+        QCOMPARE(correr(ruta("flash.trk")), Conductor_Run::Despues::Cerrar_Ventana);
+        QCOMPARE(preparacionesFlash, llamadas);
     }
 
     void ordenDePreguntas_data()

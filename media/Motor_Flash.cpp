@@ -190,8 +190,10 @@ Motor_Flash::Motor_Flash(QWidget* anfitrion, const QString& carpetaReproductor)
     Preparar_Chromium();
     vista_ = new QWebEngineView(anfitrion);
     vista_->setObjectName(QStringLiteral("Vista_Flash"));
+    vista_->setAccessibleName(QStringLiteral("Animación"));
     vista_->setContextMenuPolicy(Qt::NoContextMenu);
-    // Presses belong to the media widget, which reports them with the button number.
+    // Presses belong to the media widget, which reports them with the button number,
+    // unless it lets the animation take them.
     vista_->setAttribute(Qt::WA_TransparentForMouseEvents);
     vista_->setFocusPolicy(Qt::NoFocus);
     vista_->hide();

@@ -79,6 +79,7 @@ Motor_Multimedia* Reproductor_Multimedia::motorPara(Tipo_Motor tipo)
     if (QWidget* v = m->vista()) {
         v->hide();
         v->setGeometry(rect());
+        if (tipo == Tipo_Motor::Flash) v->setAttribute(Qt::WA_TransparentForMouseEvents, !animacionInteractiva_);
     }
     return m;
 }
@@ -137,6 +138,12 @@ void Reproductor_Multimedia::ponerVolumen(int centesimasDb)
     const float lineal = Volumen_Lineal(volumen_);
     if (pelicula_) pelicula_->ponerVolumen(lineal);
     if (flash_) flash_->ponerVolumen(lineal);
+}
+
+void Reproductor_Multimedia::ponerAnimacionInteractiva(bool si)
+{
+    animacionInteractiva_ = si;
+    if (flash_ && flash_->vista()) flash_->vista()->setAttribute(Qt::WA_TransparentForMouseEvents, !si);
 }
 
 void Reproductor_Multimedia::mostrarVista(bool mostrar)

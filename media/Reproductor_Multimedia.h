@@ -64,6 +64,11 @@ public:
     Estado estado() const { return estado_; }
     static Tipo_Motor Tipo_De(const QString& ruta);
 
+    // Whether an animation takes the mouse itself (its own buttons work), as in the
+    // player; off, presses over it are reported with `ratonPulsado`, as the layout
+    // designer needs. Off at first.
+    void ponerAnimacionInteractiva(bool si);
+
 Q_SIGNALS:
     // The file has played to its end (never after `detener`, a new file or a failure).
     void finReproduccion();
@@ -88,6 +93,7 @@ private:
     Fabrica_Motores fabrica_;
     std::unique_ptr<Motor_Multimedia> pelicula_, flash_;
     bool flashCreado_ = false, peliculaCreada_ = false;
+    bool animacionInteractiva_ = false;
     Motor_Multimedia* motor_ = nullptr;   // backend of the current file, if any
     QString archivo_;
     Estado estado_ = Estado::Vacio;

@@ -11,6 +11,8 @@ Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c)
     Flash1 = new Reproductor_Multimedia(ventana, c.fabricaMedia);
     Flash1->setObjectName(QStringLiteral("Flash1"));
     Flash1->setAccessibleName(QStringLiteral("Animación"));
+    // An animation's own buttons answer the student's clicks.
+    Flash1->ponerAnimacionInteractiva(true);
     Image1 = new QLabel(ventana);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);

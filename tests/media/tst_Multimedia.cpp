@@ -102,6 +102,7 @@ private Q_SLOTS:
     void tamanoNativoPrimeroYPorArchivo();
     void detenerYVolverAReproducirReabre();
     void flashDanadoDejaLaCajaVacia();
+    void animacionInteractivaTomaElRaton();
 
     void motorSoloAlReproducir();
     void formatosLleganAlFinal_data();
@@ -336,6 +337,27 @@ void tst_Multimedia::flashDanadoDejaLaCajaVacia()
     r.reproducir();
     QTRY_COMPARE(r.estado(), Reproductor_Multimedia::Estado::Fallido);
     for (QWidget* w : r.findChildren<QWidget*>()) QVERIFY(!w->isVisible());
+}
+
+// Where an animation takes the mouse itself, its view is not transparent to presses,
+// whether asked before or after the backend exists; a video's view is left alone.
+void tst_Multimedia::animacionInteractivaTomaElRaton()
+{
+    QList<Motor_Falso*> motores;
+    Reproductor_Multimedia r(nullptr, [&](Reproductor_Multimedia::Tipo_Motor, QWidget* anfitrion) {
+        auto m = std::make_unique<Motor_Falso>(anfitrion);
+        motores << m.get();
+        return std::unique_ptr<Motor_Multimedia>(std::move(m));
+    });
+    r.ponerAnimacionInteractiva(true);
+    r.ponerArchivo(QStringLiteral("/x/1.swf"));
+    r.ponerArchivo(QStringLiteral("/x/1.avi"));
+    QCOMPARE(motores.size(), 2);
+    QWidget* flash = motores.at(0)->vista();
+    QVERIFY(!flash->testAttribute(Qt::WA_TransparentForMouseEvents));
+    r.ponerAnimacionInteractiva(false);
+    QVERIFY(flash->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(!motores.at(1)->vista()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 void tst_Multimedia::formatosLleganAlFinal_data()

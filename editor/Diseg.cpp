@@ -149,11 +149,20 @@ Disenador_Pantalla::Disenador_Pantalla(Contexto_Editor& c, Edicion_Pregunta& e, 
     imagen_->setAccessibleName(QStringLiteral("Imagen"));
     imagen_->setToolTip(kConsejoMultimedia);
     soloVista(imagen_);
-    flash_ = new QLabel(QStringLiteral("Flash"), sopMM_);
+    // The animation plays over its placeholder: the placeholder shows until the first
+    // picture and whenever the file cannot be played, so the author still sees the box.
+    flashVacio_ = new QLabel(QStringLiteral("Flash"), sopMM_);
+    flashVacio_->setObjectName(QStringLiteral("Flash_Vacio"));
+    flashVacio_->setAccessibleName(QStringLiteral("Espacio de la animaci\u00f3n"));
+    flashVacio_->setAlignment(Qt::AlignCenter);
+    flashVacio_->setStyleSheet(QStringLiteral("background: #3a1010; color: white; font-weight: bold;"));
+    soloVista(flashVacio_);
+    // Both players are soloVista: presses over a playing video or animation reach the
+    // box, so it is chosen, dragged and given its menu as when it is empty.
+    flash_ = new Reproductor_Multimedia(sopMM_, fabrica);
     flash_->setObjectName(QStringLiteral("Flash1"));
     flash_->setAccessibleName(QStringLiteral("Animaci\u00f3n"));
-    flash_->setAlignment(Qt::AlignCenter);
-    flash_->setStyleSheet(QStringLiteral("background: #3a1010; color: white; font-weight: bold;"));
+    flash_->setToolTip(kConsejoMultimedia);
     soloVista(flash_);
     wmp_ = new Reproductor_Multimedia(sopMM_, std::move(fabrica));
     wmp_->setObjectName(QStringLiteral("WMP"));
@@ -275,7 +284,9 @@ void Disenador_Pantalla::mostrarMedio()
 {
     wmp_->detener();
     wmp_->hide();
+    flash_->detener();
     flash_->hide();
+    flashVacio_->hide();
     imagen_->hide();
     imagen_->setScaledContents(true);
     const QString& nombre = e_.multimedia[size_t(l_.pantalla())];
@@ -295,7 +306,12 @@ void Disenador_Pantalla::mostrarMedio()
         imagen_->show();
         break;
     case kFlash:
-        flash_->show();
+        flashVacio_->show();
+        flash_->ponerArchivo(nombre);
+        flash_->reproducir();
+        // A build without the Flash backend fails at once; a damaged file fails later and
+        // the player, drawing nothing, lets the placeholder show through.
+        flash_->setVisible(flash_->estado() != Reproductor_Multimedia::Estado::Fallido);
         break;
     case kImagen:
     case kLogotipo:
@@ -326,8 +342,7 @@ void Disenador_Pantalla::colocar()
 
     const QRect m = Rect_Elemento(r, el.multimedia);
     sopMM_->setGeometry(m);
-    for (QWidget* w : {static_cast<QWidget*>(imagen_), static_cast<QWidget*>(flash_), static_cast<QWidget*>(wmp_)})
-        w->setGeometry(sopMM_->rect());
+    for (QWidget* w : std::initializer_list<QWidget*>{imagen_, flashVacio_, flash_, wmp_}) w->setGeometry(sopMM_->rect());
     verdeX_->setGeometry(m.x(), 0, 2, kAlto);
     verdeY_->setGeometry(0, m.y(), kAncho, 2);
     esquina_->setGeometry(m.x() + m.width() - 4, m.y() + m.height() - 4, 8, 8);
@@ -622,6 +637,7 @@ void Disenador_Pantalla::Insertar_Multimedia()
     if (!elegidos.isEmpty()) elegido = elegidos.first();
     e_.parte = l_.elementos().parteEditor;
     wmp_->detener();
+    flash_->detener();
     esperandoTamano_ = false;
     const int pantalla = int(l_.pantalla());
     l_.insertar(
@@ -648,13 +664,16 @@ void Disenador_Pantalla::Quitar_Multimedia()
         return c_.avisos.mensaje(QStringLiteral("\u00bfDesea quitar el objeto multimedia?"), QStringLiteral("Quitar"),
                                  Avisos::Icono::Pregunta, Avisos::Botones::SiNo) == Avisos::Respuesta::Si;
     });
-    mostrarMedio();
+    // Answered "No": the media stays and goes on playing rather than starting over.
+    if (l_.clase() == kNinguna) mostrarMedio();
     marcar(l_.elementos().multimedia);
 }
 
 void Disenador_Pantalla::done(int r)
 {
     wmp_->detener();
+    flash_->detener();
+    flash_->hide();
     // Whatever was done, the question is to be saved again.
     e_.guardada = false;
     QDialog::done(r);

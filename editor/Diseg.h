@@ -51,6 +51,9 @@ public:
     QFrame* soporteTexto() const { return sopTexto_; }
     QFrame* soporteMultimedia() const { return sopMM_; }
     QLabel* imagen() const { return imagen_; }
+    // The animation of a class 3 box, and what the box shows while it draws nothing.
+    Reproductor_Multimedia* flash() const { return flash_; }
+    QLabel* flashVacio() const { return flashVacio_; }
     QWidget* linea(const char* nombre) const;
     QWidget* marcador() const { return marcador_; }
 
@@ -100,7 +103,8 @@ private:
     QFrame* sopTexto_ = nullptr;
     QFrame* sopMM_ = nullptr;
     QLabel* imagen_ = nullptr;  // picture, logo, and the icons of no media and sound
-    QLabel* flash_ = nullptr;   // the box an animation will play in
+    Reproductor_Multimedia* flash_ = nullptr; // plays the animation of a class 3 box
+    QLabel* flashVacio_ = nullptr;            // under the animation until it draws, or if it cannot
     Reproductor_Multimedia* wmp_ = nullptr;
     QWidget* rojos_[4] = {};
     QWidget* verdeX_ = nullptr;

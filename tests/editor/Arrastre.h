@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 inline void Arrastrar(QWidget* w, QPoint desde, QPoint hasta)
 {
@@ -14,4 +16,15 @@ inline void Arrastrar(QWidget* w, QPoint desde, QPoint hasta)
     QApplication::sendEvent(w, &mover);
     QMouseEvent soltar(QEvent::MouseButtonRelease, hasta, w->mapToGlobal(hasta), Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(w, &soltar);
+}
+
+// The same through the shown window `ventana`, at points in its coordinates: the press
+// goes to whichever widget is under the pointer there, as a real mouse's does, so what
+// covers an element decides whether the element gets it.
+inline void Arrastrar_En_Ventana(QWidget* ventana, QPoint desde, QPoint hasta, Qt::MouseButton b = Qt::LeftButton)
+{
+    QWindow* w = ventana->windowHandle();
+    QTest::mousePress(w, b, {}, desde);
+    QTest::mouseMove(w, hasta);
+    QTest::mouseRelease(w, b, {}, hasta);
 }

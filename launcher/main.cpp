@@ -12,6 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    // The probe opens the Flash module; the browser engine's libraries under it warn on
+    // loading into a program that did not ask for shared contexts before starting.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("iniciar"));
     QApplication::setOrganizationName(QStringLiteral("Quizarion"));

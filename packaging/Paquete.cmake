@@ -16,6 +16,22 @@ set_target_properties(${QUIZ_PROGRAMAS} quizmotor quizmedia_pelicula PROPERTIES 
 install(TARGETS ${QUIZ_PROGRAMAS} RUNTIME DESTINATION ${QUIZ_LIB_PROGRAMAS})
 install(TARGETS quizmotor LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS})
 install(TARGETS quizmedia_pelicula LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS})
+# Flash animations, when the suite was built with them: the module, and the player's
+# scripts it looks for in ruffle/ beside itself. dpkg-shlibdeps finds the browser
+# engine's libraries; their packages bring its helper process and resources.
+if(TARGET quizmedia_flash)
+  set_target_properties(quizmedia_flash PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS quizmedia_flash LIBRARY DESTINATION ${QUIZ_LIB_PROGRAMAS})
+  get_target_property(QUIZ_ARCHIVOS_RUFFLE quizmedia_flash QUIZ_ARCHIVOS_RUFFLE)
+  install(FILES ${QUIZ_ARCHIVOS_RUFFLE} DESTINATION ${QUIZ_LIB_PROGRAMAS}/ruffle)
+endif()
+
+# Everything the package takes, for scripts/package to build (installing builds nothing).
+add_custom_target(contenido_paquete)
+add_dependencies(contenido_paquete ${QUIZ_PROGRAMAS} quizmedia_pelicula demo carpeta_instalar)
+if(TARGET quizmedia_flash)
+  add_dependencies(contenido_paquete quizmedia_flash)
+endif()
 
 foreach(p Quizpilot Quizmak quizarion quizarion-aula)
   install(CODE "

@@ -8,14 +8,24 @@
 
 namespace {
 
-bool Abre_Modulo(const QString& ruta)
+bool Abre_Modulo(const QString& ruta, const char* fabrica)
 {
     if (!QFileInfo(ruta).isFile()) return false;
     QLibrary l(ruta);
     // Left loaded: unloading Qt code that registered itself is not safe, and the
     // launcher ends soon after anyway.
     l.setLoadHints(QLibrary::PreventUnloadHint);
-    return l.load() && l.resolve("Crear_Motor_Pelicula") != nullptr;
+    return l.load() && l.resolve(fabrica) != nullptr;
+}
+
+// Built without Flash, there is no Flash module to miss.
+bool Flash_Completo_Junto_A(const QString& moduloPelicula)
+{
+    const QString flash = Ruta_Modulo_Flash(moduloPelicula);
+    if (flash.isEmpty()) return true;
+    // Without its scripts the module makes no backend; checked first, being cheaper.
+    return QFileInfo(QFileInfo(flash).absolutePath() + QStringLiteral("/ruffle/ruffle.js")).isFile()
+           && Abre_Modulo(flash, "Crear_Motor_Flash");
 }
 
 bool Hay_Motor_GStreamer()
@@ -49,10 +59,23 @@ QStringList Rutas_Modulo_Pelicula(const QString& player)
     return rutas;
 }
 
+QString Ruta_Modulo_Flash(const QString& moduloPelicula)
+{
+#ifdef QUIZ_MODULO_FLASH
+    return QFileInfo(moduloPelicula).absolutePath() + u'/' + QFileInfo(QStringLiteral(QUIZ_MODULO_FLASH)).fileName();
+#else
+    Q_UNUSED(moduloPelicula);
+    return {};
+#endif
+}
+
 bool Componentes_Multimedia_Instalados(const QString& player)
 {
-    bool modulo = false;
-    for (const QString& r : Rutas_Modulo_Pelicula(player))
-        if ((modulo = Abre_Modulo(r))) break;
-    return modulo && Hay_Motor_GStreamer();
+    for (const QString& r : Rutas_Modulo_Pelicula(player)) {
+        if (!Abre_Modulo(r, "Crear_Motor_Pelicula")) continue;
+        // The first movie module that opens is the player's: the rest must be with it,
+        // not taken from another install or from the build.
+        return Flash_Completo_Junto_A(r) && Hay_Motor_GStreamer();
+    }
+    return false;
 }

@@ -43,6 +43,12 @@ struct Banco
     Banco() { logica.alTerminar = [this] { ++terminados; }; }
 };
 
+bool Hay_GStreamer()
+{
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia"));
+    return !plugins.entryList({QStringLiteral("*gstreamer*")}).isEmpty();
+}
+
 const QString kNoInicializado = QStringLiteral("Aplicación no inicializada");
 const QString kInstalar = QStringLiteral("Instalar");
 
@@ -315,13 +321,64 @@ private Q_SLOTS:
         QVERIFY(rutas.first().endsWith(QStringLiteral("/libquizmedia_pelicula.so")));
     }
 
-    // The real probe on this build: the module the build made loads, with its backend.
+    // The real probe on this build: the modules the build made load, with the backend.
     void sonda_real_del_build()
     {
-        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia"));
-        if (plugins.entryList({QStringLiteral("*gstreamer*")}).isEmpty())
-            QSKIP("Qt Multimedia's GStreamer backend is not installed here");
+        if (!Hay_GStreamer()) QSKIP("Qt Multimedia's GStreamer backend is not installed here");
         QVERIFY(Componentes_Multimedia_Instalados(QStringLiteral("/sin/player/aqui/Quizpilot")));
+    }
+
+    // A player folder holding some of the build's media files (links to them). Once a
+    // movie module opens there, the Flash module and its scripts must be there too: the
+    // build's own, further down the list of places, must not make up for them.
+    void sonda_en_la_carpeta_del_player_data()
+    {
+        QTest::addColumn<bool>("pelicula");
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<bool>("ruffleJs");
+        QTest::addColumn<bool>("instalado"); // built with Flash
+
+        QTest::newRow("solo el módulo de vídeo") << true << false << false << false;
+        QTest::newRow("Flash sin ruffle.js") << true << true << false << false;
+        QTest::newRow("ruffle.js sin el módulo Flash") << true << false << true << false;
+        QTest::newRow("todo junto al player") << true << true << true << true;
+    }
+
+    void sonda_en_la_carpeta_del_player()
+    {
+        QFETCH(bool, pelicula);
+        QFETCH(bool, flash);
+        QFETCH(bool, ruffleJs);
+        QFETCH(bool, instalado);
+        if (!Hay_GStreamer()) QSKIP("Qt Multimedia's GStreamer backend is not installed here");
+        // The build's movie module is the last place looked in.
+        const QString peliculaBuild = Rutas_Modulo_Pelicula(QString()).last();
+        const QString flashBuild = Ruta_Modulo_Flash(peliculaBuild);
+        if (flashBuild.isEmpty()) {
+            if (flash) QSKIP("built without Flash animations");
+            instalado = true;
+        }
+
+        QTemporaryDir d;
+        QDir carpeta(d.path());
+        QFile programa(carpeta.filePath(QStringLiteral("Quizpilot")));
+        QVERIFY(programa.open(QIODevice::WriteOnly));
+        programa.close();
+        const auto enlazar = [&](const QString& destino) {
+            QVERIFY2(QFile::link(destino, carpeta.filePath(QFileInfo(destino).fileName())), qPrintable(destino));
+        };
+        if (pelicula) enlazar(peliculaBuild);
+        if (flash) enlazar(flashBuild);
+        if (!flashBuild.isEmpty()) {
+            // The player's other files are there either way: only ruffle.js is missing.
+            QVERIFY(carpeta.mkdir(QStringLiteral("ruffle")));
+            const QDir ruffle(QFileInfo(flashBuild).absolutePath() + QStringLiteral("/ruffle"));
+            for (const QFileInfo& f : ruffle.entryInfoList(QDir::Files))
+                if (ruffleJs || f.fileName() != QStringLiteral("ruffle.js"))
+                    QVERIFY(QFile::link(f.absoluteFilePath(), carpeta.filePath(QStringLiteral("ruffle/") + f.fileName())));
+        }
+
+        QCOMPARE(Componentes_Multimedia_Instalados(programa.fileName()), instalado);
     }
 };
 

@@ -2,9 +2,10 @@
 # The Debian package, built with cpack from this build tree: its file list holds what
 # it must, its dependencies are declared, and the programs run from a tree unpacked
 # with `dpkg-deb -x` (they find their modules and shipped files beside themselves).
-# Arguments: cpack, the build folder, a sample work. Exit 77 = skipped.
+# Arguments: cpack, the build folder, a sample work, and "flash" when the build has the
+# Flash module (anything else when not). Exit 77 = skipped.
 set -uo pipefail
-cpack=$1 build=$2 demo=$3
+cpack=$1 build=$2 demo=$3 flash=${4:-}
 
 if ! command -v dpkg-deb >/dev/null 2>&1; then
     echo "dpkg-deb no está instalado: se omite la prueba del paquete"
@@ -37,9 +38,18 @@ for f in usr/lib/quizarion/Quizpilot usr/lib/quizarion/Quizmak usr/lib/quizarion
          usr/share/quizarion/instalar/instalar.sh usr/share/quizarion/ejemplos/demo.trk; do
     grep -qx "\./$f" <<<"$lista" || fallo "el paquete no contiene /$f"
 done
+if [ "$flash" = flash ]; then
+    # The Flash module and the player's scripts it looks for beside itself.
+    for f in usr/lib/quizarion/libquizmedia_flash.so usr/lib/quizarion/ruffle/ruffle.js; do
+        grep -qx "\./$f" <<<"$lista" || fallo "el paquete no contiene /$f"
+    done
+    grep -qx '\./usr/lib/quizarion/ruffle/[^/]*\.wasm' <<<"$lista" || fallo "el paquete no contiene el .wasm del reproductor de Flash"
+fi
 depende=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6multimedia6 gstreamer1.0-plugins-good qt6-translations-l10n; do
-    grep -q "$d" <<<"$depende" || fallo "Depends no declara $d: $depende"
+necesarios=(libqt6widgets6 libqt6multimedia6 gstreamer1.0-plugins-good qt6-translations-l10n)
+[ "$flash" = flash ] && necesarios+=(libqt6webenginewidgets6)
+for d in "${necesarios[@]}"; do
+    grep -qE "(^|[ ,])$d( |,|\$)" <<<"$depende" || fallo "Depends no declara $d: $depende"
 done
 
 raiz=$tmp/raiz
@@ -52,6 +62,7 @@ sh -n "$raiz/usr/share/quizarion/instalar/instalar.sh" || fallo "instalar.sh no 
 
 # Every program and module finds the suite's own library in the tree, not in the build.
 for e in "$raiz"/usr/lib/quizarion/* "$raiz"/usr/share/quizarion/instalar/iniciar; do
+    [ -f "$e" ] || continue
     salida=$(ldd "$e" 2>&1)
     grep -q "not found" <<<"$salida" && fallo "$e: bibliotecas sin encontrar: $(grep 'not found' <<<"$salida")"
     if grep -q libquizmotor <<<"$salida"; then

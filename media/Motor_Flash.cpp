@@ -154,7 +154,7 @@ private:
             "<style>html,body{margin:0;padding:0;width:100%;height:100%;overflow:hidden;background:#000}"
             "ruffle-player{display:block;width:100%;height:100%}</style>"
             "<script>window.RufflePlayer={config:{publicPath:%1,autoplay:\"on\",unmuteOverlay:\"hidden\","
-            "splashScreen:false,polyfills:false,contextMenu:\"off\",letterbox:\"on\",allowNetworking:\"none\","
+            "splashScreen:false,polyfills:false,contextMenu:\"off\",letterbox:\"off\",allowNetworking:\"none\","
             "openUrlMode:\"deny\",upgradeToHttps:false,warnOnUnsupportedContent:false,showSwfDownload:false,"
             "logLevel:\"error\"}};</script>"
             "<script src=%2></script><script>"

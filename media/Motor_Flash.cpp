@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -48,15 +49,21 @@ private:
 
 QString canonica(const QString& carpeta) { return QFileInfo(carpeta).canonicalFilePath(); }
 
-// Chromium refuses to start its sandbox as root; only then it runs without it.
+// Settings the browser engine reads once, before its first view.
 void Preparar_Chromium()
 {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
+    // Chromium refuses to start its sandbox as root; only then it runs without it.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
         && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Without OpenGL (a display without GLX, or Qt told not to use it) the engine's
+    // OpenGL path crashes on the first page; the view then draws in software.
+    const QOpenGLContext* gl = QOpenGLContext::globalShareContext();
+    if ((!gl || !gl->isValid()) && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
 }
 
 QString comoJs(const QString& texto)

@@ -26,8 +26,7 @@ bool Muestra_Color(QWidget* caja, const QColor& k)
 {
     const QImage im = caja->window()->grab(QRect(caja->mapTo(caja->window(), QPoint(0, 0)), caja->size())).toImage();
     if (im.isNull()) return false;
-    const QColor c = im.pixelColor(im.rect().center());
-    return qAbs(c.red() - k.red()) < 40 && qAbs(c.green() - k.green()) < 40 && qAbs(c.blue() - k.blue()) < 40;
+    return Color_Parecido(im.pixelColor(im.rect().center()), k);
 }
 
 // Opens the question screen on the first question and waits until it is on screen and,

@@ -132,3 +132,10 @@ inline QByteArray Swf_De_Colores(const QList<QColor>& colores, int imagenesPorSe
     u32(swf, quint32(8 + cuerpo.size()));
     return swf + cuerpo;
 }
+
+// Whether a colour grabbed from the screen is one an animation drew: the renderers blend
+// the edges and may round, so a margin is allowed.
+inline bool Color_Parecido(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+}

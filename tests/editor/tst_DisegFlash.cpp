@@ -27,11 +27,6 @@ constexpr int Espera = 60000; // generous: the browser engine starts slowly on a
 
 const QColor Rojo(220, 20, 20), Azul(20, 20, 220);
 
-bool Parecido(const QColor& a, const QColor& b)
-{
-    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
-}
-
 // The colour in the middle of the designer's media box, as the box is drawn.
 QColor Centro_Caja(const Disenador_Pantalla& d)
 {
@@ -79,9 +74,9 @@ private Q_SLOTS:
         Diseg1 d(b.contexto, e);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QTRY_VERIFY_WITH_TIMEOUT(Parecido(Centro_Caja(d), Rojo), Espera);
+        QTRY_VERIFY_WITH_TIMEOUT(Color_Parecido(Centro_Caja(d), Rojo), Espera);
         if (!capturas_.isEmpty()) QVERIFY(d.grab().save(capturas_ + QStringLiteral("/editor_flash.png")));
-        QTRY_VERIFY_WITH_TIMEOUT(Parecido(Centro_Caja(d), Azul), Espera);
+        QTRY_VERIFY_WITH_TIMEOUT(Color_Parecido(Centro_Caja(d), Azul), Espera);
         QCOMPARE(d.flash()->estado(), Estado::Reproduciendo);
 
         // Presses over the playing animation reach the box: it is dragged...
@@ -106,11 +101,11 @@ private Q_SLOTS:
         Arrastrar_En_Ventana(&d, esquina, QPoint(420 + 160, esquina.y()));
         QCOMPARE(Caja_Pregunta(e.registro), QRect(420, 160, 160, 120));
         QCOMPARE(En_Disenador(d.flash(), &d), Caja_Pregunta(e.registro));
-        QTRY_VERIFY_WITH_TIMEOUT(Parecido(Centro_Caja(d), Rojo), Espera);
-        QTRY_VERIFY_WITH_TIMEOUT(Parecido(Centro_Caja(d), Azul), Espera);
+        QTRY_VERIFY_WITH_TIMEOUT(Color_Parecido(Centro_Caja(d), Rojo), Espera);
+        QTRY_VERIFY_WITH_TIMEOUT(Color_Parecido(Centro_Caja(d), Azul), Espera);
         const QImage caja = d.soporteMultimedia()->grab().toImage();
         const QColor esquinaCaja = caja.pixelColor(caja.width() - 4, caja.height() - 4);
-        QVERIFY2(Parecido(esquinaCaja, Rojo) || Parecido(esquinaCaja, Azul), qPrintable(esquinaCaja.name()));
+        QVERIFY2(Color_Parecido(esquinaCaja, Rojo) || Color_Parecido(esquinaCaja, Azul), qPrintable(esquinaCaja.name()));
 
         // The animation never takes the keyboard from the designer.
         QWidget* foco = QApplication::focusWidget();
@@ -140,7 +135,7 @@ private Q_SLOTS:
         QTest::mouseRelease(d.windowHandle(), Qt::RightButton, {}, sobre);
         QCOMPARE(Caja_Pregunta(e.registro), QRect(vacia.topLeft(), QSize(320, 240)));
         QCOMPARE(d.flash()->size(), QSize(320, 240));
-        QTRY_VERIFY_WITH_TIMEOUT(Parecido(Centro_Caja(d), Rojo) || Parecido(Centro_Caja(d), Azul), Espera);
+        QTRY_VERIFY_WITH_TIMEOUT(Color_Parecido(Centro_Caja(d), Rojo) || Color_Parecido(Centro_Caja(d), Azul), Espera);
     }
 
     // A damaged animation leaves the placeholder in the box, which can still be dragged.

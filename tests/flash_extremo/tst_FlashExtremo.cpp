@@ -29,11 +29,6 @@ const QList<QColor> Colores = {QColor(220, 20, 20), QColor(20, 200, 20), QColor(
 // would put it: the texts are drawn over the media where they overlap.
 const QRect Caja_Pregunta(590, 20, 200, 150);
 
-bool Parecido(const QColor& a, const QColor& b)
-{
-    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
-}
-
 // What the display shows of a widget: a screenshot of the X screen under Xvfb, the
 // widget's own rendering elsewhere.
 QImage Pantallazo(QWidget* w)
@@ -52,7 +47,7 @@ int Color_En(QWidget* caja)
     if (imagen.isNull()) return -1;
     const QColor c = imagen.pixelColor(imagen.rect().center());
     for (int i = 0; i < Colores.size(); ++i)
-        if (Parecido(c, Colores.at(i))) return i;
+        if (Color_Parecido(c, Colores.at(i))) return i;
     return -1;
 }
 

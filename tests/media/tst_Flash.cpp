@@ -23,11 +23,6 @@ constexpr int Espera = 60000;  // generous: the browser engine starts slowly on 
 
 const QList<QColor> Colores = {QColor(220, 20, 20), QColor(20, 200, 20), QColor(20, 20, 220)};
 
-bool Parecido(const QColor& a, const QColor& b)
-{
-    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
-}
-
 // A 320 x 240 box holding a Flash backend's view, shown; the test is skipped when the
 // suite was built without the backend.
 struct Caja
@@ -102,7 +97,7 @@ private Q_SLOTS:
         auto mirar = [&] {
             const QColor c = caja.centro();
             for (int i = 0; i < Colores.size(); ++i)
-                if (Parecido(c, Colores.at(i))) vistos.insert(i);
+                if (Color_Parecido(c, Colores.at(i))) vistos.insert(i);
             return vistos.size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(mirar() >= 2, Espera);
@@ -110,8 +105,8 @@ private Q_SLOTS:
 
         // Stopped, the box no longer shows the animation.
         caja.motor->detener();
-        QTRY_VERIFY_WITH_TIMEOUT(!Parecido(caja.centro(), Colores.at(0)) && !Parecido(caja.centro(), Colores.at(1))
-                                     && !Parecido(caja.centro(), Colores.at(2)),
+        QTRY_VERIFY_WITH_TIMEOUT(!Color_Parecido(caja.centro(), Colores.at(0)) && !Color_Parecido(caja.centro(), Colores.at(1))
+                                     && !Color_Parecido(caja.centro(), Colores.at(2)),
                                  Espera);
     }
 

@@ -85,12 +85,18 @@ constexpr char Propiedad_Rota[] = "quiz_rota";
 // gets a page of its own.
 class Paginas_Flash : public QObject
 {
+    static inline QPointer<Paginas_Flash> unica;
+
 public:
     static Paginas_Flash& Instancia(const QString& carpetaReproductor)
     {
-        // Owned by the application, so the pages go before the engine shuts down.
-        static QPointer<Paginas_Flash> unica;
-        if (!unica) unica = new Paginas_Flash(carpetaReproductor, QCoreApplication::instance());
+        if (!unica) {
+            unica = new Paginas_Flash(carpetaReproductor, QCoreApplication::instance());
+            // The pages and their profile must go before the engine shuts down as the
+            // application ends; routines added later run earlier, and the engine added
+            // its own when the profile was made.
+            qAddPostRoutine([] { delete unica.data(); });
+        }
         return *unica;
     }
 
@@ -111,6 +117,8 @@ public:
         connect(p, &QWebEnginePage::loadFinished, p, [p](bool bien) {
             p->setProperty(bien ? Propiedad_Lista : Propiedad_Rota, true);
         });
+        // A page whose process died (a hostile movie can do that) never plays again.
+        connect(p, &QWebEnginePage::renderProcessTerminated, p, [p] { p->setProperty(Propiedad_Rota, true); });
         p->load(QUrl::fromLocalFile(pagina_));
         return p;
     }
@@ -155,7 +163,9 @@ private:
 
         // Movies come in as data through `cargar`, so the player never fetches a file and
         // the page never reads the folder an animation came from.
-        const QString base = QUrl::fromLocalFile(carpetaReproductor + u'/').toString();
+        // Fully encoded, the folder's URL holds no quote, backslash or angle bracket that
+        // could end the string or the tag it is written into.
+        const QString base = QUrl::fromLocalFile(carpetaReproductor + u'/').toString(QUrl::FullyEncoded);
         const QString html = QStringLiteral(
             "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
             "<style>html,body{margin:0;padding:0;width:100%;height:100%;overflow:hidden;background:#000}"
@@ -168,11 +178,12 @@ private:
             "let jugador=null;"
             "function parar(){if(jugador){jugador.remove();jugador=null;}}"
             // The title tells the program when movie `n` is in the player, or could not be.
-            "function cargar(b64,volumen,n){parar();"
+            "function cargar(b64,volumen,n){try{parar();"
             "const datos=Uint8Array.from(atob(b64),c=>c.charCodeAt(0));"
             "jugador=window.RufflePlayer.newest().createPlayer();"
             "jugador.id=\"animacion\";document.body.appendChild(jugador);jugador.volume=volumen;"
-            "jugador.load({data:datos}).then(()=>{document.title='cargada '+n},()=>{document.title='fallida '+n});}"
+            "jugador.load({data:datos}).then(()=>{document.title='cargada '+n},()=>{document.title='fallida '+n});"
+            "}catch(e){document.title='fallida '+n;}}"
             // The player's code is fetched and compiled now, while no animation waits.
             "window.addEventListener('load',()=>{const j=window.RufflePlayer.newest().createPlayer();"
             "document.body.appendChild(j);j.load({data:new Uint8Array(0)}).catch(()=>{}).finally(()=>j.remove());});"
@@ -212,6 +223,7 @@ Motor_Flash::Motor_Flash(QWidget* anfitrion, const QString& carpetaReproductor)
         if (!bien) fallar();
         else if (pendiente_) mostrarPelicula();
     });
+    connect(pagina_, &QWebEnginePage::renderProcessTerminated, this, [this] { fallar(); });
     connect(pagina_, &QWebEnginePage::titleChanged, this, [this](const QString& titulo) {
         if (titulo == QStringLiteral("fallida %1").arg(serie_)) {
             fallar();
@@ -237,19 +249,23 @@ void Motor_Flash::fallar()
     if (fallido_) return;
     fallido_ = true;
     pendiente_ = false;
-    // Outcomes arrive as signals after the call, as from every backend.
-    QTimer::singleShot(0, this, [this] { Q_EMIT fallo(); });
+    // Outcomes arrive as signals after the call, as from every backend; one meant for a
+    // file given before is dropped.
+    QTimer::singleShot(0, this, [this, esta = carga_] { if (esta == carga_) Q_EMIT fallo(); });
 }
 
 void Motor_Flash::cargar(const QString& ruta)
 {
     detener();
+    ++carga_;
     fallido_ = false;
     imagenAvisada_ = false;
 
+    // Read up to one byte past the limit: a pipe or device tells no size beforehand.
     QFile f(ruta);
     QByteArray swf;
-    if (f.size() <= Tamano_Maximo && f.open(QIODevice::ReadOnly)) swf = f.readAll();
+    if (f.open(QIODevice::ReadOnly)) swf = f.read(Tamano_Maximo + 1);
+    if (swf.size() > Tamano_Maximo) swf.clear();
     const QByteArray firma = swf.left(3);
     // A header that cannot be read is a damaged file (LZMA-packed ones are left to the player).
     const QSize tamano = Tamano_Escenario(swf);
@@ -259,7 +275,9 @@ void Motor_Flash::cargar(const QString& ruta)
     }
     datos_ = QString::fromLatin1(swf.toBase64());
     if (tamano.isValid())
-        QTimer::singleShot(0, this, [this, tamano] { Q_EMIT tamanoNativo(tamano); });
+        QTimer::singleShot(0, this, [this, tamano, esta = carga_] {
+            if (esta == carga_) Q_EMIT tamanoNativo(tamano);
+        });
 }
 
 void Motor_Flash::reproducir()
@@ -280,6 +298,8 @@ void Motor_Flash::mostrarPelicula()
 
 void Motor_Flash::detener()
 {
+    // What the page still says of the movie stopped concerns no later one.
+    serie_ = 0;
     pendiente_ = false;
     datos_.clear();
     if (pagina_) pagina_->runJavaScript(QStringLiteral("if(window.parar)parar();"));

@@ -44,5 +44,6 @@ private:
     bool fallido_ = false;
     bool pendiente_ = false;  // to start as soon as the page is ready
     bool imagenAvisada_ = false;
-    quint64 serie_ = 0;  // numbers the movies given to the page
+    quint64 serie_ = 0;  // the number of the movie now in the page; 0 for none
+    quint64 carga_ = 0;  // counts `cargar`, so outcomes queued for an earlier file are dropped
 };

@@ -139,3 +139,12 @@ inline bool Color_Parecido(const QColor& a, const QColor& b)
 {
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
+
+// Leaves a test of the real Flash backend when none can be made: skipped in a build
+// without it; where the build has it (QUIZ_CON_FLASH), a module that does not load or
+// finds no player files is a failure.
+#ifdef QUIZ_CON_FLASH
+#define SIN_MOTOR_FLASH() QFAIL("El módulo de animaciones Flash se compiló pero no crea el reproductor")
+#else
+#define SIN_MOTOR_FLASH() QSKIP("Compilado sin el módulo de animaciones Flash (Qt WebEngine)")
+#endif

@@ -56,7 +56,7 @@ QAction* accion(QMenu& m, const char* nombre) { return m.findChild<QAction*>(QSt
 } // namespace
 
 #define SALTAR_SIN_FLASH()                                                                         \
-    if (!Hay_Flash()) QSKIP("Compilado sin el módulo de animaciones Flash (Qt WebEngine)")
+    if (!Hay_Flash()) SIN_MOTOR_FLASH()
 
 class tst_DisegFlash : public QObject
 {

@@ -138,7 +138,7 @@ private Q_SLOTS:
         auto* flash = t.findChild<Reproductor_Multimedia*>(QStringLiteral("Flash1"));
         QVERIFY(flash);
         if (flash->estado() == Reproductor_Multimedia::Estado::Fallido)
-            QSKIP("Compilado sin el módulo de animaciones Flash (Qt WebEngine)");
+            SIN_MOTOR_FLASH();
         QCOMPARE(flash->geometry(), Caja_Pregunta);
         QTRY_VERIFY_WITH_TIMEOUT(vistaFlash(t) && vistaFlash(t)->isVisible(), Espera);
         QCOMPARE(vistaFlash(t)->size(), Caja_Pregunta.size());
@@ -171,7 +171,7 @@ private Q_SLOTS:
         auto* flash = w->findChild<Reproductor_Multimedia*>(QStringLiteral("Flash1"));
         QVERIFY(flash);
         if (flash->estado() == Reproductor_Multimedia::Estado::Fallido)
-            QSKIP("Compilado sin el módulo de animaciones Flash (Qt WebEngine)");
+            SIN_MOTOR_FLASH();
         QCOMPARE(flash->geometry(), Caja_Pregunta);
         QVERIFY2(Ve_Colores(flash, 2), "la animación no cambia de color en pantalla");
     }

@@ -59,7 +59,7 @@ QString Escribir(const QTemporaryDir& dir, const QString& nombre, const QByteArr
 } // namespace
 
 #define CREAR_O_SALTAR(caja)                                                                       \
-    if (!(caja).crear()) QSKIP("Compilado sin el módulo de animaciones Flash (Qt WebEngine)")
+    if (!(caja).crear()) SIN_MOTOR_FLASH()
 
 class Tst_Flash : public QObject
 {
@@ -141,6 +141,26 @@ private Q_SLOTS:
         caja.motor->reproducir();
         QTRY_COMPARE_WITH_TIMEOUT(imagen.size(), 1, Espera);
         QCOMPARE(fallo.size(), 1);
+    }
+
+    // A file refused and another given in the same turn: the refusal, told after the
+    // call, is not pinned on the second file, which plays.
+    void falloAnteriorNoAlcanzaAlSiguiente()
+    {
+        Caja caja;
+        CREAR_O_SALTAR(caja);
+        QTemporaryDir dir;
+        QSignalSpy fallo(caja.motor.get(), &Motor_Multimedia::fallo);
+        QSignalSpy imagen(caja.motor.get(), &Motor_Multimedia::hayImagen);
+        QSignalSpy tamano(caja.motor.get(), &Motor_Multimedia::tamanoNativo);
+        caja.motor->cargar(Escribir(dir, QStringLiteral("mala.swf"), "FWS"));
+        caja.motor->cargar(Escribir(dir, QStringLiteral("otra.swf"), Swf_De_Colores(Colores, 4, QSize(200, 100))));
+        caja.motor->cargar(Escribir(dir, QStringLiteral("buena.swf"), Swf_De_Colores(Colores)));
+        caja.motor->reproducir();
+        QTRY_COMPARE_WITH_TIMEOUT(imagen.size(), 1, Espera);
+        QCOMPARE(fallo.size(), 0);
+        QCOMPARE(tamano.size(), 1);
+        QCOMPARE(tamano.at(0).at(0).toSize(), QSize(320, 240));
     }
 
 #ifdef QUIZ_CON_FLASH

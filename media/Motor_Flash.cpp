@@ -184,9 +184,10 @@ private:
             "jugador.id=\"animacion\";document.body.appendChild(jugador);jugador.volume=volumen;"
             "jugador.load({data:datos}).then(()=>{document.title='cargada '+n},()=>{document.title='fallida '+n});"
             "}catch(e){document.title='fallida '+n;}}"
-            // The player's code is fetched and compiled now, while no animation waits.
+            // The player's code is fetched and compiled now, while no animation waits, by
+            // loading the smallest valid movie (an empty stage, one frame).
             "window.addEventListener('load',()=>{const j=window.RufflePlayer.newest().createPlayer();"
-            "document.body.appendChild(j);j.load({data:new Uint8Array(0)}).catch(()=>{}).finally(()=>j.remove());});"
+            "document.body.appendChild(j);j.load({data:new Uint8Array([70,87,83,10,15,0,0,0,0,0,12,1,0,0,0])}).catch(()=>{}).finally(()=>j.remove());});"
             "</script></head><body></body></html>")
             .arg(comoJs(base), comoJs(base + QStringLiteral("ruffle.js")));
         pagina_ = carpeta_.filePath(QStringLiteral("animacion.html"));

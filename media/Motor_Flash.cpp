@@ -373,10 +373,15 @@ QString Carpeta_Reproductor()
 
 } // namespace
 
+// No backend when the pages cannot be made (no scratch folder for them): the box stays
+// empty, and no view without a confined page is ever made.
 extern "C" Q_DECL_EXPORT Motor_Multimedia* Crear_Motor_Flash(QWidget* anfitrion)
 {
-    const QString carpeta = Carpeta_Reproductor();
-    return carpeta.isEmpty() ? nullptr : new Motor_Flash(anfitrion, carpeta);
+    const QString carpeta = canonica(Carpeta_Reproductor());
+    if (carpeta.isEmpty()) return nullptr;
+    Preparar_Chromium();
+    if (!Paginas_Flash::Instancia(carpeta).valida()) return nullptr;
+    return new Motor_Flash(anfitrion, carpeta);
 }
 
 // Loads a blank page with the player, kept for the first backend.

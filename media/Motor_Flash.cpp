@@ -73,10 +73,11 @@ QString comoJs(const QString& texto)
     return u'"' + r + u'"';
 }
 
+// What a page of the pool is: ready for movies, or never to be used again.
 constexpr char Propiedad_Lista[] = "quiz_lista";
+constexpr char Propiedad_Rota[] = "quiz_rota";
 // Numbers every movie given to any page, so a page lent again never repeats a number.
 quint64 Ultima_Serie = 0;
-constexpr char Propiedad_Rota[] = "quiz_rota";
 
 // The pages animations play in, kept for the rest of the run. Starting the WebAssembly
 // player in a page costs seconds (its code is compiled when the page loads); loading a
@@ -161,11 +162,11 @@ private:
         perfil_->setUrlRequestInterceptor(
             new Solo_Carpetas({carpetaReproductor, canonica(carpeta_.path())}, perfil_));
 
-        // Movies come in as data through `cargar`, so the player never fetches a file and
-        // the page never reads the folder an animation came from.
         // Fully encoded, the folder's URL holds no quote, backslash or angle bracket that
         // could end the string or the tag it is written into.
         const QString base = QUrl::fromLocalFile(carpetaReproductor + u'/').toString(QUrl::FullyEncoded);
+        // Movies come in as data through `cargar`, so the player never fetches a file and
+        // the page never reads the folder an animation came from.
         const QString html = QStringLiteral(
             "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
             "<style>html,body{margin:0;padding:0;width:100%;height:100%;overflow:hidden;background:#000}"
@@ -185,9 +186,10 @@ private:
             "jugador.load({data:datos}).then(()=>{document.title='cargada '+n},()=>{document.title='fallida '+n});"
             "}catch(e){document.title='fallida '+n;}}"
             // The player's code is fetched and compiled now, while no animation waits, by
-            // loading the smallest valid movie (an empty stage, one frame).
+            // loading the smallest valid movie (an empty stage, one frame) in a player
+            // out of the way of a real one that may come meanwhile.
             "window.addEventListener('load',()=>{const j=window.RufflePlayer.newest().createPlayer();"
-            "document.body.appendChild(j);j.load({data:new Uint8Array([70,87,83,10,15,0,0,0,0,0,12,1,0,0,0])}).catch(()=>{}).finally(()=>j.remove());});"
+            "j.style.cssText='position:absolute;left:0;top:0;visibility:hidden';document.body.appendChild(j);j.load({data:new Uint8Array([70,87,83,10,15,0,0,0,0,0,12,1,0,0,0])}).catch(()=>{}).finally(()=>j.remove());});"
             "</script></head><body></body></html>")
             .arg(comoJs(base), comoJs(base + QStringLiteral("ruffle.js")));
         pagina_ = carpeta_.filePath(QStringLiteral("animacion.html"));

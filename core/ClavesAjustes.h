@@ -57,6 +57,9 @@ inline constexpr ClaveAjuste Escala{kAplicacion, kSeccionPlayer, "Escala", "Auto
 
 // Editor: installation path and defaults of new tests and questions.
 inline constexpr ClaveAjuste RutaAPP_Editor{kAplicacion, kSeccionEditor, "RutaAPP", ""};
+// The player's installer package (.deb) that the CD builder puts on a disc, as the user
+// named it; empty: looked for where the programs are installed.
+inline constexpr ClaveAjuste Paquete_Instalador{kAplicacion, kSeccionEditor, "Paquete_Instalador", ""};
 inline constexpr ClaveAjuste TDoc_Relacionada{kAplicacion, kSeccionEditor, "TDoc_Relacionada", ""};
 inline constexpr ClaveAjuste TDoc_ISBN{kAplicacion, kSeccionEditor, "TDoc_ISBN", ""};
 inline constexpr ClaveAjuste TDoc_Autor{kAplicacion, kSeccionEditor, "TDoc_Autor", ""};

@@ -1,17 +1,20 @@
 #include "CDROM.h"
 
+#include "ClavesAjustes.h"
 #include "Cursor_Ocupado.h"
 #include "Rutas_Programa.h"
 #include "Rutinas.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
@@ -86,6 +89,7 @@ CDROM::CDROM(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), instal
     connect(Text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
         g_.identificador = t;
         g_.guardado = false;
+        destinoPredeterminado();
     });
     datos->addWidget(Label4);
     datos->addWidget(Text2_, 3);
@@ -95,19 +99,35 @@ CDROM::CDROM(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), instal
     capa->addLayout(datos);
 
     auto* opciones = new QHBoxLayout;
-    Check1_ = casilla("Check1", QStringLiteral("Autoejecución"));
-    Check2_ = casilla("Check2", QStringLiteral("Poner Icono"));
-    Check3_ = casilla("Check3", QStringLiteral("Incluir Instalador Quizpilot"));
+    Check1_ = casilla("Check1", QStringLiteral("Autoejecución"), &Grupo_CDROM::autoejecucion);
+    Check2_ = casilla("Check2", QStringLiteral("Poner Icono"), &Grupo_CDROM::poner_icono);
+    Check3_ = casilla("Check3", QStringLiteral("Incluir Instalador Quizpilot"), &Grupo_CDROM::incluir_instalador);
     for (QCheckBox* b : {Check1_, Check2_, Check3_}) opciones->addWidget(b);
     opciones->addStretch();
     capa->addLayout(opciones);
+    auto* filaInstalador = new QHBoxLayout;
+    Label_Instalador_ = new QLabel(contenido_);
+    Label_Instalador_->setObjectName(QStringLiteral("Label_Instalador"));
+    Label_Instalador_->setTextFormat(Qt::PlainText);
+    Label_Instalador_->setWordWrap(true);
+    filaInstalador->addWidget(Label_Instalador_, 1);
+    auto* paquete = new QToolButton(contenido_);
+    paquete->setObjectName(QStringLiteral("Boton_Paquete"));
+    paquete->setText(QStringLiteral("Paquete de instalación..."));
+    paquete->setToolTip(QStringLiteral("Elige el paquete de instalación de Quizpilot (.deb) que se copia al disco"));
+    paquete->setAccessibleName(QStringLiteral("Paquete de instalación"));
+    paquete->setFocusPolicy(Qt::StrongFocus);
+    connect(paquete, &QToolButton::clicked, this, &CDROM::Elegir_Paquete);
+    filaInstalador->addWidget(paquete, 0, Qt::AlignTop);
+    capa->addLayout(filaInstalador);
 
     auto* marco = new QGroupBox(QStringLiteral("Carpeta de creación"), contenido_);
     marco->setObjectName(QStringLiteral("Marco_Carpeta"));
     auto* filaCarpeta = new QHBoxLayout(marco);
-    Dir1_ = new QLineEdit(QDir::homePath(), marco);
+    Dir1_ = new QLineEdit(marco);
     Dir1_->setObjectName(QStringLiteral("Dir1"));
     Dir1_->setAccessibleName(QStringLiteral("Carpeta de creación"));
+    connect(Dir1_, &QLineEdit::textEdited, this, [this] { carpetaElegida_ = true; });
     filaCarpeta->addWidget(Dir1_, 1);
     auto* elegir = new QToolButton(marco);
     elegir->setObjectName(QStringLiteral("Drive1"));
@@ -138,9 +158,43 @@ CDROM::CDROM(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), instal
     setFixedSize(720, 520);
     // Load: an empty group with a fresh identifier, saved.
     g_.Nuevo(Nombre_Aleatorio());
+    revisarInstalador();
     cabecera();
     ponerControles();
     rellenar();
+}
+
+void CDROM::ponerInstalar(const QString& carpeta)
+{
+    instalar_ = carpeta;
+    revisarInstalador();
+}
+
+void CDROM::revisarInstalador()
+{
+    instalador_ = Buscar_Instalador_CDROM(instalar_, ajustes::Paquete_Instalador.leer());
+    const bool hay = instalador_.disponible();
+    Check3_->setEnabled(hay);
+    Check3_->setChecked(hay && g_.incluir_instalador);
+    const QString texto = hay ? QStringLiteral("Paquete de instalación: %1").arg(instalador_.paquete)
+                              : QStringLiteral("Sin instalador: %1").arg(instalador_.motivo);
+    Label_Instalador_->setText(texto);
+    Check3_->setToolTip(texto);
+    Check3_->setAccessibleDescription(texto);
+}
+
+void CDROM::destinoPredeterminado()
+{
+    if (carpetaElegida_) return;
+    Dir1_->setText(QDir::toNativeSeparators(Destino_Predeterminado_CDROM(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), Text1_->text())));
+}
+
+QString CDROM::carpetaExistente() const
+{
+    QDir d(Dir1_->text().trimmed());
+    while (!d.exists() && !d.isRoot() && d.cdUp()) {}
+    return d.exists() ? d.absolutePath() : QDir::homePath();
 }
 
 QToolButton* CDROM::nuevoBoton(const char* nombre, const QString& consejo, int icono, void (CDROM::*orden)())
@@ -157,16 +211,15 @@ QToolButton* CDROM::nuevoBoton(const char* nombre, const QString& consejo, int i
     return b;
 }
 
-QCheckBox* CDROM::casilla(const char* nombre, const QString& texto)
+QCheckBox* CDROM::casilla(const char* nombre, const QString& texto, bool Grupo_CDROM::*opcion)
 {
     auto* b = new QCheckBox(texto, contenido_);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setChecked(true);
-    // Only the user's clicks change the group; filling the boxes does not.
-    connect(b, &QCheckBox::clicked, this, [this] {
-        g_.autoejecucion = Check1_->isChecked();
-        g_.poner_icono = Check2_->isChecked();
-        g_.incluir_instalador = Check3_->isChecked();
+    // Only the user's clicks change the group, each its own option (a box that is off
+    // because its source is missing keeps the group's choice); filling the boxes does not.
+    connect(b, &QCheckBox::clicked, this, [this, opcion](bool marcada) {
+        g_.*opcion = marcada;
         g_.guardado = false;
     });
     return b;
@@ -246,7 +299,8 @@ void CDROM::ponerControles()
     Text2_->setText(g_.titulo);
     Check1_->setChecked(g_.autoejecucion);
     Check2_->setChecked(g_.poner_icono);
-    Check3_->setChecked(g_.incluir_instalador);
+    Check3_->setChecked(g_.incluir_instalador && instalador_.disponible());
+    destinoPredeterminado();
 }
 
 bool CDROM::seguirSinGuardar()
@@ -271,7 +325,7 @@ void CDROM::Abrir()
 {
     if (!seguirSinGuardar()) return;
     const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Abre grupo de trabajos"), QStringLiteral("Grupo|*.grk"),
-                                                   Dir1_->text(), false);
+                                                   carpetaExistente(), false);
     if (elegidos.isEmpty()) return;
     Cursor_Ocupado ocupado;
     switch (g_.Abrir(elegidos.first())) {
@@ -282,6 +336,7 @@ void CDROM::Abrir()
         break;
     case Grupo_CDROM::Abierto::Sin_Marca:
         Text1_->setText(g_.identificador);
+        destinoPredeterminado();
         c_.avisos.mensaje(QStringLiteral("Error de CRC en relación de trabajos..."), kAtencion, Avisos::Icono::Informacion);
         break;
     case Grupo_CDROM::Abierto::Error: break;
@@ -291,7 +346,7 @@ void CDROM::Abrir()
 void CDROM::Guardar()
 {
     const QString ruta = c_.dialogos.guardar(QStringLiteral("Guardar grupo de trabajos"), QStringLiteral("Grupo|*.grk"),
-                                             Dir1_->text());
+                                             carpetaExistente());
     if (ruta.isEmpty()) return;
     Cursor_Ocupado ocupado;
     g_.identificador = Text1_->text();
@@ -344,8 +399,39 @@ void CDROM::Bajar()
 
 void CDROM::Elegir_Carpeta()
 {
-    const QString elegida = c_.dialogos.carpeta(QStringLiteral("Carpeta de creación"), Dir1_->text());
-    if (!elegida.isEmpty()) Dir1_->setText(QDir::toNativeSeparators(elegida));
+    const QString elegida = c_.dialogos.carpeta(QStringLiteral("Carpeta de creación"), carpetaExistente());
+    if (elegida.isEmpty()) return;
+    carpetaElegida_ = true;
+    Dir1_->setText(QDir::toNativeSeparators(elegida));
+}
+
+void CDROM::Elegir_Paquete()
+{
+    const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Paquete de instalación de Quizpilot"),
+                                                   QStringLiteral("Paquete de instalación|*.deb"), QDir::homePath(), false);
+    if (elegidos.isEmpty()) return;
+    if (!ajustes::Paquete_Instalador.guardar(QFileInfo(elegidos.first()).absoluteFilePath()))
+        c_.avisos.mensaje(QStringLiteral("No se pudo guardar la ruta del paquete de instalación."), kAtencion,
+                          Avisos::Icono::Critico);
+    // Naming a package is asking for it on the disc.
+    g_.incluir_instalador = true;
+    revisarInstalador();
+    if (!instalador_.disponible())
+        c_.avisos.mensaje(instalador_.motivo, kAtencion, Avisos::Icono::Critico);
+}
+
+bool CDROM::vaciarCarpetaAjena(const QString& carpeta, const QStringList& aBorrar)
+{
+    constexpr int kNombrados = 15;
+    QString lista;
+    for (const QString& a : aBorrar.mid(0, kNombrados)) lista += QStringLiteral("\n    ") + a;
+    if (aBorrar.size() > kNombrados) lista += QStringLiteral("\n    (y %1 más)").arg(aBorrar.size() - kNombrados);
+    return c_.avisos.mensaje(QStringLiteral("La carpeta %1 no parece un disco de trabajos (no tiene autorun.inf y trabajos/).\n\n"
+                                            "Al crear el disco se borrarán o reemplazarán:%2\n\n¿Desea continuar?")
+                                 .arg(carpeta, lista),
+                             QStringLiteral("Crear carpeta"), Avisos::Icono::Pregunta, Avisos::Botones::SiNo,
+                             Avisos::Respuesta::No)
+        == Avisos::Respuesta::Si;
 }
 
 void CDROM::paso(const QString& texto)
@@ -367,7 +453,8 @@ void CDROM::Construir()
     // the editor happens to run.
     if (carpeta.isEmpty() || QDir::isRelativePath(carpeta)) {
         c_.avisos.mensaje(QStringLiteral("Ruta no válida...."), QStringLiteral("Error"), Avisos::Icono::Critico);
-        Dir1_->setText(QDir::homePath());
+        carpetaElegida_ = false;
+        destinoPredeterminado();
         return;
     }
     if (c_.avisos.mensaje(QStringLiteral("Ruta: ") + carpeta + QStringLiteral("\n\n¿Desea crear la carpeta de CD-ROM en esa ruta?"),
@@ -375,6 +462,14 @@ void CDROM::Construir()
                           Avisos::Respuesta::No)
         != Avisos::Respuesta::Si)
         return;
+    g_.identificador = Text1_->text();
+    g_.titulo = Text2_->text();
+    Proyecto_CDROM p = g_.Proyecto();
+    p.incluir_instalador = p.incluir_instalador && instalador_.disponible();
+    // Asked before the build starts, with the files named; the build asks again only if
+    // what it would remove has changed meanwhile.
+    const Destino_CDROM destino = Revisar_Destino_CDROM(carpeta, p);
+    if (!destino.es_disco && !destino.a_borrar.isEmpty() && !vaciarCarpetaAjena(carpeta, destino.a_borrar)) return;
 
     List1_->clear();
     Label3_->clear();
@@ -385,16 +480,19 @@ void CDROM::Construir()
     {
         Cursor_Ocupado ocupado;
         contenido_->setEnabled(false);
-        g_.identificador = Text1_->text();
-        g_.titulo = Text2_->text();
         Entorno_CDROM e{instalar_, c_.carpetas.Programa, reloj_, [this](const QString& s) { paso(s); },
                         [this](const Modulo_Trabajos::Aviso_Fallo& a) {
                             c_.avisos.mensaje(a.texto, a.titulo, Avisos::Icono::Critico);
                         }};
-        fallo = Construir_CDROM(carpeta, g_.Proyecto(), e);
+        e.paquete = instalador_.paquete;
+        e.confirmarBorrado = [&](const QStringList& aBorrar) {
+            return aBorrar == destino.a_borrar || vaciarCarpetaAjena(carpeta, aBorrar);
+        };
+        fallo = Construir_CDROM(carpeta, p, e);
         Picture1_->hide();
         contenido_->setEnabled(true);
     }
+    if (fallo && fallo->cancelado) return;
     if (fallo) c_.avisos.mensaje(fallo->texto, fallo->titulo, Avisos::Icono::Critico);
     else
         c_.avisos.mensaje(QStringLiteral("Carpeta para creación de CD-ROM creada correctamente"),

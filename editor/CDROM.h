@@ -26,7 +26,7 @@ public:
 
     // Where the launcher, the icon and the installer come from (Carpeta_Instalar()
     // unless a test says otherwise) and the clock that stamps the list.
-    void ponerInstalar(const QString& carpeta) { instalar_ = carpeta; }
+    void ponerInstalar(const QString& carpeta);
     void ponerReloj(Reloj_Fecha reloj) { reloj_ = std::move(reloj); }
 
     // The buttons' commands.
@@ -38,6 +38,8 @@ public:
     void Subir();
     void Bajar();
     void Elegir_Carpeta();
+    // Names the installer package (.deb) to put on discs, kept in the settings.
+    void Elegir_Paquete();
     void Construir();
 
     const Grupo_CDROM& grupo() const { return g_; }
@@ -50,7 +52,7 @@ public:
 
 private:
     QToolButton* nuevoBoton(const char* nombre, const QString& consejo, int icono, void (CDROM::*orden)());
-    QCheckBox* casilla(const char* nombre, const QString& texto);
+    QCheckBox* casilla(const char* nombre, const QString& texto, bool Grupo_CDROM::*opcion);
     void cabecera();
     void rellenar();
     void seleccionar();
@@ -58,10 +60,21 @@ private:
     void ponerControles();
     bool seguirSinGuardar();
     void paso(const QString& texto);
+    // The installer is offered only when its package is found; otherwise the box is off
+    // and a line says why.
+    void revisarInstalador();
+    // The target follows the identifier (a folder named after the disc in the documents
+    // folder) until the author chooses or types one.
+    void destinoPredeterminado();
+    // The target, or the nearest folder above it that exists, for starting dialogs.
+    QString carpetaExistente() const;
+    bool vaciarCarpetaAjena(const QString& carpeta, const QStringList& aBorrar);
 
     Contexto_Editor& c_;
     Grupo_CDROM g_;
     QString instalar_;
+    Instalador_CDROM instalador_;
+    bool carpetaElegida_ = false;
     Reloj_Fecha reloj_ = Reloj_Sistema();
     bool rellenando_ = false;
 
@@ -73,6 +86,7 @@ private:
     QCheckBox* Check2_ = nullptr;
     QCheckBox* Check3_ = nullptr;
     QLineEdit* Dir1_ = nullptr;
+    QLabel* Label_Instalador_ = nullptr;
     QWidget* Picture1_ = nullptr;
     QLabel* Label3_ = nullptr;
     QListWidget* List1_ = nullptr;

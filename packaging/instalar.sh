@@ -10,18 +10,34 @@ carpeta=$(CDPATH='' cd -- "$(dirname -- "$0")" && pwd) || exit 1
 paquete="$carpeta/quizarion.deb"
 titulo="Instalar Quizarion"
 
+# The messages are UTF-8 (this file's own encoding). Each dialog program gets them in a
+# form it shows with their accents, whatever the session's locale:
+# - zenity and kdialog read their arguments in the locale's encoding: under a locale that
+#   is not UTF-8 (C, POSIX, a Latin-1 one) they run under C.UTF-8;
+# - xmessage draws the bytes with a Latin-1 font and knows nothing of UTF-8: it gets the
+#   text converted to ISO-8859-1, under the C locale.
+utf8() {
+    case "$(locale charmap 2>/dev/null)" in
+        UTF-8 | utf-8 | utf8) "$@" ;;
+        *) LC_ALL=C.UTF-8 "$@" ;;
+    esac
+}
+latin1() {
+    printf '%s' "$1" | iconv -f UTF-8 -t ISO-8859-1//TRANSLIT 2>/dev/null || printf '%s' "$1"
+}
+
 # A message the user sees: a desktop dialog where one exists, the terminal otherwise.
 avisar() {  # kind (error|info), text
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
         if command -v zenity >/dev/null 2>&1; then
-            zenity "--$1" --title="$titulo" --no-markup --text="$2" 2>/dev/null && return 0
+            utf8 zenity "--$1" --title="$titulo" --no-markup --text="$2" 2>/dev/null && return 0
         fi
         if command -v kdialog >/dev/null 2>&1; then
             if [ "$1" = error ]; then k=--error; else k=--msgbox; fi
-            kdialog --title "$titulo" "$k" "$2" 2>/dev/null && return 0
+            utf8 kdialog --title "$titulo" "$k" "$2" 2>/dev/null && return 0
         fi
         if command -v xmessage >/dev/null 2>&1; then
-            xmessage -center -title "$titulo" "$2" 2>/dev/null && return 0
+            LC_ALL=C xmessage -center -title "$(latin1 "$titulo")" "$(latin1 "$2")" 2>/dev/null && return 0
         fi
     fi
     printf '%s\n' "$2" >&2

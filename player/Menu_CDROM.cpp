@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,7 @@ constexpr int kBotonAncho = 170;
 constexpr int kBotonAlto = 40;
 constexpr int kCerrarLado = 22;
 constexpr int kAbajo = 12; // margin under the buttons
+constexpr int kTituloMinimo = 80; // the title column never shrinks below this
 
 // The three small icons of the list, by mode: a test, a graded course, a corrected test.
 QIcon iconoModo(int n)
@@ -140,10 +145,10 @@ Menu_CDROM::Menu_CDROM(Estado_Run& estado, Avisos& avisos, QWidget* padre,
     LW1_->header()->setStretchLastSection(false);
     LW1_->header()->setSectionsMovable(false);
     for (int c = 2; c < menu_cdrom::kColumnas; ++c) LW1_->headerItem()->setTextAlignment(c, Qt::AlignCenter);
-    // Narrow enough that the title and the four counters show without scrolling.
     LW1_->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    const int anchos[menu_cdrom::kColumnas] = {40, 168, 44, 54, 44, 48, 70, 52, 62, 72, 70, 124};
-    for (int c = 0; c < menu_cdrom::kColumnas; ++c) LW1_->setColumnWidth(c, anchos[c]);
+    // Every column fits the window (ajustarColumnas): nothing to scroll sideways.
+    LW1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LW1_->setTextElideMode(Qt::ElideRight);
     const int altoLista = kAlto - kArribaLista - kBotonAlto - 2 * kAbajo - 18;
     LW1_->setGeometry(0, kArribaLista, kAncho, altoLista);
     connect(LW1_, &QTreeWidget::currentItemChanged, this, [this] { alSeleccionar(); });
@@ -200,12 +205,39 @@ void Menu_CDROM::llenarLista()
         it->setIcon(0, iconoModo(f.icono));
         it->setData(0, Qt::UserRole, f.clave());
         for (int c = 2; c < menu_cdrom::kColumnas; ++c) it->setTextAlignment(c, Qt::AlignCenter);
+        // The title column is the one that gives way: the whole title in its tooltip.
+        it->setToolTip(1, f.columnas.value(1));
         items << it;
     }
     LW1_->addTopLevelItems(items);
+    ajustarColumnas();
     // Nothing is chosen until the student picks a row.
     LW1_->setCurrentItem(nullptr);
     LW1_->clearSelection();
+}
+
+void Menu_CDROM::ajustarColumnas()
+{
+    QHeaderView* cabecera = LW1_->header();
+    const QFontMetrics letra(LW1_->font());
+    const int margen = 2 * (LW1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LW1_) + 1) + 6;
+    // What the list shows without scrolling sideways, room kept for the vertical bar.
+    const int disponible = LW1_->width() - 2 * LW1_->frameWidth()
+        - LW1_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LW1_->verticalScrollBar());
+    int resto = disponible;
+    for (int c = 0; c < menu_cdrom::kColumnas; ++c) {
+        if (c == 1) continue;
+        // As wide as its header or its widest value, whichever is wider.
+        int ancho = cabecera->sectionSizeHint(c);
+        for (int i = 0; i < LW1_->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = LW1_->topLevelItem(i);
+            const int icono = it->icon(c).isNull() ? 0 : LW1_->iconSize().width() + 4;
+            ancho = std::max(ancho, letra.horizontalAdvance(it->text(c)) + icono + margen);
+        }
+        LW1_->setColumnWidth(c, ancho);
+        resto -= ancho;
+    }
+    LW1_->setColumnWidth(1, std::max(resto, kTituloMinimo));
 }
 
 void Menu_CDROM::alSeleccionar()

@@ -47,6 +47,9 @@ protected:
 
 private:
     void llenarLista();
+    // The columns fit the window's width: each but the title as wide as its header or its
+    // widest value, the title what is left (cut short, whole in its tooltip).
+    void ajustarColumnas();
     void alSeleccionar();
     void ponerBotones(const Botones_CDROM& b);
     void elegir(const std::optional<Eleccion_CDROM>& e);

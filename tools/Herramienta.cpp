@@ -33,7 +33,7 @@ const char* const kUso =
     "     quizarion export ARCHIVO.trk SALIDA.{gift,xml}\n"
     "     quizarion setting get|set|delete APLICACION SECCION [CLAVE [VALOR]]\n"
     "     quizarion cd CARPETA --id ID --title TITULO [--no-autorun] [--no-icon] [--no-installer]\n"
-    "                  [--instalar CARPETA] TRABAJO.trk...";
+    "                  [--instalar CARPETA] [--instalar-deb PAQUETE.deb] TRABAJO.trk...";
 
 int uso(QTextStream& err)
 {
@@ -227,16 +227,20 @@ int setting(const QStringList& a, QTextStream& out, QTextStream& err)
 
 // The CD/DVD folder of the editor's CDROM window, from the command line: the same
 // routine, the options on unless turned off. The build list goes to a scratch folder,
-// so the editor's own is left as it is.
+// so the editor's own is left as it is. The installer goes on the disc when its package
+// is found (--instalar-deb, else the editor's setting, else the usual places); when it
+// is not, the disc is made without it and the tool says why, unless the package was
+// named, which makes its absence an error.
 int cd(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.isEmpty() || a[0].startsWith(u'-')) return uso(err);
     Proyecto_CDROM p;
     QString instalar = Carpeta_Instalar();
-    bool conId = false, conTitulo = false;
+    QString paquete;
+    bool conId = false, conTitulo = false, conPaquete = false;
     for (qsizetype i = 1; i < a.size(); ++i) {
         const QString& x = a[i];
-        const bool conValor = x == u"--id" || x == u"--title" || x == u"--instalar";
+        const bool conValor = x == u"--id" || x == u"--title" || x == u"--instalar" || x == u"--instalar-deb";
         if (conValor && i + 1 >= a.size()) return fallo(err, QStringLiteral("falta el valor de %1").arg(x));
         if (x == u"--id") {
             p.identificador = a[++i];
@@ -246,6 +250,9 @@ int cd(const QStringList& a, QTextStream& out, QTextStream& err)
             conTitulo = true;
         } else if (x == u"--instalar") {
             instalar = a[++i];
+        } else if (x == u"--instalar-deb") {
+            paquete = a[++i];
+            conPaquete = true;
         } else if (x == u"--no-autorun") {
             p.autoejecucion = false;
         } else if (x == u"--no-icon") {
@@ -266,9 +273,21 @@ int cd(const QStringList& a, QTextStream& out, QTextStream& err)
         return fallo(err, QStringLiteral("identificador no válido: '%1' (un nombre sin barras de %2 caracteres como mucho)")
                               .arg(p.identificador)
                               .arg(disco_cd::kLargoIdentificador));
+    Entorno_CDROM e;
+    QString sinInstalador;
+    if (p.incluir_instalador) {
+        const Instalador_CDROM i =
+            Buscar_Instalador_CDROM(instalar, conPaquete ? paquete : ajustes::Paquete_Instalador.leer());
+        if (!i.disponible() && conPaquete) return fallo(err, i.motivo);
+        if (i.disponible()) {
+            e.paquete = i.paquete;
+        } else {
+            p.incluir_instalador = false;
+            sinInstalador = i.motivo;
+        }
+    }
     QTemporaryDir programa;
     if (!programa.isValid()) return fallo(err, QStringLiteral("no se puede crear una carpeta temporal"));
-    Entorno_CDROM e;
     e.instalar = instalar;
     e.programa = programa.path();
     QString avisoLista;
@@ -278,6 +297,9 @@ int cd(const QStringList& a, QTextStream& out, QTextStream& err)
         return fallo(err, QStringLiteral("no se pudo crear la carpeta del CD '%1': %2").arg(a[0], causa));
     }
     out << QStringLiteral("Carpeta para CD-ROM creada: %1 (%2 trabajos)").arg(a[0]).arg(p.trabajos.size()) << Qt::endl;
+    if (!sinInstalador.isEmpty())
+        out << QStringLiteral("Sin instalador de Quizpilot: %1 Indíquelo con --instalar-deb PAQUETE.deb.").arg(sinInstalador)
+            << Qt::endl;
     return kBien;
 }
 

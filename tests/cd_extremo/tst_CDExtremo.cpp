@@ -1,16 +1,19 @@
 // A work disc from the author's hands to the student's, as each would use it: three
 // works (one a course) built into a folder from the editor's CDROM window and again by
-// `quizarion cd`, the two folders alike; the real `iniciar` started from the disc,
-// pointing the player's settings at the disc and starting the player with "#"; then
-// the player's own CD start-up: its menu lists the three works, a test taken through
-// the real run screens shows its counters, repeating adds the "(R)" row, and the
-// course stays startable.
+// `quizarion cd`, the two folders alike; both rebuilt from the works already on them,
+// and alike again; the disc started as a desktop starts removable media, through its
+// autorun.sh, which runs the real `iniciar`, pointing the player's settings at the disc
+// and starting the player with "#"; then the player's own CD start-up: its menu lists
+// the three works, a test taken through the real run screens shows its counters, its
+// score and its date within the window, repeating adds the "(R)" row, and the course
+// stays startable. QUIZ_CAPTURAS=<folder> keeps the screens of each step.
 #include "Ajustes.h"
 #include "Alumno_CDROM.h"
 #include "Avisos_Grabados.h"
 #include "Banco_Editor.h"
 #include "Base_Alumno.h"
 #include "CDROM.h"
+#include "Capturas.h"
 #include "ClavesAjustes.h"
 #include "Construir_CDROM.h"
 #include "Fabrica_CDROM.h"
@@ -22,6 +25,7 @@
 #include "Modulo_Trabajos.h"
 #include "Pantallas_Player.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -105,6 +109,25 @@ private Q_SLOTS:
             v->boton("Command3")->click();
             QCOMPARE(editor.avisos.mostrados.size(), 2);
             QCOMPARE(editor.avisos.mostrados[1].titulo, QStringLiteral("Carpeta creada"));
+            guardarCaptura(v->grab().toImage(), QStringLiteral("extremo_1_editor_cdrom"));
+
+            // The same disc again, from the works now on it: a new group, the disc's own
+            // packages, the same title and identifier; the disc is rebuilt without a question.
+            editor.avisos.respuestas << Avisos::Respuesta::Si; // the group was not saved
+            v->boton("Command1")->click();
+            QStringList enElDisco;
+            for (int n = 1; n <= 3; ++n) enElDisco << disco() + QStringLiteral("/trabajos/%1.trk").arg(n, 3, 10, QChar(u'0'));
+            editor.dialogos.aperturas << enElDisco;
+            v->boton("Command8")->click();
+            for (auto [nombre, texto] : {std::pair{"Text2", kTitulo}, {"Text1", kIdentificador}}) {
+                auto* campo = v->findChild<QLineEdit*>(QLatin1String(nombre));
+                campo->selectAll();
+                QTest::keyClicks(campo, texto);
+            }
+            editor.avisos.mostrados.clear();
+            editor.avisos.respuestas << Avisos::Respuesta::Si;
+            v->boton("Command3")->click();
+            QCOMPARE(editor.titulos(), QStringList({"Crear carpeta", "Carpeta creada"}));
             editor.avisos.respuestas << Avisos::Respuesta::Si; // leave without saving the group
             v->reject();
         };
@@ -117,19 +140,27 @@ private Q_SLOTS:
             QStringList{"cd", porHerramienta, "--id", kIdentificador, "--title", kTitulo, "--instalar", instalar} + paquetes);
         QVERIFY2(s.codigo == 0, qPrintable(s.err));
 
+        // The tool rebuilds its disc from the works on it, too.
+        QStringList enElDisco;
+        for (int n = 1; n <= 3; ++n) enElDisco << porHerramienta + QStringLiteral("/trabajos/%1.trk").arg(n, 3, 10, QChar(u'0'));
+        const herramienta_prueba::Salida otra = herramienta_prueba::ejecutar(
+            QStringList{"cd", porHerramienta, "--id", kIdentificador, "--title", kTitulo, "--instalar", instalar} + enElDisco);
+        QVERIFY2(otra.codigo == 0, qPrintable(otra.err));
+
         const auto a = fabrica_cd::arbol(disco()), b = fabrica_cd::arbol(porHerramienta);
         QCOMPARE(a.keys(), b.keys());
         QVERIFY(fabrica_cd::sinFechas(a) == fabrica_cd::sinFechas(b));
         for (const char* f : {"trabajos/001.trk", "trabajos/002.trk", "trabajos/003.trk", "trabajos/CIENCIAS2.wrk",
                               "trabajos/textos.dxt", "iniciar", "icono/icono.ico", "instalar/instalar.sh",
-                              "instalar/quizarion.deb", "autorun.inf"})
+                              "instalar/quizarion.deb", "autorun.inf", "autorun.sh"})
             QVERIFY2(a.contains(QLatin1String(f)), f);
-        QCOMPARE(a.value(QStringLiteral("trabajos/003.trk")), fabrica_cd::leer(paquetes[2]));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(a.value(QStringLiteral("trabajos/%1.trk").arg(n, 3, 10, QChar(u'0'))), fabrica_cd::leer(paquetes[n - 1]));
         QVERIFY(QFileInfo(disco() + QStringLiteral("/iniciar")).isExecutable());
     }
 
-    // 2. The student opens the disc: `iniciar` tells the player where the disc is and
-    // starts it with "#". The player is the real one, through a small wrapper that
+    // 2. The student opens the disc: the desktop runs its autorun.sh, which starts
+    // `iniciar`; it tells the player where the disc is and starts it with "#". The player is the real one, through a small wrapper that
     // records its command line and process id; it shows that it runs in CD mode by making
     // its own copy of the disc's list. It is then ended: its menu is driven in-process below.
     void iniciarArrancaElPlayer()
@@ -152,7 +183,7 @@ private Q_SLOTS:
         env.insert(QStringLiteral("QUIZARION_HOME"), casa); // the player's own folder, apart from this test's
         iniciar.setProcessEnvironment(env);
         iniciar.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        iniciar.start(disco() + QStringLiteral("/iniciar"), {});
+        iniciar.start(disco() + QStringLiteral("/autorun.sh"), {});
         QVERIFY2(iniciar.waitForStarted(60000), qPrintable(iniciar.errorString()));
         auto cierre = qScopeGuard([&] {
             if (iniciar.state() != QProcess::NotRunning) {
@@ -217,9 +248,20 @@ private Q_SLOTS:
             clic(hijo<Imagen_Pulsable>(m, "Command2"));
             QCOMPARE(m.eleccion(), Menu_CDROM::kElegido);
         };
-        // Its counters (one right, one wrong); it can only be repeated now.
+        // Its counters (one right, one wrong), its score and its date, all within the
+        // window; it can only be repeated now.
         menus << [&](Menu_CDROM& m) {
             QCOMPARE(fila(m, 0).mid(6, 4), (QStringList{"1", "0", "1", "0"}));
+            const Registro_Trabajo hecho = Registro_Trabajo::Desde_Bytes(
+                fabrica_cd::leer(e.Ruta_Aplicacion + QStringLiteral("wrk/CIENCIAS2.wrk")).left(Registro_Trabajo::kTamano));
+            QCOMPARE(hecho.Estado, quint8(1));
+            QCOMPARE(fila(m, 0).value(10), QString::number(hecho.Puntuacion));
+            QVERIFY(!fila(m, 0).value(11).isEmpty());
+            auto* cabecera = hijo<QTreeWidget>(m, "LW1")->header();
+            for (int c : {10, 11})
+                QVERIFY(cabecera->sectionViewportPosition(c) + cabecera->sectionSize(c)
+                        <= hijo<QTreeWidget>(m, "LW1")->viewport()->width());
+            guardarCaptura(m.grab().toImage(), QStringLiteral("extremo_3_menu_con_resultado"));
             auto* lista = hijo<QTreeWidget>(m, "LW1");
             lista->setCurrentItem(lista->topLevelItem(0));
             QVERIFY(!hijo<Imagen_Pulsable>(m, "Command2")->isEnabled());

@@ -1,9 +1,11 @@
 // The CD/DVD builder without widgets: the folder written for a group (packages under
 // neutral names, the list read back entry by entry, the description, autorun.inf byte
-// for byte), the options and the autorun rule, the identifier's case and its refusal
-// when it is no plain name, a rebuild that leaves nothing stale and never writes
-// through a link, a missing source named in the error; the group file saved and
-// reopened, a damaged one, the 200 limit, removing and moving.
+// for byte, autorun.sh that starts the launcher), the options and the autorun rule, the
+// identifier's case and its refusal when it is no plain name, a rebuild that leaves
+// nothing stale and never writes through a link, a rebuild from works on the disc
+// itself, a failed build that leaves the disc as it was, a folder that is no disc
+// emptied only when agreed; where the installer package is found; the group file saved
+// and reopened, a damaged one, the 200 limit, removing and moving.
 #include "Archivos_Texto.h"
 #include "Construir_CDROM.h"
 #include "Fabrica_CDROM.h"
@@ -11,8 +13,11 @@
 #include "Registro_Texto.h"
 #include "Registro_Trabajo.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace fabrica_cd;
 
@@ -54,6 +59,27 @@ struct Banco
 };
 
 QStringList todos(const QString& carpeta) { return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+
+// Every entry under `carpeta`, links as links, with the bytes of its files: what must
+// not change when a build fails.
+QMap<QString, QByteArray> estado(const QString& carpeta)
+{
+    QMap<QString, QByteArray> m;
+    const QDir raiz(carpeta);
+    std::function<void(const QString&)> recorrer = [&](const QString& c) {
+        for (const QFileInfo& f : QDir(c).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            const QString r = raiz.relativeFilePath(f.absoluteFilePath());
+            if (f.isSymLink()) m.insert(r + QStringLiteral(" -> ") + f.symLinkTarget(), {});
+            else if (f.isDir()) {
+                m.insert(r + u'/', {});
+                recorrer(f.absoluteFilePath());
+            } else
+                m.insert(r, leer(f.absoluteFilePath()));
+        }
+    };
+    recorrer(carpeta);
+    return m;
+}
 } // namespace
 
 class tst_Construir_CDROM : public QObject
@@ -124,7 +150,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("autorun"); // empty: no autorun.inf
         QTest::newRow("ninguna") << false << false << false << QStringList{"icono", "instalar", "trabajos"} << QByteArray();
         QTest::newRow("solo autoejecución") << true << false << false
-                                            << QStringList{"icono", "iniciar", "instalar", "trabajos"} << QByteArray();
+                                            << QStringList{"autorun.sh", "icono", "iniciar", "instalar", "trabajos"} << QByteArray();
         QTest::newRow("solo icono") << false << true << false
                                     << QStringList{"autorun.inf", "icono", "instalar", "trabajos"}
                                     << QByteArray("[autorun]\r\nlabel=Curso3b\r\nicon=icono/icono.ico\r\n");
@@ -132,7 +158,7 @@ private Q_SLOTS:
                                          << QStringList{"autorun.inf", "icono", "instalar", "trabajos"}
                                          << QByteArray("[autorun]\r\nlabel=Curso3b\r\n");
         QTest::newRow("autoejecución e instalador")
-            << true << false << true << QStringList{"autorun.inf", "icono", "iniciar", "instalar", "trabajos"}
+            << true << false << true << QStringList{"autorun.inf", "autorun.sh", "icono", "iniciar", "instalar", "trabajos"}
             << QByteArray("[autorun]\r\nlabel=Curso3b\r\nopen=iniciar\r\n");
     }
     void opciones()
@@ -180,32 +206,259 @@ private Q_SLOTS:
         QCOMPARE(Registro_Trabajo::Desde_Bytes(lista.mid(Registro_Trabajo::kTamano, Registro_Trabajo::kTamano)).Marca, 0);
     }
 
+    // Every source is checked before anything is touched: a missing one is named, no step
+    // is taken and the disc built before stays as it was.
     void fuenteQueFalta_data()
     {
         QTest::addColumn<QString>("falta"); // a file of the instalar folder, or "trabajo"
-        QTest::addColumn<QStringList>("pasos_finales");
-        QTest::newRow("iniciar") << "iniciar" << QStringList{"Creando iniciador...", "copiando iniciar"};
-        QTest::newRow("icono") << "icono.ico" << QStringList{"Creando icono...", "copiando ICONO"};
-        QTest::newRow("instalador") << "instalar.sh" << QStringList{"Creando carpeta de instalar...", "copiando Instalador 1/2"};
-        QTest::newRow("paquete del instalador") << "quizarion.deb" << QStringList{"copiando Instalador 1/2", "copiando Instalador 2/2"};
-        QTest::newRow("un trabajo") << "trabajo" << QStringList{"copiando trabajo ... 1", "copiando trabajo ... 2"};
+        QTest::newRow("iniciar") << "iniciar";
+        QTest::newRow("icono") << "icono.ico";
+        QTest::newRow("instalador") << "instalar.sh";
+        QTest::newRow("paquete del instalador") << "quizarion.deb";
+        QTest::newRow("un trabajo") << "trabajo";
     }
     void fuenteQueFalta()
     {
         QFETCH(QString, falta);
-        QFETCH(QStringList, pasos_finales);
         Banco b;
+        QVERIFY(!Construir_CDROM(b.destino, b.proyecto(), b.entorno()));
+        const auto antes = estado(b.destino);
+        b.pasos.clear();
         const QString ruta = falta == u"trabajo" ? b.trabajos[1] : QDir(b.instalar).filePath(falta);
         QVERIFY(QFile::remove(ruta));
         const auto fallo = Construir_CDROM(b.destino, b.proyecto(), b.entorno());
         QVERIFY(fallo);
+        QVERIFY(!fallo->cancelado);
         const QString T = QDir(b.destino).absolutePath() + u'/';
         QCOMPARE(fallo->titulo, QStringLiteral("Error nº: 53"));
         QCOMPARE(fallo->texto, QStringLiteral("ERROR al crear carpeta para CD-ROM\n\nNo se encontró el archivo '%1'\n\nRuta: [%2]")
                                    .arg(ruta, T));
-        QCOMPARE(b.pasos.mid(b.pasos.size() - 2), pasos_finales);
-        // The build stopped there: no list, no description.
-        QVERIFY(!QFile::exists(b.en(QStringLiteral("trabajos/textos.dxt"))));
+        QCOMPARE(b.pasos, QStringList());
+        QCOMPARE(estado(b.destino), antes);
+    }
+
+    // The works of a disc rebuilt in another order, taken from the disc itself: each is
+    // read before its place is emptied.
+    void reconstruirDesdeElDisco()
+    {
+        Banco b;
+        QVERIFY(!Construir_CDROM(b.destino, b.proyecto(), b.entorno()));
+        const QByteArray uno = leer(b.en(QStringLiteral("trabajos/001.trk")));
+        const QByteArray dos = leer(b.en(QStringLiteral("trabajos/002.trk")));
+        Proyecto_CDROM p = b.proyecto();
+        p.trabajos = {b.en(QStringLiteral("trabajos/002.trk")), b.en(QStringLiteral("trabajos/001.trk"))};
+        const auto fallo = Construir_CDROM(b.destino, p, b.entorno());
+        QVERIFY2(!fallo, qPrintable(fallo ? fallo->texto : QString()));
+        QCOMPARE(leer(b.en(QStringLiteral("trabajos/001.trk"))), dos);
+        QCOMPARE(leer(b.en(QStringLiteral("trabajos/002.trk"))), uno);
+        QCOMPARE(todos(b.en(QStringLiteral("trabajos"))), QStringList({"001.trk", "002.trk", "CURSO3B.wrk", "textos.dxt"}));
+        // The hidden folder of the build does not stay on the disc.
+        QCOMPARE(todos(b.destino), QStringList({"autorun.inf", "autorun.sh", "icono", "iniciar", "instalar", "trabajos"}));
+        const auto lista = leer(b.en(QStringLiteral("trabajos/CURSO3B.wrk")));
+        QCOMPARE(Registro_Trabajo::Desde_Bytes(lista.mid(0, Registro_Trabajo::kTamano)).Titulo.trimmed(), QStringLiteral("Restas con ñ"));
+    }
+
+    // A build that fails while moving the new disc into place puts back every file it had
+    // moved, and a link that stood for a folder: here the place of the installer package
+    // is taken by a folder, after the works and the icon were moved.
+    void falloAlColocarDejaElDisco()
+    {
+        Banco b;
+        Proyecto_CDROM p = b.proyecto();
+        p.trabajos = b.trabajos.mid(0, 2);
+        QVERIFY(!Construir_CDROM(b.destino, p, b.entorno()));
+        QVERIFY(QFile::remove(b.en(QStringLiteral("instalar/quizarion.deb"))));
+        QVERIFY(escribir(b.en(QStringLiteral("instalar/quizarion.deb/dentro")), "ocupado"));
+        const QString fuera = b.tmp.filePath(QStringLiteral("fuera"));
+        QVERIFY(escribir(fuera + QStringLiteral("/ajeno.ico"), "ajeno"));
+        QVERIFY(QDir(b.en(QStringLiteral("icono"))).removeRecursively());
+        QVERIFY(QFile::link(fuera, b.en(QStringLiteral("icono"))));
+        const auto antes = estado(b.destino);
+        const auto fallo = Construir_CDROM(b.destino, b.proyecto(), b.entorno());
+        QVERIFY(fallo);
+        QVERIFY2(fallo->texto.contains(QStringLiteral("No se pudo mover")), qPrintable(fallo->texto));
+        QCOMPARE(estado(b.destino), antes);
+        QCOMPARE(todos(fuera), QStringList{"ajeno.ico"});
+    }
+
+    // A folder that does not look like a disc keeps its files unless the caller agrees
+    // after seeing them; a disc (trabajos/ with textos.dxt, or with autorun.inf) is
+    // rebuilt without asking.
+    void carpetaQueNoEsDisco_data()
+    {
+        QTest::addColumn<QStringList>("hay");         // files made first ("x/" a folder, "x>" a link to elsewhere)
+        QTest::addColumn<bool>("es_disco");
+        QTest::addColumn<QStringList>("a_borrar");
+        QTest::newRow("no existe") << QStringList() << false << QStringList();
+        QTest::newRow("vacía") << QStringList{"./"} << false << QStringList();
+        QTest::newRow("con otros archivos") << QStringList{"notas.txt", "fotos/a.jpg"} << false << QStringList();
+        QTest::newRow("carpeta personal") << QStringList{"trabajos/informe.odt", "instalar/.oculto", "notas.txt"} << false
+                                          << QStringList{"trabajos/informe.odt", "instalar/.oculto"};
+        QTest::newRow("un iniciar ajeno") << QStringList{"iniciar", "autorun.sh"} << false << QStringList{"iniciar", "autorun.sh"};
+        QTest::newRow("enlace por icono") << QStringList{"icono>"} << false << QStringList{"icono"};
+        QTest::newRow("disco con autorun.inf") << QStringList{"autorun.inf", "trabajos/001.trk"} << true
+                                               << QStringList{"trabajos/001.trk", "autorun.inf"};
+        QTest::newRow("disco sin autorun.inf") << QStringList{"trabajos/textos.dxt", "trabajos/001.trk"} << true
+                                               << QStringList{"trabajos/001.trk", "trabajos/textos.dxt"};
+        QTest::newRow("autorun.inf sin trabajos") << QStringList{"autorun.inf"} << false << QStringList{"autorun.inf"};
+    }
+    void carpetaQueNoEsDisco()
+    {
+        QFETCH(QStringList, hay);
+        QFETCH(bool, es_disco);
+        QFETCH(QStringList, a_borrar);
+        for (const int respuesta : {-1, 0, 1}) { // no question possible, No, Yes
+            Banco b;
+            const QString fuera = b.tmp.filePath(QStringLiteral("fuera"));
+            QVERIFY(QDir().mkpath(fuera));
+            for (const QString& h : hay) {
+                if (h.endsWith(u'/')) QVERIFY(QDir().mkpath(b.en(h)));
+                else if (h.endsWith(u'>')) QVERIFY(QDir().mkpath(b.destino) && QFile::link(fuera, b.en(h.chopped(1))));
+                else QVERIFY(escribir(b.en(h), "ajeno"));
+            }
+            const Destino_CDROM d = Revisar_Destino_CDROM(b.destino, b.proyecto());
+            QCOMPARE(d.es_disco, es_disco);
+            QCOMPARE(d.a_borrar, a_borrar);
+            const auto antes = estado(b.destino);
+            const bool existia = QFileInfo::exists(b.destino) || QFileInfo(b.destino).isSymLink();
+            QStringList preguntado;
+            Entorno_CDROM e = b.entorno();
+            if (respuesta >= 0)
+                e.confirmarBorrado = [&](const QStringList& l) {
+                    preguntado = l;
+                    return respuesta == 1;
+                };
+            const auto fallo = Construir_CDROM(b.destino, b.proyecto(), e);
+            const bool pregunta = !es_disco && !a_borrar.isEmpty();
+            QCOMPARE(preguntado, respuesta >= 0 && pregunta ? a_borrar : QStringList());
+            if (pregunta && respuesta != 1) {
+                QVERIFY(fallo);
+                QCOMPARE(fallo->cancelado, respuesta == 0);
+                QVERIFY2(fallo->texto.contains(QStringLiteral("no parece un disco de trabajos"))
+                             && fallo->texto.contains(a_borrar.first()),
+                         qPrintable(fallo->texto));
+                QCOMPARE(estado(b.destino), antes);
+                QCOMPARE(QFileInfo::exists(b.destino), existia);
+                QVERIFY(b.pasos.isEmpty());
+            } else {
+                QVERIFY2(!fallo, qPrintable(fallo ? fallo->texto : QString()));
+                QVERIFY(QFile::exists(b.en(QStringLiteral("trabajos/textos.dxt"))));
+                // Files the build does not write stay.
+                for (const QString& h : hay)
+                    if (!h.endsWith(u'/') && !h.endsWith(u'>') && !a_borrar.contains(h))
+                        QCOMPARE(leer(b.en(h)), QByteArray("ajeno"));
+                QCOMPARE(todos(fuera), QStringList());
+            }
+        }
+    }
+
+    // A build that fails in a folder it made removes that folder again; a file standing
+    // where the folder should be is refused.
+    void carpetaNuevaQueFalla()
+    {
+        Banco b;
+        // The build list cannot be written (its folder is a file): the build fails after
+        // the folder was made.
+        QVERIFY(escribir(b.tmp.filePath(QStringLiteral("archivo")), "archivo"));
+        b.programa = b.tmp.filePath(QStringLiteral("archivo/Quizmak/"));
+        const auto fallo = Construir_CDROM(b.destino, b.proyecto(), b.entorno());
+        QVERIFY(fallo);
+        QVERIFY2(fallo->texto.contains(QStringLiteral("relación de trabajos")), qPrintable(fallo->texto));
+        QVERIFY(b.pasos.contains(QStringLiteral("copiando trabajo ... 3")));
+        QVERIFY(!QFileInfo::exists(b.destino));
+
+        QVERIFY(escribir(b.destino, "archivo"));
+        b.programa = b.tmp.filePath(QStringLiteral("Quizmak/"));
+        const auto noCarpeta = Construir_CDROM(b.destino, b.proyecto(), b.entorno());
+        QVERIFY(noCarpeta);
+        QVERIFY2(noCarpeta->texto.contains(QStringLiteral("no es una carpeta")), qPrintable(noCarpeta->texto));
+        QCOMPARE(leer(b.destino), QByteArray("archivo"));
+    }
+
+    // autorun.sh starts the launcher of its own disc, wherever it is called from and
+    // whatever the disc's path holds.
+    void autorunSh()
+    {
+        Banco b;
+        b.destino = b.tmp.filePath(QStringLiteral("Mis discos/Curso 3º"));
+        QVERIFY(escribir(b.instalar + QStringLiteral("/iniciar"), "#!/bin/sh\necho \"iniciar en $(pwd) con $#: $1\"\n"));
+        QVERIFY(!Construir_CDROM(b.destino, b.proyecto(), b.entorno()));
+        const QString sh = b.en(QStringLiteral("autorun.sh"));
+        QCOMPARE(leer(sh), Contenido_Autorun_Sh());
+        QVERIFY(QFileInfo(sh).isExecutable());
+        QProcess p;
+        p.setWorkingDirectory(b.tmp.path());
+        p.start(sh, {QStringLiteral("uno")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 QStringLiteral("iniciar en %1 con 1: uno\n").arg(QDir(b.tmp.path()).canonicalPath()));
+    }
+
+    // Where the installer package comes from: the one named, else quizarion.deb beside the
+    // shipped files, else this version's package in apt's cache.
+    void buscarInstalador_data()
+    {
+        QTest::addColumn<QStringList>("hay");  // files made: "instalar/…", "cache/…", "otro/…"
+        QTest::addColumn<QString>("nombrado"); // relative to the temp folder
+        QTest::addColumn<QString>("paquete");  // expected, relative; "" none
+        QTest::addColumn<QString>("motivo");   // part of the reason when none
+        const QString version = QStringLiteral(QUIZARION_VERSION);
+        const QString deCache = QStringLiteral("cache/quizarion_%1_amd64.deb").arg(version);
+        QTest::newRow("junto a los archivos") << QStringList{"instalar/instalar.sh", "instalar/quizarion.deb", deCache} << ""
+                                              << "instalar/quizarion.deb" << "";
+        QTest::newRow("en la caché de apt") << QStringList{"instalar/instalar.sh", deCache, "cache/quizarion_0.1_amd64.deb"}
+                                            << "" << deCache << "";
+        QTest::newRow("en la caché, otra versión") << QStringList{"instalar/instalar.sh", "cache/quizarion_0.1_amd64.deb"} << ""
+                                                   << "" << "No se encontró el paquete de instalación de Quizpilot (quizarion.deb)";
+        QTest::newRow("ninguno (instalado)") << QStringList{"instalar/instalar.sh"} << "" << ""
+                                             << "No se encontró el paquete de instalación de Quizpilot (quizarion.deb)";
+        QTest::newRow("nombrado") << QStringList{"instalar/instalar.sh", "instalar/quizarion.deb", "otro/mio.deb"}
+                                  << "otro/mio.deb" << "otro/mio.deb" << "";
+        QTest::newRow("nombrado que falta") << QStringList{"instalar/instalar.sh", "instalar/quizarion.deb"} << "otro/mio.deb"
+                                            << "" << "No se encontró el paquete de instalación indicado";
+        QTest::newRow("nombrado que no es un paquete") << QStringList{"instalar/instalar.sh", "otro/notas.txt"} << "otro/notas.txt"
+                                                       << "" << "no es un paquete de instalación (.deb)";
+        QTest::newRow("sin guion") << QStringList{"instalar/quizarion.deb"} << "" << "" << "No se encontró el guion de instalación";
+    }
+    void buscarInstalador()
+    {
+        QFETCH(QStringList, hay);
+        QFETCH(QString, nombrado);
+        QFETCH(QString, paquete);
+        QFETCH(QString, motivo);
+        QTemporaryDir tmp;
+        const QDir d(tmp.path());
+        QVERIFY(d.mkpath(QStringLiteral("instalar")) && d.mkpath(QStringLiteral("cache")));
+        for (const QString& h : hay)
+            QVERIFY(escribir(d.filePath(h), h.endsWith(QStringLiteral(".deb")) ? "!<arch>\ndebian-binary\n" : "texto\n"));
+        const Instalador_CDROM i = Buscar_Instalador_CDROM(d.filePath(QStringLiteral("instalar")),
+                                                           nombrado.isEmpty() ? QString() : d.filePath(nombrado),
+                                                           d.filePath(QStringLiteral("cache")));
+        QCOMPARE(i.paquete, paquete.isEmpty() ? QString() : d.filePath(paquete));
+        QCOMPARE(i.disponible(), !paquete.isEmpty());
+        QVERIFY2(motivo.isEmpty() ? i.motivo.isEmpty() : i.motivo.contains(motivo), qPrintable(i.motivo));
+    }
+
+    // The build takes the package found, whatever its name, as instalar/quizarion.deb.
+    void paqueteNombrado()
+    {
+        Banco b;
+        const QString mio = b.tmp.filePath(QStringLiteral("otro/quizarion_9_amd64.deb"));
+        QVERIFY(escribir(mio, "!<arch>\nmio\n"));
+        QVERIFY(QFile::remove(b.instalar + QStringLiteral("/quizarion.deb")));
+        Entorno_CDROM e = b.entorno();
+        e.paquete = mio;
+        QVERIFY(!Construir_CDROM(b.destino, b.proyecto(), e));
+        QCOMPARE(leer(b.en(QStringLiteral("instalar/quizarion.deb"))), leer(mio));
+    }
+
+    void destinoPredeterminado()
+    {
+        QCOMPARE(Destino_Predeterminado_CDROM(QStringLiteral("/home/ana/Documentos"), QStringLiteral(" Ciencias2 ")),
+                 QStringLiteral("/home/ana/Documentos/Ciencias2"));
+        QCOMPARE(Destino_Predeterminado_CDROM(QStringLiteral("/home/ana/Documentos"), QStringLiteral("../x")),
+                 QStringLiteral("/home/ana/Documentos/Disco"));
     }
 
     void identificadorNoValido_data()

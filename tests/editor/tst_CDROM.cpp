@@ -2,16 +2,22 @@
 // added through the file dialog fill the grid; the folder chosen through the folder
 // dialog receives the build, logged step by step and ended with its message; a group
 // file without the marker says "Error de CRC"; closing with changes asks first. Every
-// control is named in Spanish with its role. QUIZ_CAPTURAS=<folder> saves the window as
-// editor_cdrom.png.
+// control is named in Spanish with its role. On a system where the installer package
+// is not found, the box is off and says why, and the default build (into a folder named
+// after the disc under the documents folder) succeeds; naming a package puts it on the
+// disc. A folder that is no disc is emptied only after a question naming its files; a
+// disc is rebuilt from its own works. QUIZ_CAPTURAS=<folder> saves the window as
+// editor_cdrom.png (and editor_cdrom_sin_instalador.png).
 #include "Banco_Editor.h"
 #include "CDROM.h"
+#include "ClavesAjustes.h"
 #include "Fabrica_CDROM.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,14 +32,14 @@ class tst_CDROM : public QObject
     QString ruta(const QString& n) const { return tmp.filePath(n); }
 
     // Opens the window from the main window's button and runs `prueba` on it while it is up.
-    void conVentana(Banco_Editor& b, const std::function<void(CDROM&)>& prueba)
+    void conVentana(Banco_Editor& b, const std::function<void(CDROM&)>& prueba, const QString& instalar = {})
     {
         bool abierta = false;
         b.modales.ejecutar = [&](QDialog& d) {
             auto* v = qobject_cast<CDROM*>(&d);
             QVERIFY(v);
             abierta = true;
-            v->ponerInstalar(ruta(QStringLiteral("instalar")));
+            v->ponerInstalar(instalar.isEmpty() ? ruta(QStringLiteral("instalar")) : instalar);
             prueba(*v);
         };
         b.abrir();
@@ -48,6 +54,132 @@ private Q_SLOTS:
         QVERIFY(paquete(ruta(QStringLiteral("a.trk")), QStringLiteral("Sumas"), 0));
         QVERIFY(paquete(ruta(QStringLiteral("b.trk")), QStringLiteral("Mapas"), 2));
         QVERIFY(paquete(ruta(QStringLiteral("c.trk")), QStringLiteral("Verbos"), 1));
+        ajustes::Paquete_Instalador.borrar();
+    }
+
+    // As on an installed system: the shipped files hold no installer package.
+    void sistemaInstalado()
+    {
+        const QString compartidos = ruta(QStringLiteral("share/instalar"));
+        QVERIFY(fabrica_cd::instalar(compartidos));
+        QVERIFY(QFile::remove(compartidos + QStringLiteral("/quizarion.deb")));
+        const QString deb = ruta(QStringLiteral("Descargas/quizarion_1.2_amd64.deb"));
+        QVERIFY(escribir(deb, "!<arch>\ndescargado\n"));
+        const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(documentos.startsWith(QDir::homePath()));
+        Banco_Editor b(ruta(QStringLiteral("prog5")) + u'/');
+        QString destino;
+        conVentana(
+            b,
+            [&](CDROM& v) {
+                auto* check3 = v.findChild<QCheckBox*>(QStringLiteral("Check3"));
+                auto* motivo = v.findChild<QLabel*>(QStringLiteral("Label_Instalador"));
+                auto* dir1 = v.findChild<QLineEdit*>(QStringLiteral("Dir1"));
+                auto* text1 = v.findChild<QLineEdit*>(QStringLiteral("Text1"));
+                QVERIFY(!check3->isEnabled());
+                QVERIFY(!check3->isChecked());
+                QVERIFY2(motivo->text().startsWith(
+                             QStringLiteral("Sin instalador: No se encontró el paquete de instalación de Quizpilot (quizarion.deb)")),
+                         qPrintable(motivo->text()));
+                QCOMPARE(check3->toolTip(), motivo->text());
+                // The target: a folder named after the disc in the documents folder,
+                // following the identifier as it is typed.
+                QCOMPARE(dir1->text(), QDir(documentos).filePath(text1->text()));
+                text1->selectAll();
+                QTest::keyClicks(text1, QStringLiteral("Historia4"));
+                destino = QDir(documentos).filePath(QStringLiteral("Historia4"));
+                QCOMPARE(dir1->text(), destino);
+                const auto captura = qEnvironmentVariable("QUIZ_CAPTURAS");
+                if (!captura.isEmpty()) {
+                    v.show();
+                    QVERIFY(v.grab().save(captura + QStringLiteral("/editor_cdrom_sin_instalador.png")));
+                }
+
+                // The default build succeeds, without the installer.
+                b.dialogos.aperturas << QStringList{ruta(QStringLiteral("a.trk")), ruta(QStringLiteral("b.trk"))};
+                v.boton("Command8")->click();
+                b.avisos.mostrados.clear();
+                b.avisos.respuestas << Avisos::Respuesta::Si;
+                v.boton("Command3")->click();
+                QCOMPARE(b.titulos(), QStringList({"Crear carpeta", "Carpeta creada"}));
+                QVERIFY(QFile::exists(destino + QStringLiteral("/trabajos/HISTORIA4.wrk")));
+                QVERIFY(QFile::exists(destino + QStringLiteral("/autorun.sh")));
+                QCOMPARE(QDir(destino + QStringLiteral("/instalar")).isEmpty(), true);
+
+                // Naming a package offers the installer, and the next build carries it.
+                b.dialogos.aperturas << QStringList{deb};
+                v.findChild<QToolButton*>(QStringLiteral("Boton_Paquete"))->click();
+                QCOMPARE(b.dialogos.llamadas.last().filtro, QStringLiteral("Paquete de instalación|*.deb"));
+                QCOMPARE(ajustes::Paquete_Instalador.leer(), deb);
+                QVERIFY(check3->isEnabled());
+                QVERIFY(check3->isChecked());
+                QCOMPARE(motivo->text(), QStringLiteral("Paquete de instalación: ") + deb);
+                b.avisos.mostrados.clear();
+                b.avisos.respuestas << Avisos::Respuesta::Si;
+                v.boton("Command3")->click();
+                QCOMPARE(b.titulos(), QStringList({"Crear carpeta", "Carpeta creada"}));
+                b.avisos.respuestas << Avisos::Respuesta::Si;
+                v.reject();
+            },
+            compartidos);
+        ajustes::Paquete_Instalador.borrar();
+        QCOMPARE(leer(destino + QStringLiteral("/instalar/quizarion.deb")), leer(deb));
+        QVERIFY(QFileInfo(destino + QStringLiteral("/instalar/instalar.sh")).isExecutable());
+    }
+
+    // A folder that is no disc: the build names what it would remove and asks; No leaves
+    // it as it was. A disc is rebuilt from its own works without asking.
+    void carpetaAjenaYReconstruccion()
+    {
+        QTemporaryDir casa;
+        QVERIFY(escribir(casa.filePath(QStringLiteral("trabajos/informe.odt")), "mío"));
+        QVERIFY(escribir(casa.filePath(QStringLiteral("notas.txt")), "mías"));
+        Banco_Editor b(ruta(QStringLiteral("prog6")) + u'/');
+        conVentana(b, [&](CDROM& v) {
+            b.dialogos.aperturas << QStringList{ruta(QStringLiteral("a.trk")), ruta(QStringLiteral("b.trk"))};
+            v.boton("Command8")->click();
+            b.dialogos.carpetas << casa.path();
+            v.findChild<QToolButton*>(QStringLiteral("Drive1"))->click();
+            // The identifier no longer moves a folder the author chose.
+            v.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Otro"));
+            QTest::keyClicks(v.findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("1"));
+            QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Dir1"))->text(), casa.path());
+
+            b.avisos.mostrados.clear();
+            b.avisos.respuestas << Avisos::Respuesta::Si << Avisos::Respuesta::No;
+            v.boton("Command3")->click();
+            QCOMPARE(b.titulos(), QStringList({"Crear carpeta", "Crear carpeta"}));
+            const QString pregunta = b.avisos.mostrados[1].texto;
+            QVERIFY2(pregunta.contains(QStringLiteral("no parece un disco de trabajos"))
+                         && pregunta.contains(QStringLiteral("trabajos/informe.odt")) && !pregunta.contains(QStringLiteral("notas.txt")),
+                     qPrintable(pregunta));
+            QCOMPARE(leer(casa.filePath(QStringLiteral("trabajos/informe.odt"))), QByteArray("mío"));
+            QVERIFY(!QFile::exists(casa.filePath(QStringLiteral("trabajos/textos.dxt"))));
+
+            b.avisos.mostrados.clear();
+            b.avisos.respuestas << Avisos::Respuesta::Si << Avisos::Respuesta::Si;
+            v.boton("Command3")->click();
+            QCOMPARE(b.titulos(), QStringList({"Crear carpeta", "Crear carpeta", "Carpeta creada"}));
+            QVERIFY(!QFile::exists(casa.filePath(QStringLiteral("trabajos/informe.odt"))));
+            QCOMPARE(leer(casa.filePath(QStringLiteral("notas.txt"))), QByteArray("mías"));
+
+            // Now a disc: its works in the other order, from the disc itself, no question.
+            const QByteArray uno = leer(casa.filePath(QStringLiteral("trabajos/001.trk")));
+            const QByteArray dos = leer(casa.filePath(QStringLiteral("trabajos/002.trk")));
+            b.avisos.respuestas << Avisos::Respuesta::Si;
+            v.boton("Command1")->click();
+            b.dialogos.aperturas << QStringList{casa.filePath(QStringLiteral("trabajos/002.trk")),
+                                                casa.filePath(QStringLiteral("trabajos/001.trk"))};
+            v.boton("Command8")->click();
+            b.avisos.mostrados.clear();
+            b.avisos.respuestas << Avisos::Respuesta::Si;
+            v.boton("Command3")->click();
+            QCOMPARE(b.titulos(), QStringList({"Crear carpeta", "Carpeta creada"}));
+            QCOMPARE(leer(casa.filePath(QStringLiteral("trabajos/001.trk"))), dos);
+            QCOMPARE(leer(casa.filePath(QStringLiteral("trabajos/002.trk"))), uno);
+            b.avisos.respuestas << Avisos::Respuesta::Si;
+            v.reject();
+        });
     }
 
     void construirDesdeLaVentanaPrincipal()
@@ -150,6 +282,7 @@ private Q_SLOTS:
                 {"BOT_DOWN", QAccessible::Button, "Desplaza un trabajo hacia abajo"},
                 {"Command3", QAccessible::Button, "Crear carpeta de proyecto CD-ROM / DVD"},
                 {"Drive1", QAccessible::Button, "Elegir carpeta"},
+                {"Boton_Paquete", QAccessible::Button, "Paquete de instalación"},
                 {"Check1", QAccessible::CheckBox, "Autoejecución"},
                 {"Check2", QAccessible::CheckBox, "Poner Icono"},
                 {"Check3", QAccessible::CheckBox, "Incluir Instalador Quizpilot"},

@@ -3,7 +3,8 @@
 // the run window started with "#", the menu shown a second after it is visible and
 // after each run, a test taken through the real run screens with its counters then
 // in the menu, a repetition adding its "(R)" row, a course that stays startable, and
-// the close button ending it. The menu's rules themselves are tested in tests/logica.
+// the close button ending it. Every column fits the 656-pixel window, the title giving
+// way. The menu's rules themselves are tested in tests/logica.
 #include "Ajustes.h"
 #include "Alumno_CDROM.h"
 #include "Archivos_Texto.h"
@@ -19,7 +20,9 @@
 #include "Pantallas_Player.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -194,6 +197,74 @@ private Q_SLOTS:
         QCOMPARE(pendientes, 2);
         QVERIFY(Modulo_Trabajos::Contar_Pendientes(e.Ruta_Aplicacion + QStringLiteral("wrk/CIENCIAS.wrk"), pendientes).ok());
         QCOMPARE(pendientes, 1);
+    }
+
+    // The widest values a row can hold (100 questions all wrong, a negative score, a
+    // whole date) and long titles: every column shows within the window without
+    // scrolling sideways, each but the title whole; the title gives way and its tooltip
+    // holds it whole.
+    void columnasCaben()
+    {
+        const QString disco = dir.filePath(QStringLiteral("largo/"));
+        const QString trabajos = disco + QStringLiteral("trabajos/");
+        QVERIFY(QDir().mkpath(trabajos));
+        const auto titulo = [](int n) {
+            return QStringLiteral("Repaso %1: los ríos, las montañas y los climas de la península").arg(n);
+        };
+        for (int n = 1; n <= 14; ++n) {
+            Registro_Trabajo t = Registro_En_Blanco<Registro_Trabajo>();
+            t.Archivo = QStringLiteral("%1.trk").arg(n, 3, 10, QChar(u'0'));
+            t.Titulo = titulo(n);
+            t.Num_Preguntas = 100;
+            t.Dificultad = 100;
+            t.Modo_Test = quint8(n % 3);
+            t.Tiempo = 36000;
+            t.Estado = 1;
+            t.Resultado.fill(n % 2 ? 4 : 6);
+            t.Puntuacion = -12345;
+            t.Id_Trabajo = n;
+            QVERIFY(Modulo_Trabajos::Guardar_Trabajo(trabajos + QStringLiteral("LARGO.wrk"), t,
+                                                     [] { return fecha::aFecha(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59))); }));
+        }
+        QVERIFY(Archivos_Texto::Escribir_Descripcion_CD(trabajos + QStringLiteral("textos.dxt"), QStringLiteral("Geografía"),
+                                                        QStringLiteral("largo")));
+        QVERIFY(ajustes::CDROM.guardar(disco));
+        auto vuelta = qScopeGuard([&] { QVERIFY(ajustes::CDROM.guardar(cd())); });
+
+        Estado_Run e;
+        e.Ruta_Aplicacion = dir.filePath(QStringLiteral("app_largo/"));
+        QVERIFY(QDir().mkpath(e.Ruta_Aplicacion + QStringLiteral("wrk")));
+        Avisos_Grabados avisos;
+        Menu_CDROM m(e, avisos);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QVERIFY2(avisos.mostrados.isEmpty(), qPrintable(avisos.mostrados.value(0).texto));
+        auto* lista = hijo<QTreeWidget>(m, "LW1");
+        QCOMPARE(lista->topLevelItemCount(), 14);
+        QCOMPARE(fila(m, 0).mid(3, 9), (QStringList{"100", "100", "36000", "0", "0", "100", "0", "-12345",
+                                                    fila(m, 0).value(11)}));
+        QVERIFY(!fila(m, 0).value(11).isEmpty());
+        QHeaderView* cabecera = lista->header();
+        const int ancho = lista->viewport()->width();
+        const QFontMetrics letra(lista->font());
+        for (int c = 0; c < menu_cdrom::kColumnas; ++c) {
+            QVERIFY2(cabecera->sectionViewportPosition(c) + cabecera->sectionSize(c) <= ancho,
+                     qPrintable(QStringLiteral("columna %1 (%2) fuera: %3 + %4 > %5")
+                                    .arg(c)
+                                    .arg(Cabeceras_CDROM().value(c))
+                                    .arg(cabecera->sectionViewportPosition(c))
+                                    .arg(cabecera->sectionSize(c))
+                                    .arg(ancho)));
+            if (c == 1) continue;
+            QVERIFY2(cabecera->sectionSize(c) >= cabecera->sectionSizeHint(c), qPrintable(Cabeceras_CDROM().value(c)));
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                QVERIFY(letra.horizontalAdvance(lista->topLevelItem(i)->text(c)) < cabecera->sectionSize(c));
+        }
+        QCOMPARE(lista->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(cabecera->sectionSize(1) < letra.horizontalAdvance(titulo(1)));
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            QCOMPARE(lista->topLevelItem(i)->toolTip(1), titulo(i + 1));
+        guardarCaptura(m.grab().toImage(), QStringLiteral("menu_cdrom_columnas"));
     }
 };
 

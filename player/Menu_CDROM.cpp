@@ -23,7 +23,7 @@ constexpr int kBotonAncho = 170;
 constexpr int kBotonAlto = 40;
 constexpr int kCerrarLado = 22;
 constexpr int kAbajo = 12; // margin under the buttons
-constexpr int kTituloMinimo = 80; // the title column never shrinks below this
+constexpr int kTituloMinimo = 40; // the title column never shrinks below this
 
 // The three small icons of the list, by mode: a test, a graded course, a corrected test.
 QIcon iconoModo(int n)
@@ -145,7 +145,21 @@ Menu_CDROM::Menu_CDROM(Estado_Run& estado, Avisos& avisos, QWidget* padre,
     LW1_->header()->setStretchLastSection(false);
     LW1_->header()->setSectionsMovable(false);
     for (int c = 2; c < menu_cdrom::kColumnas; ++c) LW1_->headerItem()->setTextAlignment(c, Qt::AlignCenter);
-    LW1_->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    // Two-word headers of the number columns go on two lines ("Nº" over "Aciertos"), so
+    // that a column of small numbers is not as wide as its header; a screen reader still
+    // hears each as one line.
+    for (int c = 3; c < menu_cdrom::kColumnas; ++c) {
+        const QString texto = Cabeceras_CDROM().value(c);
+        const qsizetype espacio = texto.indexOf(u' ');
+        if (espacio < 0) continue;
+        LW1_->headerItem()->setText(c, texto.left(espacio) + u'\n' + texto.mid(espacio + 1));
+        LW1_->headerItem()->setData(c, Qt::AccessibleTextRole, texto);
+    }
+    // Small enough that the twelve columns fit the window with room for the title.
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPointSizeF(7.5);
+    LW1_->setFont(letra);
+    LW1_->header()->setMinimumSectionSize(16);
     // Every column fits the window (ajustarColumnas): nothing to scroll sideways.
     LW1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LW1_->setTextElideMode(Qt::ElideRight);
@@ -220,10 +234,14 @@ void Menu_CDROM::ajustarColumnas()
 {
     QHeaderView* cabecera = LW1_->header();
     const QFontMetrics letra(LW1_->font());
-    const int margen = 2 * (LW1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LW1_) + 1) + 6;
-    // What the list shows without scrolling sideways, room kept for the vertical bar.
-    const int disponible = LW1_->width() - 2 * LW1_->frameWidth()
-        - LW1_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LW1_->verticalScrollBar());
+    // The item's text margins on both sides, and a pixel of air each side.
+    const int margen = 2 * (LW1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LW1_) + 1) + 2;
+    // What the list shows without scrolling sideways, less the vertical bar when the
+    // rows need one.
+    int disponible = LW1_->width() - 2 * LW1_->frameWidth();
+    const int filas = LW1_->topLevelItemCount() > 0 ? LW1_->topLevelItemCount() * LW1_->sizeHintForRow(0) : 0;
+    if (filas > LW1_->height() - 2 * LW1_->frameWidth() - cabecera->sizeHint().height())
+        disponible -= LW1_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LW1_->verticalScrollBar());
     int resto = disponible;
     for (int c = 0; c < menu_cdrom::kColumnas; ++c) {
         if (c == 1) continue;

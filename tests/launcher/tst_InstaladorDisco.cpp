@@ -34,7 +34,7 @@ class tst_InstaladorDisco : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void accentosConCadaDialogo_data()
+    void acentosConCadaDialogo_data()
     {
         QTest::addColumn<QStringList>("programas"); // stand-ins on PATH, "nombre:salida"
         QTest::addColumn<QString>("lang");          // the session's LANG
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QTest::newRow("zenity falla, xmessage") << QStringList{"zenity:1", "xmessage:0"} << "C" << "xmessage"
                                                 << QByteArray("ISO-8859-1");
     }
-    void accentosConCadaDialogo()
+    void acentosConCadaDialogo()
     {
         QFETCH(QStringList, programas);
         QFETCH(QString, lang);

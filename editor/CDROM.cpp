@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -410,14 +409,18 @@ void CDROM::Elegir_Paquete()
     const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Paquete de instalación de Quizpilot"),
                                                    QStringLiteral("Paquete de instalación|*.deb"), QDir::homePath(), false);
     if (elegidos.isEmpty()) return;
-    if (!ajustes::Paquete_Instalador.guardar(QFileInfo(elegidos.first()).absoluteFilePath()))
+    // Only a package that serves is kept: a wrong choice must not hide the one found before.
+    const Instalador_CDROM elegido = Buscar_Instalador_CDROM(instalar_, elegidos.first());
+    if (!elegido.disponible()) {
+        c_.avisos.mensaje(elegido.motivo, kAtencion, Avisos::Icono::Critico);
+        return;
+    }
+    if (!ajustes::Paquete_Instalador.guardar(elegido.paquete))
         c_.avisos.mensaje(QStringLiteral("No se pudo guardar la ruta del paquete de instalación."), kAtencion,
                           Avisos::Icono::Critico);
     // Naming a package is asking for it on the disc.
     g_.incluir_instalador = true;
     revisarInstalador();
-    if (!instalador_.disponible())
-        c_.avisos.mensaje(instalador_.motivo, kAtencion, Avisos::Icono::Critico);
 }
 
 bool CDROM::vaciarCarpetaAjena(const QString& carpeta, const QStringList& aBorrar)

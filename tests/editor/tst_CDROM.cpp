@@ -106,6 +106,17 @@ private Q_SLOTS:
                 QVERIFY(QFile::exists(destino + QStringLiteral("/autorun.sh")));
                 QCOMPARE(QDir(destino + QStringLiteral("/instalar")).isEmpty(), true);
 
+                // A file that is no package is refused and not kept.
+                const QString texto = ruta(QStringLiteral("Descargas/leeme.deb"));
+                QVERIFY(escribir(texto, "no soy un paquete"));
+                b.avisos.mostrados.clear();
+                b.dialogos.aperturas << QStringList{texto};
+                v.findChild<QToolButton*>(QStringLiteral("Boton_Paquete"))->click();
+                QCOMPARE(b.titulos(), QStringList{"Atención"});
+                QVERIFY2(b.textos().first().contains(QStringLiteral("no es un paquete de instalación")), qPrintable(b.textos().first()));
+                QCOMPARE(ajustes::Paquete_Instalador.leer(), QString());
+                QVERIFY(!check3->isEnabled());
+
                 // Naming a package offers the installer, and the next build carries it.
                 b.dialogos.aperturas << QStringList{deb};
                 v.findChild<QToolButton*>(QStringLiteral("Boton_Paquete"))->click();

@@ -452,8 +452,14 @@ void AulaExtremo::leccionConfigurada()
     QVERIFY(QFileInfo::exists(carpeta + QStringLiteral("cfg/pc3.cfg")));
 
     // It starts as it will every morning: the player without a file, in classroom mode.
+    // Its screen is low (1024 x 640), so a question screen covers the message panel's
+    // place at the foot of the screen.
     const QString captura = tmp_.filePath(QStringLiteral("aviso-pc3.png"));
+    const QString pantallaBaja = tmp_.filePath(QStringLiteral("pantalla-pc3.json"));
+    QVERIFY(fabrica::escribir(pantallaBaja, R"({"screens": [{"name": "pc3", "x": 0, "y": 0, "width": 1024,
+        "height": 640, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
     QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantallaBaja);
     extra.insert(QStringLiteral("QUIZPILOT_CAPTURA_AVISO"), captura);
     Proceso& pc3 = arrancarPlayer(QStringLiteral("pc3"), true, {}, extra);
     QVERIFY(esperarEquipo(QStringLiteral("pc3"), QStringLiteral("teclado de entrada"), QStringLiteral("nadie")));
@@ -470,14 +476,19 @@ void AulaExtremo::leccionConfigurada()
     consola(QStringLiteral("mensaje pc3 Quedan cinco minutos"));
     QVERIFY2(esperarQue([&] { return QFileInfo::exists(captura); }), "el mensaje no se ve sobre la pregunta");
     const QImage pantalla(captura);
-    QCOMPARE(pantalla.size(), QSize(800, 600)); // the question screen, as the student sees it
-    const QColor panel(0xff, 0xc0, 0xc0);
-    // The panel's strip at the foot of the question, its left edge centred...
-    QCOMPARE(pantalla.pixelColor((800 - 685) / 2 + 4, 600 - 4), panel);
-    // ... and the question itself above it.
-    QVERIFY(pantalla.pixelColor(400, 300) != panel);
     const QString guardar = qEnvironmentVariable("QUIZ_CAPTURAS");
     if (!guardar.isEmpty()) pantalla.save(QDir(guardar).filePath(QStringLiteral("aula_mensaje_sobre_pregunta.png")));
+    // The question screen as the student sees it (800 x 600, scaled to the screen's
+    // height by the player).
+    QVERIFY2(qAbs(pantalla.width() * 3 - pantalla.height() * 4) < 8, qPrintable(QStringLiteral("%1 x %2")
+                                                                             .arg(pantalla.width()).arg(pantalla.height())));
+    QCOMPARE(pantalla.height(), 639);
+    const double f = pantalla.height() / 600.0;
+    const QColor panel(0xff, 0xc0, 0xc0);
+    // The panel's strip at the foot of the question, its left edge centred...
+    QCOMPARE(pantalla.pixelColor(int(((800 - 685) / 2 + 4) * f), pantalla.height() - 4), panel);
+    // ... and the question itself above it.
+    QVERIFY(pantalla.pixelColor(pantalla.width() / 2, pantalla.height() / 2) != panel);
 
     // The lesson ends while she is in the test: the player ends, and her work is
     // still to do, its entry as the server wrote it.

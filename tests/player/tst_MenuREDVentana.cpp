@@ -233,7 +233,8 @@ private Q_SLOTS:
         QCOMPARE(pendientes, 1);
     }
 
-    // The work's package in the shared folder cannot be opened: the student sees why,
+    // The work's package is missing from the shared folder, so the player has none to
+    // open: the student sees why,
     // the teacher's server is told the computer, the student and the work, the menu
     // comes back and the work stays pending.
     void trabajoQueNoSeAbre()
@@ -243,7 +244,6 @@ private Q_SLOTS:
         QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
         Banco b;
         QVERIFY(QDir().mkpath(b.aplicacion() + QStringLiteral("works")));
-        fabrica::escribir(b.servidor() + QStringLiteral("tes/roto.trk"), QByteArray("no es un paquete"));
         aula_prueba::trabajo(b.servidor(), 12, QStringLiteral("roto.trk"), 7);
         b.ventana->red().configurar(QStringLiteral("127.0.0.1"), servidor.serverPort(), 1);
         b.ventana->red().avanzar(1000);

@@ -2,9 +2,14 @@
 
 #include "Codec.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 constexpr qint64 kTrozoCeros = 64 * 1024; // zero bytes written per step when a write leaves a gap
@@ -20,7 +25,49 @@ Archivo_Slots::Archivo_Slots(QIODevice& dispositivo, int longitud)
 {
 }
 
-Archivo_Slots::~Archivo_Slots() = default;
+Archivo_Slots::~Archivo_Slots() { desbloquear(); }
+
+namespace {
+// One byte at `posicion`: F_WRLCK takes it, F_UNLCK lets it go; never waits.
+int cerrojo(int fd, short tipo, qint64 posicion)
+{
+    struct flock l{};
+    l.l_type = tipo;
+    l.l_whence = SEEK_SET;
+    l.l_start = off_t(posicion);
+    l.l_len = 1;
+    return ::fcntl(fd, F_SETLK, &l);
+}
+} // namespace
+
+bool Archivo_Slots::bloquear(qint64 ultimo_slot, int espera_ms)
+{
+    auto* f = qobject_cast<QFileDevice*>(dispositivo_);
+    if (!f || !f->isOpen() || !f->isWritable() || f->handle() < 0 || longitud_ < 1 || ultimo_slot < 0) return false;
+    if (ultimo_slot > std::numeric_limits<qint64>::max() / longitud_ - 1) return false;
+    desbloquear();
+    const qint64 posicion = ultimo_slot * longitud_;
+    // Polled rather than waited for in the system: a server that never answers must
+    // not hold the player, and the holder keeps it for one scan and one write.
+    const QDeadlineTimer limite(espera_ms);
+    for (;;) {
+        if (cerrojo(f->handle(), F_WRLCK, posicion) == 0) {
+            bloqueo_ = posicion;
+            return true;
+        }
+        if (errno != EACCES && errno != EAGAIN && errno != EINTR) return false; // no locks here (ENOLCK...)
+        if (limite.hasExpired()) return false;
+        QThread::msleep(2);
+    }
+}
+
+void Archivo_Slots::desbloquear()
+{
+    if (bloqueo_ < 0) return;
+    if (auto* f = qobject_cast<QFileDevice*>(dispositivo_); f && f->isOpen() && f->handle() >= 0)
+        (void)cerrojo(f->handle(), F_UNLCK, bloqueo_);
+    bloqueo_ = -1;
+}
 
 Resultado Archivo_Slots::abrir()
 {

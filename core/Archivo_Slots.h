@@ -45,6 +45,20 @@ public:
     // write. A slot beyond the end extends the file; the slots in between are zero.
     [[nodiscard]] Resultado escribir(qint64 n, const QByteArray& registro);
 
+    // The lock that orders a "find the slot, then write it" between processes and
+    // computers sharing the file: a system record lock (fcntl) on the one byte just
+    // past slot `ultimo_slot`, where no slot is ever read or written (a Windows server
+    // enforces such locks against reads as well). Network file systems carry these
+    // locks to the server: NFS through its lock manager (v3) or the protocol (v4),
+    // SMB as byte-range locks; see the README for the mount options that turn them
+    // local only. Waits up to `espera_ms`; false when it was not taken (not open for
+    // writing, locks not kept by the file system, or held by another all that time):
+    // the caller then writes unlocked rather than lose what it writes. Released by
+    // desbloquear() or when the file closes.
+    static constexpr int kEsperaBloqueo = 5000;
+    bool bloquear(qint64 ultimo_slot, int espera_ms = kEsperaBloqueo);
+    void desbloquear();
+
     int longitud() const { return longitud_; }
     // Slots the file holds now, a partial last slot counted; 0 when it is not open.
     qint64 cuenta() const;
@@ -56,4 +70,5 @@ private:
     std::unique_ptr<QFile> propio_;
     QIODevice* dispositivo_ = nullptr;
     int longitud_ = 0;
+    qint64 bloqueo_ = -1; // byte locked now; -1 none
 };

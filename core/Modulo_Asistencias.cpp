@@ -15,6 +15,9 @@ Resultado Registrar_Estancia(const QString& carpeta, qint64 numero, qint32 segun
 {
     Archivo_Slots archivo(Ruta_Asistencias(carpeta, numero), Registro_Asistencia::kTamano);
     if (auto e = archivo.abrir(); !e) return e;
+    // The same student may leave two computers at once: the scan for the first free
+    // slot and its write go under the file's lock, as a work list's save does.
+    (void)archivo.bloquear(kLimiteAsistencias);
     qint64 ocupados = 0;
     const Resultado r = Recorrer_Marcados(archivo, kLimiteAsistencias, Recorrido::Hasta_Vacio, [&](qint64 n, const QByteArray&) {
         ocupados = n;

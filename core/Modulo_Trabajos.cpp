@@ -31,6 +31,11 @@ namespace {
 bool guardarTrabajo(Archivo_Slots&& archivo, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
 {
     (void)archivo.abrir(); // a list that cannot be opened scans as empty; the write then fails
+    // A student may sit at two computers, or be logged in at one by the teacher: two
+    // saves into one list at once must not both take the same empty slot. The scan
+    // and its write go under the list's lock (unlocked when it cannot be had: a
+    // result is never dropped for it). Released when the file closes.
+    (void)archivo.bloquear(kLimiteLista);
 
     qint64 destino = kLimiteLista;
     for (qint64 n = 1; n <= kLimiteLista; ++n) {

@@ -78,6 +78,12 @@ QList<QByteArray> Separar_Mensajes_Alumno(QByteArrayView datos)
             if (cierre >= 0) fin = cierre + kLargoEtiqueta;
         } else if (e && e->orden != Orden::MensaJ) {
             fin = siguienteEtiqueta(datos, inicio + kLargoEtiqueta);
+        } else if (e) {
+            // A notice runs to the end of the block, or up to a second notice the
+            // network joined to it: the player takes every "[MensaJ]" out of what it
+            // shows, so no notice of its own carries the tag in its text.
+            const qsizetype otro = datos.indexOf(QByteArrayView(kMensaJ), inicio + kLargoEtiqueta);
+            if (otro >= 0) fin = otro;
         }
         // What follows must itself start with a tag to be a message of its own.
         if (fin < datos.size() && !etiquetaAlumnoEn(datos, fin)) fin = datos.size();

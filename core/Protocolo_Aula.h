@@ -62,7 +62,8 @@ Bloque Leer_Bloque(QByteArrayView datos, Lado lado);
 // then "[AlumnO]0"). A block is cut where a student-side tag starts right after the
 // end of a message: "[Status]" and "[aCEPTa]" end at their closing tag, "[Comput]"
 // and "[AlumnO]" at the next tag; "[MensaJ]" takes the rest of the block, as the
-// protocol reads it. Anything else stays one block, so nothing is ever dropped here.
+// protocol reads it, up to a second "[MensaJ]" (two notices joined). Anything else
+// stays one block, so nothing is ever dropped here.
 QList<QByteArray> Separar_Mensajes_Alumno(QByteArrayView datos);
 
 // The text with every occurrence of the tag removed (as the receiving end does

@@ -5,6 +5,9 @@
 // With QUIZPILOT_CAPTURA_SALIR=1 as well (the start-up benchmark), the first screen
 // of the run, the introduction included, is saved as soon as it has been shown and
 // the player then quits with exit code 0.
+// QUIZPILOT_CAPTURA_AVISO names another file: each time the classroom's message panel
+// has risen over a question or course screen, that screen is saved there as the
+// student sees it, panel included (the classroom lesson test looks at it).
 
 #include <QObject>
 #include <QString>
@@ -19,8 +22,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* ev) override;
 
 private:
-    Captura_Pantalla(const QString& archivo, bool salir);
+    enum class Modo { Pantalla, Salir, Aviso };
+    Captura_Pantalla(const QString& archivo, Modo modo);
+    void guardar(QWidget* w) const;
     QString archivo_;
-    bool salir_;
+    Modo modo_;
     bool hecha_ = false;
 };

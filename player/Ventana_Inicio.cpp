@@ -18,6 +18,30 @@
 
 using namespace arranque;
 
+namespace {
+
+// While the start window asks its questions, the splash is the player's only window,
+// and a splash (like the configuration window, a tool window over it) does not keep a
+// program alive: the first message box closed would end the player, with the
+// configuration half done. The start window ends the player itself (fin()) or hands
+// over to a main window, so the automatic end waits meanwhile.
+class Sin_Fin_Automatico
+{
+public:
+    Sin_Fin_Automatico() : antes_(QGuiApplication::quitOnLastWindowClosed())
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+    ~Sin_Fin_Automatico() { QGuiApplication::setQuitOnLastWindowClosed(antes_); }
+    Sin_Fin_Automatico(const Sin_Fin_Automatico&) = delete;
+    Sin_Fin_Automatico& operator=(const Sin_Fin_Automatico&) = delete;
+
+private:
+    bool antes_;
+};
+
+} // namespace
+
 Ventana_Inicio::Ventana_Inicio(Estado_Run& estado, Avisos& avisos, const QString& programa, const QString& linea,
                                QWidget* padre)
     : QWidget(padre), e_(estado), avisos_(avisos), programa_(programa), linea_(linea)
@@ -161,6 +185,7 @@ void Ventana_Inicio::alTimerAbrir()
 {
     if (!isVisible()) return; // it waits until the splash is shown
     timerAbrir_.stop();
+    const Sin_Fin_Automatico guarda;
     const QString elegido = avisos_.abrirArchivo(QStringLiteral("Abre Test / Trabajo."), QStringLiteral("Test|*.trk"));
     if (!elegido.isEmpty()) {
         e_.Ruta_Trabajo = elegido;
@@ -181,6 +206,7 @@ void Ventana_Inicio::alTimerAbrir()
 void Ventana_Inicio::Entrada_Configuracion()
 {
     pararTimers();
+    const Sin_Fin_Automatico guarda;
     (void)ajustes::Reg_TRK.guardar(QStringLiteral("False"));
     if (ultimaTecla_.compare(u"r", Qt::CaseInsensitive) == 0) {
         if (const auto texto = avisos_.entrada(comandos::Aviso_Quizpilot(), comandos::Titulo_Quizpilot())) {

@@ -48,9 +48,9 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     setPalette(fondo);
 
     mimsg_ = new MIMSG(this);
-    mimsg_->Mueve = [this](int y) { alMueve(y); };
+    mimsg_->Mueve = [this](int) { colocarPanel(); };
     mimsg_->Sonido = [this](int n) { Sonar(n); };
-    alMueve(Logica_MIMSG::kPosicionInicial);
+    colocarPanel();
 
     progreso_ = new Progreso_Run(this);
     progreso_->hide();
@@ -82,7 +82,7 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     // not emit again meanwhile, and no further order (not even the keys that close the
     // window) would be read until someone at the computer closed it.
     red_.acciones.teclear = [this](const QList<Tecla_Pulsada>& t) {
-        QMetaObject::invokeMethod(this, [t] { Teclear(t); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, t] { Teclear(t, this); }, Qt::QueuedConnection);
     };
     red_.acciones.terminar = [this] {
         terminando_ = true;
@@ -94,6 +94,8 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     motor_.anadir([this](qint64 ms) {
         red_.avanzar(ms);
         mimsg_->tick(ms);
+        // A window may have opened over the panel while it holds still.
+        if (mimsg_->logica().ocupado() || anfitrion_) colocarPanel();
         actualizarInfo();
     });
 
@@ -104,6 +106,7 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     mostrarTeclado = [this] { Mostrar_Teclado(); };
     mostrarMenu = [this] { Mostrar_Menu(); };
     ejecutarTrabajo = [this] { Ejecutar_Trabajo(); };
+    conductor_.terminando = [this] { return terminando_; };
     conductor_.guardarTrabajoAula = [this](const Registro_Trabajo& t) {
         // Straight into the shared folder, slot by slot: the connection plays no part.
         (void)Guardar_Trabajo_Aula(e_.Ruta_Servidor, aula_.Numero_Alumno, t);
@@ -112,7 +115,12 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     e_.ponerActividad(kActividadAula);
 }
 
-Base_Red::~Base_Red() = default;
+Base_Red::~Base_Red()
+{
+    // A panel lent to another window goes with this one, not with that window.
+    if (anfitrion_) anfitrion_->removeEventFilter(this);
+    if (mimsg_->parentWidget() != this) delete mimsg_;
+}
 
 void Base_Red::Mostrar_Teclado()
 {
@@ -137,10 +145,17 @@ void Base_Red::Ejecutar_Trabajo()
     QApplication::restoreOverrideCursor();
     progreso_->mostrar(false, 0, QString());
     e_.ponerActividad(kActividadAula);
+    // The student was told why the work did not start; the teacher is told here.
+    if (conductor_.rechazado()) {
+        QString aviso = Texto_Trabajo_Fallido(Nombre_Ordenador(), aula_.Numero_Alumno, aula_.Registro_Alumno.Nombre,
+                                              e_.Trabajo.Archivo);
+        (void)red_.Send_Mensaje(aviso);
+    }
     // A package whose check value or version is refused ends the player, as in every
     // mode. One without questions was told and the classroom goes on: closing this
     // window would end the player on an unattended computer.
-    if (despues == Conductor_Run::Despues::Terminar_Programa && red_.acciones.terminar) red_.acciones.terminar();
+    if (despues == Conductor_Run::Despues::Terminar_Programa && !terminando_ && red_.acciones.terminar)
+        red_.acciones.terminar();
 }
 
 void Base_Red::Preparar_Sonidos(const QString& ruta_aplicacion)
@@ -197,6 +212,7 @@ bool Base_Red::Cargar()
     }.join(QLatin1Char('\n'));
     ajustesInfo_->setText(textoAjustes_);
     Preparar_Sonidos(e_.Ruta_Aplicacion);
+    red_.rutaServidor = e_.Ruta_Servidor;
     red_.configurar(c.Host_Remoto, c.Puerto_Remoto, c.Intervalo);
     motor_.arrancar();
     visivilidad_.start(10);
@@ -230,10 +246,15 @@ void Base_Red::alVisivilidad()
     fin_paso();
 }
 
-void Base_Red::Teclear(const QList<Tecla_Pulsada>& teclas)
+void Base_Red::Teclear(const QList<Tecla_Pulsada>& teclas, QWidget* principal)
 {
+    QPointer<QWidget> respaldo = principal;
     for (const Tecla_Pulsada& t : teclas) {
-        QWidget* ventana = QApplication::activeWindow();
+        // Looked up at every stroke: a key may open or close a window. The keyboard
+        // focus of the desktop plays no part: an unattended computer often has none.
+        QWidget* ventana = QApplication::activeModalWidget();
+        if (!ventana) ventana = QApplication::activeWindow();
+        if (!ventana) ventana = respaldo;
         QPointer<QWidget> destino = ventana ? (ventana->focusWidget() ? ventana->focusWidget() : ventana) : nullptr;
         if (!destino) return;
         QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
@@ -267,8 +288,54 @@ void Base_Red::keyPressEvent(QKeyEvent* ev)
 void Base_Red::resizeEvent(QResizeEvent* ev)
 {
     QWidget::resizeEvent(ev);
-    alMueve(mimsg_->logica().posicion());
+    colocarPanel();
     progreso_->move((width() - progreso_->width()) / 2, (height() - progreso_->height()) / 2);
+}
+
+bool Base_Red::eventFilter(QObject* o, QEvent* ev)
+{
+    // The host closes (or is destroyed, which hides it first): the panel comes back
+    // here before it would go down with the host.
+    if (o == anfitrion_ && ev->type() == QEvent::Hide) {
+        o->removeEventFilter(this);
+        anfitrion_ = nullptr;
+        colocarPanel();
+    }
+    return QWidget::eventFilter(o, ev);
+}
+
+QWidget* Base_Red::anfitrionPanel() const
+{
+    Base_Red* propia = const_cast<Base_Red*>(this);
+    if (!mimsg_->logica().ocupado()) return propia; // out of sight: it rests here
+    // The panel's place on the screen: this window's bottom strip, centred.
+    const QRect franja(mapToGlobal(QPoint((width() - MIMSG::kAncho) / 2, height() - MIMSG::kVisible)),
+                       QSize(MIMSG::kAncho, MIMSG::kVisible));
+    // From the top modal window down through the windows it stands over, the first
+    // that covers the place takes the panel.
+    for (QWidget* w = QApplication::activeModalWidget(); w && w != this;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (w->isVisible() && w->frameGeometry().intersects(franja)) return w;
+    }
+    return propia;
+}
+
+void Base_Red::colocarPanel()
+{
+    QWidget* anfitrion = anfitrionPanel();
+    if (mimsg_->parentWidget() != anfitrion) {
+        if (anfitrion_) anfitrion_->removeEventFilter(this);
+        anfitrion_ = anfitrion == this ? nullptr : anfitrion;
+        if (anfitrion_) anfitrion_->installEventFilter(this);
+        mimsg_->setParent(anfitrion);
+        mimsg_->show();
+    }
+    mimsg_->ponerAncho(qMin(int(MIMSG::kAncho), anfitrion->width()));
+    // The panel's positions are those of a 768-pixel-high window: kept at the same
+    // distance from the host's bottom edge, so it peeps in by 84 pixels in any window.
+    const int arriba = anfitrion->height() - (Logica_MIMSG::kPosicionInicial - mimsg_->logica().posicion());
+    mimsg_->move((anfitrion->width() - mimsg_->width()) / 2, arriba);
+    mimsg_->raise();
 }
 
 void Base_Red::actualizarInfo()
@@ -276,11 +343,3 @@ void Base_Red::actualizarInfo()
     if (info_->text() != red_.info()) info_->setText(red_.info());
 }
 
-void Base_Red::alMueve(int y)
-{
-    // The panel's positions are those of a 768-pixel-high window: kept at the same
-    // distance from the bottom edge, so it peeps in by 84 pixels on any screen.
-    const int arriba = height() - (Logica_MIMSG::kPosicionInicial - y);
-    mimsg_->move((width() - mimsg_->width()) / 2, arriba);
-    mimsg_->raise();
-}

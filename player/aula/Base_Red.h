@@ -18,6 +18,7 @@
 #include "Reproductor_Multimedia.h"
 #include "Ventanas_Modales.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -79,19 +80,28 @@ public:
     Enlace_Tcp& enlace() { return enlace_; }
     QWidget* panelInformacion() const { return panelInfo_; }
 
-    // Key strokes to the focused widget of the active window, each processed before the
-    // next; a widget that goes away meanwhile gets the rest no more.
-    static void Teclear(const QList<Tecla_Pulsada>& teclas);
+    // Key strokes to the focused widget of the player's active window (its top modal
+    // window, else the window with the focus, else `principal`), whether or not the
+    // player has the keyboard focus of the desktop; each is processed before the next,
+    // and a widget that goes away meanwhile gets the rest no more.
+    static void Teclear(const QList<Tecla_Pulsada>& teclas, QWidget* principal = nullptr);
     // An Escape press and release to the active window (closes the login keypad).
     static void Pulsar_Escape();
 
+    // The window the message panel shows in now: this one, or the top window of the
+    // loop or the run (the keypad, the menu, a run screen, a dialog over one) when that
+    // window covers the panel's place at the bottom of the screen.
+    QWidget* anfitrionPanel() const;
+
 protected:
+    bool eventFilter(QObject* o, QEvent* ev) override;
     void keyPressEvent(QKeyEvent* ev) override;
     void resizeEvent(QResizeEvent* ev) override;
 
 private:
     void actualizarInfo();
-    void alMueve(int y);
+    // Puts the message panel in its host window at its current position (Mueve).
+    void colocarPanel();
 
     Estado_Run& e_;
     Estado_Aula& aula_;
@@ -106,6 +116,7 @@ private:
     bool enBucle_ = false;     // a modal step is up: a tick meanwhile does nothing
     bool terminando_ = false;  // after an end order no further step starts
     MIMSG* mimsg_ = nullptr;
+    QPointer<QWidget> anfitrion_; // the panel's host when not this window
     Progreso_Run* progreso_ = nullptr;
     Reproductor_Multimedia* WMP_ = nullptr; // made at the first sound
     QWidget* panelInfo_ = nullptr;

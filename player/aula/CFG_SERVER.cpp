@@ -166,9 +166,10 @@ CFG_SERVER::CFG_SERVER(Avisos& avisos, const QString& ruta_servidor, const QStri
     Command3_ = boton(conexion, QStringLiteral("Command3"), QStringLiteral("Curso de configuración de conexión IP"), 'i');
     auto* Label6 = textoEnMarco(
         conexion, QStringLiteral("Label6"),
-        QStringLiteral("Si la ruta anterio es correcta se encontará parpadeando el intento de conexión a Docentix, "
-                       "cuando la sincronización sea correcta se indicará con el texto \"CONEXIÓN REALIZADA\", si "
-                       "desea mas información sobre como realizarla pulse sobre información."));
+        QStringLiteral("Si la ruta anterio es correcta se encontará parpadeando el intento de conexión al servidor "
+                       "del aula, que el profesor pone en marcha en su ordenador con \"quizarion-aula servir\" y la "
+                       "carpeta compartida; cuando la sincronización sea correcta se indicará con el texto "
+                       "\"CONEXIÓN REALIZADA\", si desea mas información sobre como realizarla pulse sobre información."));
     auto* estado = new QVBoxLayout;
     estado->addWidget(Image1_, 0, Qt::AlignHCenter);
     estado->addWidget(Label4_, 0, Qt::AlignHCenter);

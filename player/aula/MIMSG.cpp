@@ -64,14 +64,27 @@ MIMSG::MIMSG(QWidget* padre)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(13.5);
     texto->setFont(f);
-    texto->setGeometry(12, 4, kAncho - kIcono - 36, kVisible - 8);
     Label2_ = texto;
 
     Image_ICO_ = new QLabel(this);
     Image_ICO_->setObjectName(QStringLiteral("Image_ICO"));
     Image_ICO_->setAccessibleName(QStringLiteral("Icono del mensaje"));
-    Image_ICO_->setGeometry(kAncho - kIcono - 12, (kVisible - kIcono) / 2, kIcono, kIcono);
+    colocarPartes();
     sincronizar();
+}
+
+void MIMSG::colocarPartes()
+{
+    Label2_->setGeometry(12, 4, width() - kIcono - 36, kVisible - 8);
+    Image_ICO_->setGeometry(width() - kIcono - 12, (kVisible - kIcono) / 2, kIcono, kIcono);
+}
+
+void MIMSG::ponerAncho(int ancho)
+{
+    ancho = qBound(kIcono + 120, ancho, kAncho);
+    if (ancho == width()) return;
+    setFixedSize(ancho, kAlto);
+    colocarPartes();
 }
 
 void MIMSG::Mensaje(const QString& texto)

@@ -30,6 +30,9 @@ public:
     void Mensaje(const QString& texto);
     // Lets `ms` milliseconds pass for the slide, hold, slide down and icon blink.
     void tick(qint64 ms);
+    // Narrows the panel to a host narrower than kAncho (the login keypad); the text
+    // wraps in what is left beside the icon.
+    void ponerAncho(int ancho);
 
     const Logica_MIMSG& logica() const { return logica_; }
     QString textoMostrado() const;
@@ -41,6 +44,7 @@ protected:
 
 private:
     void sincronizar();
+    void colocarPartes();
 
     Logica_MIMSG logica_;
     QWidget* Label2_ = nullptr;

@@ -172,7 +172,8 @@ QString Mensaje_Configuracion()
 {
     return QStringLiteral("Se dispone a entrar en el modo de configuración de ''RED AULA''\n"
                           "este modo es el indicado para trabajos en AULAS DE FORMACIÓN y solo funcionará si tiene\n"
-                          "instalado y configurador el programa ''DOCENTIX'' encargado de la gestión de los puestos.\n\n"
+                          "en marcha en el ordenador del profesor el servidor del aula ''quizarion-aula'', encargado de la gestión "
+                          "de los puestos (quizarion-aula servir CARPETA).\n\n"
                           "¿Desea configurar el reproductor en modo ''RED AULA''?\n");
 }
 

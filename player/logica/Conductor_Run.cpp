@@ -65,10 +65,9 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
             const Comprobacion k = Comprobar_Paquete(e_.Cabecera, modo, ajustes::Web.leer());
             return fallo(variante, k.mensaje, k.titulo, Avisos::Icono::Critico);
         }
-        if (aula) {
-            Carga_Paquete::Soltar_Paquete(e_);
-            return Despues::Seguir_En_Aula;
-        }
+        // The classroom tells the student too, and stays: the menu comes back.
+        if (aula) return fallo(variante, Rechazo_Ruta().mensaje, Rechazo_Ruta().titulo, Avisos::Icono::Critico,
+                               Despues::Seguir_En_Aula);
         // The scratch folder that cannot be written is named; the classic path message
         // stays for a package that cannot be found or read.
         const Texto_Rechazo t = carga_.falloTemporal() ? *carga_.falloTemporal() : Rechazo_Ruta();
@@ -126,14 +125,23 @@ Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
                      QStringLiteral("Modo desconocido"), Avisos::Icono::Informacion, Despues::Cerrar_Ventana);
     }
     e_.Posicion = 1;
+    const auto cortado = [this] { return terminando && terminando(); };
     if (e_.Cabecera.Con_Introduccion) pantallas_.Introduccion();
-    switch (modo) {
-    case modo_test::kTest: pantallas_.TEST_0(); break;
-    case modo_test::kCursoCalificado: pantallas_.Respuesta1(); break;
-    case modo_test::kCorreccion: pantallas_.TEST_2(); break;
-    case modo_test::kCursoCompleto: pantallas_.TEST_4(); pantallas_.TEST_0(); break;
-    case modo_test::kCurso: pantallas_.TEST_4(); break;
+    if (!cortado()) {
+        switch (modo) {
+        case modo_test::kTest: pantallas_.TEST_0(); break;
+        case modo_test::kCursoCalificado: pantallas_.Respuesta1(); break;
+        case modo_test::kCorreccion: pantallas_.TEST_2(); break;
+        case modo_test::kCursoCompleto:
+            pantallas_.TEST_4();
+            if (!cortado()) pantallas_.TEST_0();
+            break;
+        case modo_test::kCurso: pantallas_.TEST_4(); break;
+        }
     }
+    // The end of the program closed the screens: what was answered so far is no
+    // result, and storing it would mark the work done and failed.
+    if (cortado()) return Despues::Terminar_Programa;
     if (modo != modo_test::kCurso) pantallas_.Evaluar(e_.Cabecera.Mostrar_Evaluacion != 0);
 
     switch (variante) {

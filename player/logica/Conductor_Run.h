@@ -34,6 +34,10 @@ public:
     void Guarda_Trabajo_CDROM();
     // The classroom's store of a finished work (set by the classroom window).
     std::function<void(const Registro_Trabajo&)> guardarTrabajoAula;
+    // Whether the program is ending (the server's or the administrator's end order):
+    // the screens then close at once, and a run so cut short is neither scored nor
+    // stored, so the work stays as it was (pending). Unset: never.
+    std::function<bool()> terminando;
     // Called when the package's background picture is ready (granfondo.jpg).
     std::function<void(const QString&)> alCambiarFondo;
     // Called once before the run when one of its questions or explanations holds a Flash

@@ -2,7 +2,14 @@
 // does, the attempts every Autoconect seconds with the random extra delay after a
 // close, sends dropped while disconnected, and the activity report every second.
 // Time only moves through avanzar().
+#include "Archivo_Slots.h"
 #include "Logica_Base_Red.h"
+#include "Logica_Menu_RED.h"
+#include "Logica_Teclado_RED.h"
+#include "Modulo_Asistencias.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -105,6 +112,71 @@ private Q_SLOTS:
         QCOMPARE(b.finales, finales);
         QCOMPARE(b.tecleado.size(), tecleados);
         QCOMPARE(b.red.info(), info);
+    }
+
+    // Messages sent one right after another (two notices, a notice and a status) go
+    // out as separate blocks, in order, one every kPausaEnvio; a flood beyond the
+    // bound is dropped, and a lost connection drops what waited.
+    void enviosEspaciados()
+    {
+        Banco b;
+        b.enlace.abierto = true;
+        QString uno = QStringLiteral("aviso uno"), dos = QStringLiteral("aviso dos");
+        QVERIFY(b.red.Send_Mensaje(uno));
+        QVERIFY(b.red.Send_Mensaje(dos));
+        QVERIFY(b.red.Send_Status(QStringLiteral("10")));
+        QCOMPARE(b.enlace.enviados, (QByteArrayList{"[MensaJ]aviso uno"}));
+        b.red.avanzar(Logica_Base_Red::kPausaEnvio - 1);
+        QCOMPARE(b.enlace.enviados.size(), 1);
+        b.red.avanzar(1);
+        QCOMPARE(b.enlace.enviados, (QByteArrayList{"[MensaJ]aviso uno", "[MensaJ]aviso dos"}));
+        b.red.avanzar(Logica_Base_Red::kPausaEnvio);
+        QCOMPARE(b.enlace.enviados.last(), QByteArray("[Status]10[Status]"));
+        b.red.avanzar(10 * Logica_Base_Red::kPausaEnvio); // nothing waits: the next goes at once
+        QVERIFY(b.red.Send_AlumnO());
+        QCOMPARE(b.enlace.enviados.size(), 4);
+
+        for (int i = 0; i < Logica_Base_Red::kMaximoEnEspera; ++i) QVERIFY(b.red.Send_Status(QString::number(i)));
+        QVERIFY(!b.red.Send_Status(QStringLiteral("99")));
+        QCOMPARE(b.red.enEspera(), qsizetype(Logica_Base_Red::kMaximoEnEspera));
+        b.enlace.abierto = false;
+        b.red.avanzar(Logica_Base_Red::kPausaEnvio);
+        QCOMPARE(b.red.enEspera(), 0);
+        QCOMPARE(b.enlace.enviados.size(), 4);
+    }
+
+    // A login by the server reads the student's record and starts the stay, as the
+    // keypad's does: the menu shows this student's name (not the previous one's) and
+    // the change of user records the real time spent.
+    void entradaPorElServidor()
+    {
+        QTemporaryDir dir;
+        const QString aula = dir.path() + QStringLiteral("/");
+        QVERIFY(QDir().mkpath(aula + QStringLiteral("alu")));
+        QVERIFY(QDir().mkpath(aula + QStringLiteral("asistencias")));
+        Registro_Alumno bruno = Registro_En_Blanco<Registro_Alumno>();
+        bruno.Nombre = QStringLiteral("Bruno Gil");
+        bruno.Clave = QStringLiteral("8765");
+        Archivo_Slots lista(Ruta_Alumnos(aula), Registro_Alumno::kTamano);
+        QVERIFY(lista.abrir().ok());
+        QVERIFY(lista.escribir(2, bruno.A_Bytes()).ok());
+
+        constexpr double kEntrada = 46200.5;
+        Banco b;
+        b.red.rutaServidor = aula;
+        b.red.reloj = [] { return kEntrada; };
+        b.actividad = 1; // the keypad is up
+        b.aula.Registro_Alumno.Nombre = QStringLiteral("Ana Ruiz"); // who was here before
+        b.red.alRecibir("[aCEPTa]2");
+        QCOMPARE(int(b.aula.Numero_Alumno), 2);
+        QCOMPARE(b.aula.Registro_Alumno.Nombre.trimmed(), QStringLiteral("Bruno Gil"));
+        QCOMPARE(b.aula.Hora_Entrada, kEntrada);
+        QCOMPARE(b.escapes, 1);
+
+        QVERIFY(Cambio_Usuario(b.aula, aula, [] { return kEntrada + 90.0 / 86400; }).ok());
+        Archivo_Slots asistencia(Modulo_Asistencias::Ruta_Asistencias(aula, 2), Registro_Asistencia::kTamano);
+        QVERIFY(asistencia.abrir().ok());
+        QCOMPARE(Registro_Asistencia::Desde_Bytes(asistencia.leerOCeros(1)).Segundos, 90);
     }
 
     // Each arrival is one message: a notice cut in two segments shows its first part

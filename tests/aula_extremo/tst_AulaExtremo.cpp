@@ -1,12 +1,15 @@
-// A classroom lesson as a teacher and two students hold it on one machine: the real
-// classroom server (quizarion-aula) and two real players (Quizpilot @) talk over
-// 127.0.0.1, each player with its own settings, folders and computer name. The test
-// is the teacher: it prepares the shared folder with the server's commands, types
-// orders into the server's console and judges only what the teacher can see there
-// (the computers' activity and student) and the files the players write into the
-// shared folder, read back with the core's readers. Every wait is for output or a
-// file, with generous limits; every child process dies with the test.
+// Classroom lessons as a teacher and the students hold them on one machine: the real
+// classroom server (quizarion-aula) and real players (Quizpilot) talk over 127.0.0.1,
+// each player with its own settings, folders and computer name. The test is the
+// teacher: it prepares the shared folder with the server's commands, sets a computer
+// up through the player's own windows, types orders into the server's console and
+// judges only what the teacher can see there (the computers' activity and student),
+// the files the players write into the shared folder, read back with the core's
+// readers, and what a student's screen showed. Every wait is for output or a file,
+// with generous limits; every child process dies with the test.
 #include "Archivo_Slots.h"
+#include "ClavesAjustes.h"
+#include "Configuracion_Por_Ventanas.h"
 #include "Elementos_Diseno.h"
 #include "Fabrica_Paquetes.h"
 #include "Modulo_Asistencias.h"
@@ -14,6 +17,7 @@
 #include "Modulo_Trabajos.h"
 
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -22,6 +26,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/prctl.h>
 
 namespace {
@@ -89,14 +94,24 @@ class AulaExtremo : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void leccion();
+    void leccionConfigurada();
     void cleanup();
 
 private:
     // Runs a one-shot command of the server program; its output.
     QString aula(const QStringList& args);
     Proceso& arrancarServidor();
-    Proceso& arrancarPlayer(const QString& host);
+    // A computer's own user: settings, folders, scratch and lock under the test's
+    // folder; `host` is its name in the classroom.
+    QProcessEnvironment entornoEquipo(const QString& host);
+    // A player on computer `host`; by default with the shared folder already in its
+    // settings and started in classroom mode ("@").
+    Proceso& arrancarPlayer(const QString& host, bool configurado = false, const QStringList& argumentos = {"@"},
+                            const QProcessEnvironment& extra = {});
+    // The server's record for this test's folder and port, and two students.
+    void prepararAula();
     // Types a line into the server's console and waits until it has been carried out.
     QString consola(const QString& orden);
     QList<Fila_Equipo> equipos();
@@ -122,7 +137,12 @@ void AulaExtremo::initTestCase()
     QVERIFY(tmp_.isValid());
     QVERIFY2(QFileInfo(programaAula_).isExecutable(), qPrintable(programaAula_));
     QVERIFY2(QFileInfo(programaPlayer_).isExecutable(), qPrintable(programaPlayer_));
-    carpeta_ = tmp_.filePath(QStringLiteral("aula"));
+}
+
+void AulaExtremo::init()
+{
+    // Each lesson has its own room.
+    carpeta_ = tmp_.filePath(QStringLiteral("aula-") + QLatin1String(QTest::currentTestFunction()));
     // A free port: the system gives one, and it is released for the server.
     QTcpServer libre;
     QVERIFY(libre.listen(QHostAddress::LocalHost, 0));
@@ -168,9 +188,8 @@ Proceso& AulaExtremo::arrancarServidor()
     return *servidor_;
 }
 
-Proceso& AulaExtremo::arrancarPlayer(const QString& host)
+QProcessEnvironment AulaExtremo::entornoEquipo(const QString& host)
 {
-    // Each computer has its own user: settings, folders, scratch and lock.
     const QString casa = tmp_.filePath(host);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const auto& [variable, sub] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
@@ -185,15 +204,25 @@ Proceso& AulaExtremo::arrancarPlayer(const QString& host)
     env.insert(QStringLiteral("QUIZARION_HOST"), host);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    const QString ajustes = QDir(casa).filePath(QStringLiteral("config/Quizarion"));
-    QDir().mkpath(ajustes);
-    // The computer's settings as whoever set the room up left them.
-    fabrica::escribir(QDir(ajustes).filePath(QStringLiteral("quizarion.ini")),
-                      QStringLiteral("[Quizpilot]\nDelayInicio=100\nSERVIDOR=%1\n").arg(carpeta_).toUtf8());
+    return env;
+}
+
+Proceso& AulaExtremo::arrancarPlayer(const QString& host, bool configurado, const QStringList& argumentos,
+                                     const QProcessEnvironment& extra)
+{
+    QProcessEnvironment env = entornoEquipo(host);
+    for (const QString& k : extra.keys()) env.insert(k, extra.value(k));
+    if (!configurado) {
+        const QString ajustes = QDir(tmp_.filePath(host)).filePath(QStringLiteral("config/Quizarion"));
+        QDir().mkpath(ajustes);
+        // The computer's settings as whoever set the room up left them.
+        fabrica::escribir(QDir(ajustes).filePath(QStringLiteral("quizarion.ini")),
+                          QStringLiteral("[Quizpilot]\nDelayInicio=100\nSERVIDOR=%1\n").arg(carpeta_).toUtf8());
+    }
 
     auto proceso = std::make_unique<Proceso>(host);
     proceso->p.setProcessEnvironment(env);
-    proceso->p.start(programaPlayer_, {QStringLiteral("@")});
+    proceso->p.start(programaPlayer_, argumentos);
     Proceso& p = *proceso;
     procesos_.push_back(std::move(proceso));
     return p;
@@ -270,10 +299,10 @@ QList<Registro_Asistencia> AulaExtremo::asistencias(int alumno) const
     return lista;
 }
 
-void AulaExtremo::leccion()
+void AulaExtremo::prepararAula()
 {
-    // The teacher prepares the room: the shared folder, two students, a work and a
-    // message for the first one.
+    // The teacher prepares the room: the shared folder, two students and a work for
+    // the first one.
     aula({QStringLiteral("init"), carpeta_, QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
           QStringLiteral("--puerto"), QString::number(puerto_), QStringLiteral("--autoconect"), QStringLiteral("1")});
     aula({QStringLiteral("alumno"), QStringLiteral("añadir"), carpeta_, QStringLiteral("Ana"), QStringLiteral("Ruiz"),
@@ -297,9 +326,15 @@ void AulaExtremo::leccion()
                 r.Diseno_Opcion[size_t(elemento::Boton(k))] = k == boton::kSalir ? opcion_boton::kActivo : opcion_boton::kOculto;
         }));
     aula({QStringLiteral("programar"), carpeta_, paquete, QString::number(kAna)});
-    aula({QStringLiteral("mensaje"), carpeta_, QString::number(kAna), kMensaje});
     QCOMPARE(trabajo(kAna).Estado, Registro_Trabajo::kPendiente);
     QCOMPARE(trabajo(kAna).Archivo.trimmed(), kPaquete);
+}
+
+void AulaExtremo::leccion()
+{
+    prepararAula();
+    if (QTest::currentTestFailed()) return;
+    aula({QStringLiteral("mensaje"), carpeta_, QString::number(kAna), kMensaje});
     QCOMPARE(Modulo_Eventos::Contar_No_Leidos(carpeta_, kAna), 1);
     if (QTest::currentTestFailed()) return;
 
@@ -382,5 +417,91 @@ void AulaExtremo::leccion()
     QCOMPARE(otro.p.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(AulaExtremo)
+// A new computer set up by the teacher through the player's own windows, a student let
+// in by the server, a message that reaches her over the question, and the lesson
+// ended while she is in the test: her work is still to do.
+void AulaExtremo::leccionConfigurada()
+{
+    prepararAula();
+    if (QTest::currentTestFailed()) return;
+    Proceso& servidor = arrancarServidor();
+    QVERIFY2(esperarQue([&] { return servidor.texto().contains(QStringLiteral("Servidor del aula en")) || !servidor.vivo(); }),
+             "el servidor no arranca");
+    QVERIFY2(servidor.vivo(), qPrintable(servidor.texto()));
+
+    // pc3 is set up in this process, as its own user, through the real windows: the
+    // player without a file, Escape, Yes, Yes, the folder, "Ruta guardada...", the
+    // connection to the server, the window closed, "se cerrará".
+    const QString carpeta = carpeta_ + u'/';
+    const QProcessEnvironment env = entornoEquipo(QStringLiteral("pc3"));
+    QList<std::pair<QByteArray, std::optional<QByteArray>>> antes;
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "QUIZARION_HOME",
+                          "XDG_RUNTIME_DIR", "QUIZARION_HOST"}) {
+        antes.append({v, qEnvironmentVariableIsSet(v) ? std::optional(qgetenv(v)) : std::nullopt});
+        qputenv(v, env.value(QString::fromLatin1(v)).toLocal8Bit());
+    }
+    const configuracion_ventanas::Recorrido r = configuracion_ventanas::Configurar(carpeta);
+    const QString servidorAjuste = ajustes::SERVIDOR.leer();
+    for (const auto& [v, valor] : antes) {
+        if (valor) qputenv(v.constData(), *valor);
+        else qunsetenv(v.constData());
+    }
+    QCOMPARE(r.pasos, r.total);
+    QCOMPARE(r.codigo, 0);
+    QCOMPARE(servidorAjuste, carpeta);
+    QVERIFY(QFileInfo::exists(carpeta + QStringLiteral("cfg/pc3.cfg")));
+
+    // It starts as it will every morning: the player without a file, in classroom mode.
+    // Its screen is low (1024 x 640), so a question screen covers the message panel's
+    // place at the foot of the screen.
+    const QString captura = tmp_.filePath(QStringLiteral("aviso-pc3.png"));
+    const QString pantallaBaja = tmp_.filePath(QStringLiteral("pantalla-pc3.json"));
+    QVERIFY(fabrica::escribir(pantallaBaja, R"({"screens": [{"name": "pc3", "x": 0, "y": 0, "width": 1024,
+        "height": 640, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantallaBaja);
+    extra.insert(QStringLiteral("QUIZPILOT_CAPTURA_AVISO"), captura);
+    Proceso& pc3 = arrancarPlayer(QStringLiteral("pc3"), true, {}, extra);
+    QVERIFY(esperarEquipo(QStringLiteral("pc3"), QStringLiteral("teclado de entrada"), QStringLiteral("nadie")));
+
+    // The teacher lets Ana in from the server; she starts her work.
+    const QByteArray lista = fabrica::leer(Modulo_Trabajos::Ruta_Lista(carpeta_, kAna));
+    consola(QStringLiteral("entrar pc3 %1").arg(kAna));
+    QVERIFY(esperarEquipo(QStringLiteral("pc3"), QStringLiteral("menú del alumno"), QStringLiteral("1 Ana Ruiz")));
+    consola(QStringLiteral("estado pc3\nestado pc3\nteclas pc3 1"));
+    QVERIFY(esperarEquipo(QStringLiteral("pc3"), QStringLiteral("haciendo un trabajo"), QStringLiteral("1 Ana Ruiz")));
+
+    // A message while she is in the question: her screen shows it over the question.
+    QVERIFY(!QFileInfo::exists(captura));
+    consola(QStringLiteral("mensaje pc3 Quedan cinco minutos"));
+    QVERIFY2(esperarQue([&] { return QFileInfo::exists(captura); }), "el mensaje no se ve sobre la pregunta");
+    const QImage pantalla(captura);
+    const QString guardar = qEnvironmentVariable("QUIZ_CAPTURAS");
+    if (!guardar.isEmpty()) pantalla.save(QDir(guardar).filePath(QStringLiteral("aula_mensaje_sobre_pregunta.png")));
+    // The question screen as the student sees it (800 x 600, scaled to the screen's
+    // height by the player).
+    QVERIFY2(qAbs(pantalla.width() * 3 - pantalla.height() * 4) < 8, qPrintable(QStringLiteral("%1 x %2")
+                                                                             .arg(pantalla.width()).arg(pantalla.height())));
+    QCOMPARE(pantalla.height(), 639);
+    const double f = pantalla.height() / 600.0;
+    const QColor panel(0xff, 0xc0, 0xc0);
+    // The panel's strip at the foot of the question, its left edge centred...
+    QCOMPARE(pantalla.pixelColor(int(((800 - 685) / 2 + 4) * f), pantalla.height() - 4), panel);
+    // ... and the question itself above it.
+    QVERIFY(pantalla.pixelColor(pantalla.width() / 2, pantalla.height() / 2) != panel);
+
+    // The lesson ends while she is in the test: the player ends, and her work is
+    // still to do, its entry as the server wrote it.
+    consola(QStringLiteral("cerrar pc3"));
+    QVERIFY2(esperarQue([&] { return !pc3.vivo(); }), "pc3 sigue abierto");
+    QCOMPARE(pc3.p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pc3.p.exitCode(), 0);
+    QCOMPARE(trabajo(kAna).Estado, Registro_Trabajo::kPendiente);
+    QCOMPARE(fabrica::leer(Modulo_Trabajos::Ruta_Lista(carpeta_, kAna)), lista);
+    QVERIFY(!consola(QStringLiteral("resultados")).contains(QStringLiteral("No superado")));
+    servidor.escribir(QStringLiteral("salir"));
+    QVERIFY(esperarQue([&] { return !servidor.vivo(); }));
+}
+
+QTEST_MAIN(AulaExtremo)
 #include "tst_AulaExtremo.moc"

@@ -5,7 +5,11 @@
 #include "Modulo_Asistencias.h"
 #include "Modulo_Eventos.h"
 #include "Modulo_Trabajos.h"
+#include "Proceso_Propio.h"
 #include "Registros_Json.h"
+
+#include <algorithm>
+#include <array>
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -428,6 +432,46 @@ private Q_SLOTS:
         QCOMPARE(todo.size(), qMax<qsizetype>(ids.size(), slot) * Registro_Trabajo::kTamano);
         for (int n = 1; n <= ids.size(); ++n)
             if (n != slot) QCOMPARE(slotDe(lista, n, Registro_Trabajo::kTamano), entradas[n - 1].A_Bytes());
+    }
+
+    // Two players store results for the same student at the same moment (a student
+    // at two computers, or logged in at one by the teacher): every result of both
+    // is in the list once, each in a slot of its own. Each player is a process of
+    // its own, as on two computers.
+    void guardadosALaVez()
+    {
+        constexpr int kVeces = 150;
+        if (proceso_propio::Es_Propio()) {
+            const QString lista = qEnvironmentVariable("QUIZ_LISTA");
+            const int desde = qEnvironmentVariableIntValue("QUIZ_DESDE");
+            for (int i = 0; i < kVeces; ++i) QVERIFY(Modulo_Trabajos::Guardar_Trabajo(lista, trabajo(desde + i)));
+            return;
+        }
+        const QString lista = ruta("wrk/00007.wrk");
+        QVERIFY(QDir().mkpath(QFileInfo(lista).path()));
+        std::array<QProcess, 2> jugadores;
+        for (size_t j = 0; j < jugadores.size(); ++j) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(proceso_propio::kVariable), QStringLiteral("guardadosALaVez"));
+            env.insert(QStringLiteral("QUIZ_LISTA"), lista);
+            env.insert(QStringLiteral("QUIZ_DESDE"), QString::number(1000 * (j + 1)));
+            jugadores[j].setProcessEnvironment(env);
+            jugadores[j].setProcessChannelMode(QProcess::MergedChannels);
+            jugadores[j].start(QCoreApplication::applicationFilePath(), {QStringLiteral("guardadosALaVez")});
+        }
+        for (QProcess& p : jugadores) {
+            QVERIFY(p.waitForFinished(120000));
+            QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
+        }
+        QList<qint32> ids;
+        const QByteArray todo = contenido(lista);
+        for (qsizetype n = 0; n < todo.size() / Registro_Trabajo::kTamano; ++n)
+            ids << Registro_Trabajo::Desde_Bytes(todo.mid(n * Registro_Trabajo::kTamano, Registro_Trabajo::kTamano)).Id_Trabajo;
+        std::sort(ids.begin(), ids.end());
+        QList<qint32> esperados;
+        for (int j = 1; j <= 2; ++j)
+            for (int i = 0; i < kVeces; ++i) esperados << 1000 * j + i;
+        QCOMPARE(ids, esperados);
     }
 
     void guardarEnListaLlena()

@@ -131,6 +131,8 @@ private Q_SLOTS:
                                      << L{"[Status]1[Status]", "[Status]2[Status]"};
         QTest::newRow("aviso hasta el final") << QByteArray("[MensaJ]hola [Status]x")
                                               << L{"[MensaJ]hola [Status]x"};
+        QTest::newRow("dos avisos juntos") << QByteArray("[MensaJ]aviso uno[MensaJ]aviso dos")
+                                           << L{"[MensaJ]aviso uno", "[MensaJ]aviso dos"};
         QTest::newRow("basura detras queda junta") << QByteArray("[Status]1[Status]zz[AlumnO]3")
                                                    << L{"[Status]1[Status]zz[AlumnO]3"};
         QTest::newRow("sin etiqueta") << QByteArray("\x01\x02" "basura") << L{"\x01\x02" "basura"};

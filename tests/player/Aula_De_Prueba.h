@@ -67,15 +67,22 @@ struct Pantallas_Grabadas : Pantallas_Run
     Ordenes_Run ordenes;
     Contexto_Pantalla c;
     QStringList llamadas;
-    void Introduccion() override { llamadas << QStringLiteral("Introduccion"); }
-    void TEST_0() override { llamadas << QStringLiteral("TEST_0"); }
-    void Respuesta1() override { llamadas << QStringLiteral("Respuesta1"); }
-    void TEST_2() override { llamadas << QStringLiteral("TEST_2"); }
-    void TEST_4() override { llamadas << QStringLiteral("TEST_4"); }
+    // What happens while a screen is up (an order from the server, say), by its name.
+    std::function<void(const QString&)> durante;
+    void Introduccion() override { mostrar(QStringLiteral("Introduccion")); }
+    void TEST_0() override { mostrar(QStringLiteral("TEST_0")); }
+    void Respuesta1() override { mostrar(QStringLiteral("Respuesta1")); }
+    void TEST_2() override { mostrar(QStringLiteral("TEST_2")); }
+    void TEST_4() override { mostrar(QStringLiteral("TEST_4")); }
     void Evaluar(bool) override
     {
         llamadas << QStringLiteral("Evaluar");
         Puntuar_Trabajo(c);
+    }
+    void mostrar(const QString& pantalla)
+    {
+        llamadas << pantalla;
+        if (durante) durante(pantalla);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "Cadena_Teclas.h"
 #include "Pantallas_Run.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -114,6 +115,26 @@ private Q_SLOTS:
         QVERIFY(teclas);
         Base_Red::Teclear(*teclas);
         QTEST(campo.text(), "texto");
+    }
+
+    // The server types while another program has the keyboard focus: the keys still
+    // reach the focused field of the player's top window (a run screen, a dialog).
+    void teclasSinFoco()
+    {
+        Banco b;
+        QDialog arriba(&b.ventana);
+        arriba.setAccessibleName(QStringLiteral("Diálogo"));
+        auto* campo = new QLineEdit(&arriba);
+        campo->setAccessibleName(QStringLiteral("Campo"));
+        arriba.setWindowModality(Qt::ApplicationModal);
+        arriba.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&arriba));
+        campo->setFocus();
+        QApplication::setActiveWindow(nullptr); // the desktop's focus is elsewhere
+        QVERIFY(!QApplication::activeWindow());
+        b.ventana.red().alRecibir("[Teclad]hola{ESC}");
+        QTRY_COMPARE(campo->text(), QStringLiteral("hola"));
+        QTRY_VERIFY(!arriba.isVisible()); // Escape reached the dialog through its field
     }
 
     void carpetaSinRegistroDelServidor()

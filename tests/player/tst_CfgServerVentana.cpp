@@ -1,6 +1,7 @@
 // The classroom configuration window: its controls with their names, roles and
 // Spanish accessible names, and a connection test against a local server that ends
 // with the computer registered and the start option offered. Waits on socket events.
+#include "Arranque.h"
 #include "Avisos_Grabados.h"
 #include "CFG_SERVER.h"
 #include "Capturas.h"
@@ -76,6 +77,23 @@ private Q_SLOTS:
         QVERIFY(avisos.mostrados.isEmpty()); // no folder yet: nothing to complain about
         QVERIFY(!v.findChild<QCheckBox*>("StartupK")->isEnabled());
         QVERIFY(!v.findChild<QLabel*>("Label4")->isVisible());
+    }
+
+    // Every text that speaks of the teacher's server names the one that is shipped,
+    // quizarion-aula, and how to start it; none names a program the teacher has not.
+    void textosDelServidor()
+    {
+        Avisos_Grabados avisos;
+        CFG_SERVER v(avisos, QString(), "/opt/quizpilot/", "/opt/quizpilot/Quizpilot");
+        const QString ayuda = v.findChild<QLabel*>("Label6")->text();
+        const QStringList textos{ayuda, cfg_server::textoSinMarca(), configuracion_aula::textoSinMarca(),
+                                 arranque::Mensaje_Configuracion()};
+        for (const QString& t : textos) {
+            QVERIFY2(t.contains(QStringLiteral("quizarion-aula servir")), qPrintable(t));
+            QVERIFY2(!t.contains(QStringLiteral("docentix"), Qt::CaseInsensitive), qPrintable(t));
+        }
+        for (QLabel* l : v.findChildren<QLabel*>())
+            QVERIFY2(!l->text().contains(QStringLiteral("docentix"), Qt::CaseInsensitive), qPrintable(l->text()));
     }
 
     // The folder typed and accepted with Enter; the attempt connects, the computer is

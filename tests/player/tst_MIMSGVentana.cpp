@@ -9,6 +9,8 @@
 #include "MIMSG.h"
 #include "Motor_Falso.h"
 #include "Recursos_Aula.h"
+#include "Teclado_RED.h"
+#include "Capturas.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -113,6 +115,75 @@ private Q_SLOTS:
         panel.tick(kSubida);
         QCOMPARE(panel.y(), tamano.height() - MIMSG::kVisible);
         QCOMPARE(panel.textoMostrado(), QStringLiteral("Buenos dias"));
+    }
+
+    // A notice comes while a window of the loop or of the run stands over the panel's
+    // place (a run screen filling a scaled screen, the keypad on a low screen): the
+    // panel shows in that window, over it, and comes back when it closes. A window
+    // that leaves the place free does not take it.
+    void sobreLaVentanaActiva_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::addColumn<QString>("ventana"); // "pantalla de un test" 800 x 600, or the real keypad
+        QTest::addColumn<QPoint>("sitio");    // where that window stands
+        QTest::addColumn<bool>("encima");     // the panel shows in it
+        QTest::newRow("test en pantalla escalada") << QSize(800, 600) << "test" << QPoint(0, 0) << true;
+        QTest::newRow("test a media altura") << QSize(1024, 768) << "test" << QPoint(112, 84) << false;
+        QTest::newRow("test tapando el pie") << QSize(1280, 720) << "test" << QPoint(240, 120) << true;
+        QTest::newRow("teclado en pantalla baja") << QSize(1280, 614) << "teclado" << QPoint(420, 7) << true;
+    }
+    void sobreLaVentanaActiva()
+    {
+        QFETCH(QSize, pantalla);
+        QFETCH(QString, ventana);
+        QFETCH(QPoint, sitio);
+        QFETCH(bool, encima);
+        aula_prueba::Aula a;
+        a.ventana->setGeometry(QRect(QPoint(0, 0), pantalla));
+        a.ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.ventana.get()));
+        MIMSG& panel = a.ventana->mensajes();
+
+        std::unique_ptr<QDialog> arriba;
+        if (ventana == u"teclado") {
+            arriba = std::make_unique<Teclado_RED>(a.estado, a.aula, a.ventana->red(), a.avisos, a.ventana.get());
+        } else {
+            arriba = std::make_unique<QDialog>(a.ventana.get(), Qt::FramelessWindowHint | Qt::Dialog);
+            arriba->setFixedSize(800, 600);
+            arriba->setAccessibleName(QStringLiteral("Pregunta"));
+            arriba->setStyleSheet(QStringLiteral("background: #204060;"));
+        }
+        arriba->setWindowModality(Qt::ApplicationModal);
+        arriba->move(sitio);
+        arriba->show();
+        QVERIFY(QTest::qWaitForWindowExposed(arriba.get()));
+        QCOMPARE(QApplication::activeModalWidget(), arriba.get());
+
+        if (ventana == u"teclado") {
+            // A failed login: student 1 with a code, and no student list.
+            for (int k : {Qt::Key_1, Qt::Key_Return, Qt::Key_9, Qt::Key_Return}) QTest::keyClick(arriba.get(), Qt::Key(k));
+            QCOMPARE(panel.logica().texto(), QStringLiteral("Error en la identificación, intentelo otra vez."));
+        } else {
+            a.ventana->red().alRecibir(QByteArrayView("[MensaJ]Quedan cinco minutos[10]"));
+        }
+        panel.tick(kSubida);
+        QWidget* anfitrion = encima ? arriba.get() : static_cast<QWidget*>(a.ventana.get());
+        QCOMPARE(panel.window(), anfitrion);
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.y(), anfitrion->height() - MIMSG::kVisible);
+        QVERIFY(panel.x() >= 0 && panel.x() + panel.width() <= anfitrion->width());
+        if (encima) {
+            // What the student sees of that window: the panel's colour at its foot.
+            const QImage imagen = arriba->grab().toImage();
+            QCOMPARE(imagen.pixelColor(panel.x() + 4, arriba->height() - 4), QColor(0xff, 0xc0, 0xc0));
+            guardarCaptura(imagen, QStringLiteral("aula_mensaje_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+        }
+
+        // The window closes while the notice holds: the panel stays alive, back home.
+        arriba.reset();
+        QCOMPARE(panel.window(), static_cast<QWidget*>(a.ventana.get()));
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.y(), pantalla.height() - MIMSG::kVisible);
     }
 
     void sonidos_data()

@@ -15,6 +15,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPainter>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -186,6 +188,95 @@ private Q_SLOTS:
         QVERIFY(Modulo_Trabajos::Contar_Pendientes(b.servidor(), 12, pendientes).ok());
         QTEST(pendientes, "pendientes");
         QCOMPARE(int(b.aula.Numero_Alumno), 12); // the student stays for the next work
+    }
+
+    // The player ended by the server while the student is in the test: the run stores
+    // nothing, the work stays pending with its entry as the server wrote it, and the
+    // player is ended once.
+    void finDuranteElTrabajo_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("pantalla");
+        QTest::newRow("en la pregunta") << modo_test::kTest << "TEST_0";
+        QTest::newRow("en la introducción") << modo_test::kTest << "Introduccion";
+        QTest::newRow("en la explicación de un curso completo") << modo_test::kCursoCompleto << "TEST_4";
+    }
+    void finDuranteElTrabajo()
+    {
+        QFETCH(int, modo);
+        QFETCH(QString, pantalla);
+        Banco b;
+        QVERIFY(fabrica::paquete(b.servidor() + QStringLiteral("tes/demo.trk"), 2, 3, [modo](Cabecera_Test& c) {
+            c.Modo_Test = quint8(modo);
+            c.Con_Introduccion = 1;
+        }));
+        aula_prueba::trabajo(b.servidor(), 12, QStringLiteral("demo.trk"), 7);
+        const QByteArray antes = fabrica::leer(Modulo_Trabajos::Ruta_Lista(b.servidor(), 12));
+        b.pantallas.durante = [&](const QString& p) {
+            if (p == pantalla) b.ventana->red().alRecibir("[ENDAPP]");
+        };
+        b.ventana->modales.ejecutar = [&](QDialog& d) {
+            auto* m = dynamic_cast<Menu_RED*>(&d);
+            QVERIFY(m);
+            m->show();
+            m->Llenar();
+            QTest::keyClick(m, Qt::Key_1);
+        };
+        b.ventana->show();
+        b.ventana->alVisivilidad();
+
+        QCOMPARE(b.pantallas.llamadas.last(), pantalla); // nothing after the end, no scoring
+        QCOMPARE(b.finales, 1);
+        QCOMPARE(fabrica::leer(Modulo_Trabajos::Ruta_Lista(b.servidor(), 12)), antes);
+        int pendientes = -1;
+        QVERIFY(Modulo_Trabajos::Contar_Pendientes(b.servidor(), 12, pendientes).ok());
+        QCOMPARE(pendientes, 1);
+    }
+
+    // The work's package is missing from the shared folder, so the player has none to
+    // open: the student sees why,
+    // the teacher's server is told the computer, the student and the work, the menu
+    // comes back and the work stays pending.
+    void trabajoQueNoSeAbre()
+    {
+        qputenv("QUIZARION_HOST", "pc-3");
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+        Banco b;
+        QVERIFY(QDir().mkpath(b.aplicacion() + QStringLiteral("works")));
+        aula_prueba::trabajo(b.servidor(), 12, QStringLiteral("roto.trk"), 7);
+        b.ventana->red().configurar(QStringLiteral("127.0.0.1"), servidor.serverPort(), 1);
+        b.ventana->red().avanzar(1000);
+        QVERIFY(servidor.waitForNewConnection(5000));
+        QTcpSocket* profesor = servidor.nextPendingConnection();
+        QTRY_VERIFY(b.ventana->enlace().conectado());
+
+        int menus = 0;
+        b.ventana->modales.ejecutar = [&](QDialog& d) {
+            auto* m = dynamic_cast<Menu_RED*>(&d);
+            QVERIFY(m);
+            ++menus;
+            m->show();
+            m->Llenar();
+            QTest::keyClick(m, Qt::Key_1);
+        };
+        b.ventana->show();
+        b.ventana->alVisivilidad();
+
+        QCOMPARE(menus, 1);
+        QCOMPARE(b.pantallas.llamadas, QStringList());
+        QCOMPARE(b.avisos.mostrados.size(), 1);
+        QCOMPARE(b.avisos.mostrados[0].titulo, QStringLiteral("Error de ruta"));
+        QCOMPARE(b.avisos.mostrados[0].icono, Avisos::Icono::Critico);
+        QCOMPARE(b.finales, 0);
+        QVERIFY(b.ventana->visivilidad().isActive()); // the menu comes back
+        QTRY_VERIFY(profesor->bytesAvailable() > 0);
+        // Windows-1252 on the wire; Latin-1 reads these letters alike.
+        QCOMPARE(QString::fromLatin1(profesor->readAll()),
+                 QStringLiteral("[MensaJ]No se puede abrir el trabajo roto.trk en el equipo pc-3, alumno Número[12] Ana Pérez"));
+        int pendientes = -1;
+        QVERIFY(Modulo_Trabajos::Contar_Pendientes(b.servidor(), 12, pendientes).ok());
+        QCOMPARE(pendientes, 1);
     }
 
     // The first pending entry names no package: the student and the teacher are told,

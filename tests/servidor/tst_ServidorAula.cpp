@@ -133,6 +133,43 @@ private Q_SLOTS:
         QVERIFY(consolaTexto.contains("! equipo 1 (aula-07): Multiples errores de identificación"));
     }
 
+    // Notices that come together (joined by the network, or in a burst) are each
+    // shown on their own line, one a second and in order; beyond the bound the
+    // teacher is told how many were not kept.
+    void avisosSeguidos()
+    {
+        QTcpSocket* s = equipoPresentado("aula-07", 12, 2);
+        QVERIFY(s);
+        QSignalSpy avisos(servidor.get(), &Servidor_Aula::avisoRecibido);
+        s->write("[MensaJ]aviso uno[MensaJ]aviso dos[MensaJ]aviso tres");
+        QVERIFY(avisos.wait(5000));
+        QCOMPARE(avisos.count(), 1); // the others wait their turn
+        QCOMPARE(avisos.at(0).at(1).toString(), QStringLiteral("aviso uno"));
+        for (int i = 2; i <= 3; ++i) {
+            reloj += Servidor_Aula::kPausaAvisos;
+            servidor->avanzar();
+            QCOMPARE(avisos.count(), i);
+        }
+        QCOMPARE(avisos.at(1).at(1).toString(), QStringLiteral("aviso dos"));
+        QCOMPARE(avisos.at(2).at(1).toString(), QStringLiteral("aviso tres"));
+        QVERIFY(consolaTexto.contains("! equipo 1 (aula-07): aviso dos\n"));
+
+        // A flood: the bound's worth wait, the rest are counted on the last one shown.
+        QByteArray rafaga;
+        const int n = Servidor_Aula::kMaximoAvisos + 5;
+        for (int i = 1; i <= n; ++i) rafaga += QByteArray("[MensaJ]rafaga ") + QByteArray::number(i);
+        reloj += Servidor_Aula::kPausaAvisos;
+        s->write(rafaga);
+        QTRY_COMPARE(avisos.count(), 4); // the first at once
+        for (int i = 0; i < Servidor_Aula::kMaximoAvisos; ++i) {
+            reloj += Servidor_Aula::kPausaAvisos;
+            servidor->avanzar();
+        }
+        QCOMPARE(avisos.count(), 4 + Servidor_Aula::kMaximoAvisos);
+        QCOMPARE(avisos.last().at(1).toString(),
+                 QStringLiteral("rafaga %1 (y 4 avisos más que no se han guardado)").arg(Servidor_Aula::kMaximoAvisos + 1));
+    }
+
     // Messages the network joined into one block are each taken; a name with control
     // characters is shown without them.
     void mensajesJuntos()

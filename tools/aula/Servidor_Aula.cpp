@@ -152,12 +152,12 @@ void Servidor_Aula::atender(Conexion& c, const QByteArray& mensaje)
         break;
     }
     case pa::Orden::MensaJ: {
-        const qint64 t = ahora();
-        if (c.avisado && t - c.ultimoAviso < kPausaAvisos) return;
-        c.avisado = true;
-        c.ultimoAviso = t;
-        e.ultimoAviso = limpio(contenido, kLargoAviso);
-        Q_EMIT avisoRecibido(e.id, e.ultimoAviso);
+        // Shown one a second at most, in order; a burst waits its turn rather than
+        // being lost, up to a bound, so a flooding computer cannot hold memory.
+        if (c.avisos.size() < kMaximoAvisos) c.avisos.append(limpio(contenido, kLargoAviso));
+        else ++c.descartados;
+        avisar(c, ahora());
+        if (!c.avisos.isEmpty() && !ritmo_.isActive()) ritmo_.start();
         return;
     }
     default:
@@ -218,13 +218,35 @@ void Servidor_Aula::vaciar(Conexion& c, qint64 t)
     c.ultimoEnvio = t;
 }
 
+void Servidor_Aula::avisar(Conexion& c, qint64 t)
+{
+    if (c.avisos.isEmpty()) return;
+    if (c.avisado && t - c.ultimoAviso < kPausaAvisos) return;
+    c.avisado = true;
+    c.ultimoAviso = t;
+    QString texto = c.avisos.takeFirst();
+    if (c.avisos.isEmpty() && c.descartados > 0) {
+        texto += QStringLiteral(" (y %1 avisos más que no se han guardado)").arg(c.descartados);
+        c.descartados = 0;
+    }
+    c.equipo.ultimoAviso = texto;
+    const int id = c.equipo.id;
+    Q_EMIT avisoRecibido(id, texto);
+}
+
 void Servidor_Aula::avanzar()
 {
     const qint64 t = ahora();
     bool quedan = false;
-    for (auto& [id, c] : conexiones_) {
-        vaciar(c, t);
-        quedan = quedan || !c.cola.isEmpty();
+    // A receiver of a notice may act on the connections: the ids are taken first.
+    std::vector<int> ids;
+    for (const auto& [id, c] : conexiones_) ids.push_back(id);
+    for (int id : ids) {
+        const auto it = conexiones_.find(id);
+        if (it == conexiones_.end()) continue;
+        vaciar(it->second, t);
+        avisar(it->second, t);
+        quedan = quedan || !it->second.cola.isEmpty() || !it->second.avisos.isEmpty();
     }
     if (!quedan) ritmo_.stop();
 }

@@ -41,6 +41,7 @@ class Servidor_Aula : public QObject
 public:
     static constexpr qint64 kPausaEnvio = 100;    // ms between two sends to one computer
     static constexpr qint64 kPausaAvisos = 1000;  // ms: a computer's notices shown at most this often
+    static constexpr int kMaximoAvisos = 20;      // a computer's notices waiting their turn; more are counted, not kept
     static constexpr int kMaximoEquipos = 1000;   // connections beyond are closed at once
     static constexpr int kLargoNombre = 32;       // a computer's name as shown
     static constexpr int kLargoAviso = 1024;      // a notice as shown
@@ -89,6 +90,8 @@ private:
         bool enviado = false;
         qint64 ultimoAviso = 0;
         bool avisado = false;
+        QStringList avisos;  // notices that came sooner than kPausaAvisos after the last
+        int descartados = 0; // notices beyond kMaximoAvisos, told with the next one shown
     };
 
     void alConectarse();
@@ -96,6 +99,8 @@ private:
     void alPerder(QTcpSocket* s);
     void atender(Conexion& c, const QByteArray& mensaje);
     void vaciar(Conexion& c, qint64 ahora);
+    // Shows the computer's next waiting notice when its turn has come.
+    void avisar(Conexion& c, qint64 ahora);
     qint64 ahora() const;
 
     QTcpServer* escucha_;

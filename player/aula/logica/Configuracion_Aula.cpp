@@ -77,5 +77,6 @@ Configuracion_Red Cargar_Configuracion(const QString& ruta_servidor, const QStri
 QString configuracion_aula::textoSinMarca()
 {
     return QStringLiteral("Inicialización de configuración remota 'CRC' 'cfg\\server.cfg'\r\n\r\n"
-                          "Inicie primero el servidor del profesor para la configuración");
+                          "Inicie primero el servidor del profesor para la configuración: en su ordenador, "
+                          "\"quizarion-aula init CARPETA\" y después \"quizarion-aula servir CARPETA\".");
 }

@@ -1,5 +1,6 @@
 #include "Logica_Base_Red.h"
 
+#include "Logica_Teclado_RED.h"
 #include "Numeros.h"
 #include "Protocolo_Aula.h"
 
@@ -64,6 +65,8 @@ void Logica_Base_Red::alConectar()
 void Logica_Base_Red::alCerrar()
 {
     info_ = QStringLiteral("Conexión CERRADA");
+    espera_.clear();
+    timers_.parar(Envio_);
     if (puerto_ == 0) return; // not configured: nothing to retry
     const double r = aleatorio_ ? aleatorio_() : 0.0;
     const qint64 extra = std::clamp<qint64>(qint64(numeros::redondearPar(r * 1000.0)), 0, 1000);
@@ -79,11 +82,34 @@ void Logica_Base_Red::alError()
 bool Logica_Base_Red::enviar(const QByteArray& datos)
 {
     if (!enlace_.conectado()) {
+        espera_.clear();
         alCerrar();
         return false;
     }
+    if (timers_.activo(Envio_)) {
+        if (espera_.size() >= kMaximoEnEspera) return false;
+        espera_.append(datos);
+        return true;
+    }
     enlace_.enviar(datos);
+    timers_.arrancar(Envio_, kPausaEnvio);
     return true;
+}
+
+void Logica_Base_Red::alEnvio()
+{
+    if (espera_.isEmpty()) {
+        timers_.parar(Envio_);
+        return;
+    }
+    if (!enlace_.conectado()) {
+        // What waited for a connection that is gone is dropped, as a send would be.
+        espera_.clear();
+        timers_.parar(Envio_);
+        alCerrar();
+        return;
+    }
+    enlace_.enviar(espera_.takeFirst()); // the timer goes on: the next waits its turn
 }
 
 bool Logica_Base_Red::Send_Status(const QString& codigo) { return enviar(pa::Mensaje_Status(codigo)); }
@@ -121,6 +147,13 @@ void Logica_Base_Red::atenderBloque(QByteArrayView datos)
         // Only the keypad can be closed this way; anywhere else it would end a run.
         if (actividad_() != kActividadTeclado) break;
         aula_.Numero_Alumno = pa::Numero_Aceptado(b.texto);
+        if (aula_.Numero_Alumno != 0) {
+            // No folder yet (never in a running classroom): no name, rather than a file
+            // looked for in the working folder.
+            aula_.Registro_Alumno = rutaServidor.isEmpty() ? Registro_Alumno::Desde_Bytes({})
+                                                           : Leer_Alumno(rutaServidor, aula_.Numero_Alumno);
+            aula_.Hora_Entrada = reloj ? reloj() : fecha::ahora();
+        }
         if (acciones.pulsarEscape) acciones.pulsarEscape();
         break;
     case pa::Orden::Teclad:

@@ -9,6 +9,7 @@
 #include "Cadena_Teclas.h"
 #include "Enlace_Aula.h"
 #include "Estado_Aula.h"
+#include "Fecha.h"
 #include "Temporizadores.h"
 
 #include <QByteArrayView>
@@ -27,12 +28,24 @@ public:
     };
 
     static constexpr qint64 kIntervaloStatus = 1000;
+    // The protocol has no framing: two sends close together may reach the server as
+    // one block, and the second is lost or glued to the first (two notices read as
+    // one line). Sends go out at least this far apart; those that come sooner wait
+    // their turn, at most kMaximoEnEspera of them (beyond that they are dropped, as
+    // a send without a connection is).
+    static constexpr qint64 kPausaEnvio = 100;
+    static constexpr int kMaximoEnEspera = 50;
 
     // `actividad` gives the current Codigo_Actividad; `aleatorio` a number in [0, 1).
     Logica_Base_Red(Estado_Aula& aula, Enlace_Aula& enlace, std::function<qint32()> actividad,
                     QString ordenador, std::function<double()> aleatorio);
 
     Acciones acciones;
+    // The shared folder and the clock of a login by the server: like the keypad's, it
+    // reads the student's record (the name the menu shows) and starts the stay that
+    // the attendance entry counts.
+    QString rutaServidor;
+    Reloj_Fecha reloj = Reloj_Sistema();
 
     // Where to connect and how often to try (seconds). Attempts start only once
     // this is known; a port outside 1..65535 is never tried.
@@ -47,8 +60,8 @@ public:
     // Data from the server: each block of at most kMaximoBloque bytes is one message.
     void alRecibir(QByteArrayView datos);
 
-    // Sending. Each returns whether the message went out; without a connection it is
-    // dropped and the reconnection delay is rearmed.
+    // Sending. Each returns whether the message went out or waits its turn; without a
+    // connection it is dropped and the reconnection delay is rearmed.
     bool Send_Status(const QString& codigo);
     bool Send_Mensaje(QString& texto);
     bool Send_Alumno(qint16 numero);
@@ -61,11 +74,13 @@ public:
     quint16 puerto() const { return puerto_; }
     int intervalo() const { return intervalo_; }
     bool timer1Activo() const { return timers_.activo(Timer1_); }
+    qsizetype enEspera() const { return espera_.size(); }
     qint64 intervaloTimer1() const { return timers_.intervalo(Timer1_); }
 
 private:
     void alTimer1();
     void alStatus_Compare();
+    void alEnvio();
     bool enviar(const QByteArray& datos);
     void atenderBloque(QByteArrayView bloque);
 
@@ -81,5 +96,7 @@ private:
     Temporizadores timers_;
     int Timer1_ = timers_.crear([this] { alTimer1(); });
     int Status_Compare_ = timers_.crear([this] { alStatus_Compare(); });
+    int Envio_ = timers_.crear([this] { alEnvio(); }); // runs while a send is recent
+    QList<QByteArray> espera_;
     QString info_;
 };

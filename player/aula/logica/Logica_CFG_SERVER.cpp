@@ -33,7 +33,9 @@ QString citado(const QString& ruta)
 QString cfg_server::textoSinMarca()
 {
     return QStringLiteral("Inicialización de Configuración Remota ''CRC''\r\n\r\n"
-                          "Ruta de red incorrecta o no configuró correctamente ''QUIZARION Docentix''");
+                          "Ruta de red incorrecta o carpeta sin preparar: en el ordenador del profesor prepárela con "
+                          "\"quizarion-aula init CARPETA\" y ponga en marcha el servidor del aula con "
+                          "\"quizarion-aula servir CARPETA\".");
 }
 
 QString cfg_server::textoCarpetaVacia()

@@ -39,6 +39,14 @@ QString Texto_Problemas_Servidor(qint16 numero, const QString& nombre)
     return QStringLiteral("Problemas al procesar sus tareas... Número[%1] %2").arg(numero).arg(nombre.trimmed());
 }
 
+QString Texto_Trabajo_Fallido(const QString& ordenador, qint16 numero, const QString& nombre, const QString& archivo)
+{
+    return QStringLiteral("No se puede abrir el trabajo %1 en el equipo %2, alumno Número[%3] %4")
+        .arg(archivo.trimmed(), ordenador.trimmed())
+        .arg(numero)
+        .arg(nombre.trimmed());
+}
+
 qint16 Comparar_Paquetes(const QString& primero, const QString& segundo, Resultado* error)
 {
     Cabecera_Test a, b;

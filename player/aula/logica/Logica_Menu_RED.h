@@ -25,6 +25,10 @@ bool Trabajo_Valido(const Registro_Trabajo& t);
 // What the server is told when it cannot: the student's number and name.
 QString Texto_Problemas_Servidor(qint16 numero, const QString& nombre);
 
+// What the server is told when a work cannot be run on this computer (its package
+// cannot be opened or is refused): the computer, the student and the work.
+QString Texto_Trabajo_Fallido(const QString& ordenador, qint16 numero, const QString& nombre, const QString& archivo);
+
 // Compares two packages by their headers: 3 different works (the first 20 characters
 // of Identidad differ), 0 same save time, 1 the first saved later, 2 the first saved
 // earlier, 100 times not comparable; -1 / -2 when the first / second header cannot

@@ -155,12 +155,12 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
     bool hayPartes = false;
     for (int i = 0; i < kUsadas; ++i) hayPartes |= lon[i] > 0;
     if (hayPartes) inicio.append(QByteArray(kPosicionPrimeraParte - 1 - inicio.size(), '\0'));
-    if (f.write(inicio) != inicio.size()) return Resultado::deArchivo(f, true);
+    if (!Escribir_Todo(f, inicio.constData(), inicio.size())) return Resultado::deArchivo(f, true);
     avisar(5);
 
     auto escribir = [&](int i, const QByteArray& datos) {
         if (lon[i] == 0) return true;
-        return f.seek(pos[i] - 1) && f.write(datos) == datos.size();
+        return f.seek(pos[i] - 1) && Escribir_Todo(f, datos.constData(), datos.size());
     };
     if (!escribir(kTexto, c.rtf[kTexto])) return Resultado::deArchivo(f, true);
     for (int i = 1; i <= 10; ++i) {
@@ -168,13 +168,18 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
         avisar(7 * i);
     }
     if (!escribir(kExplicacion, c.rtf[kExplicacion])) return Resultado::deArchivo(f, true);
+    // A question file that refuses bytes is the failure (a full disk); otherwise the media could not be read.
+    const auto falloCopia = [&f](const QString& medio) {
+        if (f.error() != QFileDevice::NoError) return Resultado::deArchivo(f, true);
+        return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo copiar '%1'").arg(medio));
+    };
     if (!Es_Logo_O_Nada(c.multimedia_pregunta)
         && !Copiar_Archivo_En(c.multimedia_pregunta, f, pos[kMultimediaPregunta]))
-        return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo copiar '%1'").arg(c.multimedia_pregunta));
+        return falloCopia(c.multimedia_pregunta);
     avisar(75);
     if (!Es_Logo_O_Nada(c.multimedia_explicacion)
         && !Copiar_Archivo_En(c.multimedia_explicacion, f, pos[kMultimediaExplicacion]))
-        return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo copiar '%1'").arg(c.multimedia_explicacion));
+        return falloCopia(c.multimedia_explicacion);
     avisar(95);
     if (!f.commit()) return Resultado::deArchivo(f, true);
     avisar(100);

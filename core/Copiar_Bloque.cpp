@@ -62,8 +62,19 @@ bool Copiar_Bloque(QIODevice& origen, qint64 desde, QIODevice& destino, qint64 h
         const qint64 n = qMin(quedan, kTrozoCopia);
         trozo.resize(n);
         if (origen.read(trozo.data(), n) != n) return false;
-        if (destino.write(trozo.constData(), n) != n) return false;
+        if (!Escribir_Todo(destino, trozo.constData(), n)) return false;
         quedan -= n;
+    }
+    return true;
+}
+
+bool Escribir_Todo(QIODevice& destino, const char* datos, qint64 n)
+{
+    while (n > 0) {
+        const qint64 escritos = destino.write(datos, n);
+        if (escritos <= 0) return false;
+        datos += escritos;
+        n -= escritos;
     }
     return true;
 }

@@ -17,6 +17,12 @@ inline constexpr qint64 kTrozoCopia = 64000; // bytes moved per chunk
 [[nodiscard]] bool Copiar_Bloque(QIODevice& origen, qint64 desde, QIODevice& destino, qint64 hacia,
                                  qint64 longitud);
 
+// Writes all `n` bytes of `datos`, going on after a short write: a file that fills
+// up takes what fits and only the next write fails, which leaves the device's own
+// error saying why (a full disk, not an unexplained short count). False when the
+// device refuses bytes.
+[[nodiscard]] bool Escribir_Todo(QIODevice& destino, const char* datos, qint64 n);
+
 // Copies a whole file to `destino`, from its start; the length is the file's size.
 [[nodiscard]] bool Copiar_Archivo_En(const QString& archivo, QIODevice& destino, qint64 hacia,
                                      qint64* longitud = nullptr);

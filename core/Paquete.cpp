@@ -32,6 +32,16 @@ Tabla_Partes nombres(QStringView Grafico_Tema::*nombre)
     return t;
 }
 
+// A failed write into the package being saved. A full disk is told as such and names
+// that package: it is where the room is missing, not in the parts copied into it.
+Resultado falloAlEscribir(const QFileDevice& f, const QString& ruta)
+{
+    Resultado r = Resultado::deArchivo(f, true);
+    if (r.numero == errores::kDiscoLleno)
+        r.descripcion = QStringLiteral("Disco lleno al escribir '%1'").arg(QDir::toNativeSeparators(ruta));
+    return r;
+}
+
 } // namespace
 
 Tabla_Partes Nombres_Partes_Editor() { return nombres(&Grafico_Tema::archivo_editor); }
@@ -78,24 +88,25 @@ Resultado Guardar_Paquete(const QString& ruta, Cabecera_Test& c, Tabla_Partes& a
     c.Control = *control;
 
     QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) return Resultado::deArchivo(f, true);
+    if (!f.open(QIODevice::WriteOnly)) return falloAlEscribir(f, ruta);
     if (progreso) progreso(0);
     QByteArray inicio = c.A_Bytes();
     inicio.append(QByteArray(kPosicionPartes - 1 - inicio.size(), '\0'));
-    if (f.write(inicio) != inicio.size()) return Resultado::deArchivo(f, true);
+    if (!Escribir_Todo(f, inicio.constData(), inicio.size())) return falloAlEscribir(f, ruta);
     for (int i = 1; i < Cabecera_Test::kPartes; ++i) {
         if (c.Parte_Longitud[i] > 0) {
             qint64 copiados = 0;
             if (!Copiar_Archivo_En(archivos[i - 1].trimmed(), f, c.Parte_Posicion[i], &copiados)
                 || copiados != c.Parte_Longitud[i]) {
-                if (f.error() != QFileDevice::NoError) return Resultado::deArchivo(f, true);
+                // The package refused bytes: its own failure. Otherwise the part could not be read.
+                if (f.error() != QFileDevice::NoError) return falloAlEscribir(f, ruta);
                 return Resultado::error(errores::kAccesoRuta,
                                         QStringLiteral("No se pudo copiar '%1'").arg(archivos[i - 1].trimmed()));
             }
         }
         if (progreso) progreso(int(i * 0.71));
     }
-    if (!f.commit()) return Resultado::deArchivo(f, true);
+    if (!f.commit()) return falloAlEscribir(f, ruta);
     return Resultado::bien();
 }
 

@@ -3,6 +3,7 @@
 #include "Caja_Rtf.h"
 #include "ClavesAjustes.h"
 #include "Comandos.h"
+#include "Contador_Pantalla.h"
 #include "Imagen_Pulsable.h"
 #include "Imagenes_Tema.h"
 #include "Multimedia.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 
 using namespace disenador;
 using namespace elemento;
@@ -218,6 +220,38 @@ Disenador_Pantalla::Disenador_Pantalla(Contexto_Editor& c, Edicion_Pregunta& e, 
     marcador_ = new Marco(this);
     marcador_->setObjectName(QStringLiteral("Marcador"));
     marcador_->setAccessibleName(QStringLiteral("Elemento elegido"));
+    crearSuperpuestos(p);
+}
+
+// What the player draws over this screen whatever the layout says (the page counter
+// with its shadow, the countdown bar), drawn where and as large as it draws them, so
+// the author keeps the texts and pictures clear of them.
+void Disenador_Pantalla::crearSuperpuestos(Pantalla p)
+{
+    const Pantalla_Contador tipo = p == Pantalla::Pregunta ? Pantalla_Contador::Pregunta : Pantalla_Contador::Explicacion;
+    const Documento_Test& d = c_.documento;
+    const Cabecera_Test& cab = d.Cabecera;
+    barra_ = new QWidget(this);
+    barra_->setObjectName(QStringLiteral("Barra_Tiempo"));
+    barra_->setAccessibleName(QStringLiteral("Barra de tiempo del reproductor"));
+    barra_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    barra_->setAutoFillBackground(true);
+    QPalette pal = barra_->palette();
+    pal.setColor(QPalette::Window, QColor(40, 40, 40, 160));
+    barra_->setPalette(pal);
+    barra_->setGeometry(contador_pantalla::kBarraTiempo);
+    barra_->setVisible(p == Pantalla::Pregunta ? Barra_Sobre_Pregunta(cab.Modo_Test, cab.Barras_Tiempo)
+                                               : Barra_Sobre_Explicacion(cab.Modo_Test, cab.Barras_Tiempo));
+    // The widest count the work shows: its last page.
+    const int n = std::max({d.cuenta(), d.Actual, 1});
+    for (bool sombra : {true, false}) {
+        QLabel* l = Crear_Contador(this, tipo, sombra ? "Label2" : "Label1", sombra);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setAccessibleName(sombra ? QStringLiteral("Sombra del contador de páginas") : QStringLiteral("Contador de páginas"));
+        l->setAccessibleDescription(QStringLiteral("Lo dibuja el reproductor sobre la pantalla"));
+        Poner_Contador(l, tipo, QStringLiteral("%1/%1").arg(n));
+        contadores_[sombra ? 1 : 0] = l;
+    }
 }
 
 Disenador_Pantalla::~Disenador_Pantalla() = default;
@@ -261,6 +295,10 @@ void Disenador_Pantalla::abrir()
     for (int b = 0; b < boton::kTotal; ++b) mostrarBoton(b);
     // Stacked as the player stacks them: the media under the texts.
     sopMM_->lower();
+    // What the player draws over the screen stays in sight above the layout.
+    barra_->raise();
+    contadores_[1]->raise();
+    contadores_[0]->raise();
     // Button 0 is shown chosen, then the text element the red lines are on.
     marcar(l_.elementos().botones);
     marcar(l_.seleccionado);

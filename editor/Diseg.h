@@ -55,6 +55,9 @@ public:
     Reproductor_Multimedia* flash() const { return flash_; }
     QLabel* flashVacio() const { return flashVacio_; }
     QWidget* linea(const char* nombre) const;
+    // What the player draws over the screen: the page counter (0) and its shadow (1), the countdown bar.
+    QLabel* contador(int i) const { return contadores_[size_t(i)]; }
+    QWidget* barraTiempo() const { return barra_; }
     QWidget* marcador() const { return marcador_; }
 
 protected:
@@ -85,6 +88,7 @@ private:
     enum class Arrastre { Nada, Elemento, Rojo_IZQ, Rojo_DER, Rojo_SUP, Rojo_INF, Verde_X, Verde_Y, Esquina };
 
     void leerTema();
+    void crearSuperpuestos(disenador::Pantalla p);
     void pulsar(QWidget* w, Qt::MouseButton b, QPoint p);
     void mover(QPoint p);
     void soltar();
@@ -111,6 +115,8 @@ private:
     QWidget* verdeY_ = nullptr;
     QWidget* esquina_ = nullptr;
     QWidget* marcador_ = nullptr;
+    QWidget* barra_ = nullptr;                 // the player's countdown bar, when it shows one
+    std::array<QLabel*, 2> contadores_{};      // the player's page counter and its shadow
     bool esperandoTamano_ = false; // a video inserted whose own size is not known yet
 
     Arrastre arrastre_ = Arrastre::Nada;

@@ -67,7 +67,8 @@ Inicio::Inicio(Contexto_Editor& contexto, QWidget* padre)
 bool Inicio::Preparar(const QString& programa)
 {
     arranque_editor::Guardar_Ruta_Programa(programa);
-    if (c_.primeraInstancia) c_.carpetas.Preparar();
+    // Every copy prepares its own scratch folders; none is another running copy's.
+    c_.carpetas.Preparar();
     if (!Instalar_Todos_Graficos(c_.carpetas.sistema(), c_.documento.Partes, c_.avisos)) return false;
     Graficos_Predeterminados(c_.documento.Partes, c_.carpetas.sistema());
     espera_.start();

@@ -224,7 +224,8 @@ void Quiz_Mak::Nuevo_Test()
                              Avisos::Icono::Pregunta, Avisos::Botones::SiNo, Avisos::Respuesta::No)
                != Avisos::Respuesta::Si)
         return;
-    if (c_.primeraInstancia) Carpetas_Editor::Vaciar(c_.carpetas.tmp_test());
+    // This copy's own scratch folder: no other running copy keeps its parts there.
+    Carpetas_Editor::Vaciar(c_.carpetas.tmp_test());
     ponerTitulo(QStringLiteral("Quizarion"));
     d_.Nuevo(Iniciales_Cabecera_De_Ajustes(), c_.carpetas.sistema());
     boton("Boton_Guardar")->setEnabled(false);
@@ -238,7 +239,7 @@ void Quiz_Mak::Abrir_Paquete_Ruta(const QString& ruta, bool deLineaComandos)
 {
     Cursor_Ocupado ocupado;
     setEnabled(false);
-    const Resultado r = d_.Abrir(ruta, c_.carpetas.tmp_test(), c_.primeraInstancia, Iniciales_Cabecera_De_Ajustes(),
+    const Resultado r = d_.Abrir(ruta, c_.carpetas.tmp_test(), true, Iniciales_Cabecera_De_Ajustes(),
                                  c_.carpetas.sistema(), progreso());
     setWindowTitle(tituloBase_);
     if (r) {
@@ -382,7 +383,7 @@ void Quiz_Mak::Nueva_Pregunta()
                           Avisos::Botones::SiNo)
         != Avisos::Respuesta::Si)
         return;
-    const QString archivo = c_.carpetas.tmp_test() + Nombre_Aleatorio() + QStringLiteral(".prk");
+    const QString archivo = Carpetas_Editor::Nombre_Libre(c_.carpetas.tmp_test(), QStringLiteral(".prk"));
     const Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta_De_Ajustes());
     if (const Resultado e = Crear_Pregunta(archivo, r); !e) {
         c_.avisos.mensaje(QStringLiteral("Problemas al crear el archivo."), kError, Avisos::Icono::Critico);

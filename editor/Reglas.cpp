@@ -302,6 +302,11 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
     Label5_->setMinimumHeight(Label5_->fontMetrics().lineSpacing() * 5);
     Label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rejillaModo->addWidget(Label5_, reglas_test::kModos, 0, 1, 2);
+    Aviso_Medios_ = dato("Aviso_Medios", QStringLiteral("Multimedia que no se verá"));
+    Aviso_Medios_->setWordWrap(true);
+    Aviso_Medios_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    Aviso_Medios_->hide();
+    rejillaModo->addWidget(Aviso_Medios_, reglas_test::kModos + 1, 0, 1, 2);
 
     auto* cajaNavegacion = new QVBoxLayout(navegacion);
     auto* arriba = new QHBoxLayout;
@@ -475,6 +480,9 @@ void Reglas::modoElegido(int modo)
     case Modo_Reglas::Fin::Sin_Tocar: break;
     }
     Label5_->setText(Texto_Modo(modo));
+    const QString aviso = Aviso_Medios_Sin_Mostrar(modo, d_);
+    Aviso_Medios_->setText(aviso);
+    Aviso_Medios_->setVisible(!aviso.isEmpty());
 }
 
 void Reglas::editado()

@@ -99,4 +99,5 @@ private:
     std::array<QRadioButton*, reglas_test::kModos> MMODO_{};
     QCheckBox* Check5_ = nullptr;
     QLabel* Label5_ = nullptr;
+    QLabel* Aviso_Medios_ = nullptr; // question-screen media a course never shows
 };

@@ -2,13 +2,16 @@
 
 #include <QClipboard>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 bool Portapapeles_Con_Imagen()
@@ -49,10 +52,24 @@ Visualizador::Visualizador(Contexto_Editor& c, Edicion_Pregunta& e, int pantalla
     Pegar_Boton->setEnabled(false);
     connect(Pegar_Boton, &QPushButton::clicked, this, &Visualizador::Pegar);
 
+    Cancelar_Boton = new QPushButton(QStringLiteral("&Cancelar"), this);
+    Cancelar_Boton->setObjectName(QStringLiteral("Cancelar"));
+    Cancelar_Boton->setAccessibleName(QStringLiteral("Cancelar"));
+    Cancelar_Boton->setToolTip(QStringLiteral("Cancela la lectura de la imagen"));
+    Cancelar_Boton->setAutoDefault(false);
+    Cancelar_Boton->setCursor(Qt::ArrowCursor);
+    Cancelar_Boton->hide();
+    connect(Cancelar_Boton, &QPushButton::clicked, this, [this] {
+        if (cancelado_) *cancelado_ = true;
+        Cancelar_Boton->setEnabled(false);
+    });
+    importador_.ejecutar = [this](const Lectura_Larga& l) { return enSegundoPlano(l); };
+
     auto* pie = new QHBoxLayout;
     pie->addWidget(Tipo);
     pie->addSpacing(16);
     pie->addWidget(Medidas, 1);
+    pie->addWidget(Cancelar_Boton);
     pie->addWidget(Pegar_Boton);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(Image1, 1);
@@ -78,16 +95,52 @@ void Visualizador::Tic()
     Refrescar_Pegar();
 }
 
-void Visualizador::Refrescar_Pegar() { Pegar_Boton->setEnabled(Portapapeles_Con_Imagen()); }
+void Visualizador::Refrescar_Pegar() { Pegar_Boton->setEnabled(!cancelado_ && Portapapeles_Con_Imagen()); }
 
 void Visualizador::Pegar()
 {
+    if (cancelado_) return; // one reading at a time
     if (!Portapapeles_Con_Imagen()) {
         Pegar_Boton->setEnabled(false);
         aplicar(importador_.Pegar(QImage()));
         return;
     }
     aplicar(importador_.Pegar(QGuiApplication::clipboard()->image()));
+}
+
+Imagen_Importada Visualizador::enSegundoPlano(const Lectura_Larga& lectura)
+{
+    std::atomic_bool cancelado{false};
+    Imagen_Importada r;
+    QEventLoop espera;
+    std::unique_ptr<QThread> hilo(QThread::create([&] { r = lectura(cancelado); }));
+    connect(hilo.get(), &QThread::finished, &espera, &QEventLoop::quit);
+    cancelado_ = &cancelado;
+    setCursor(Qt::BusyCursor);
+    const bool pegar = Pegar_Boton->isEnabled();
+    Pegar_Boton->setEnabled(false);
+    Cancelar_Boton->setEnabled(true);
+    Cancelar_Boton->show();
+    Cancelar_Boton->setFocus();
+    hilo->start();
+    // The window goes on answering (and the author may cancel) while the thread reads.
+    espera.exec();
+    hilo->wait();
+    cancelado_ = nullptr;
+    Cancelar_Boton->hide();
+    Pegar_Boton->setEnabled(pegar);
+    unsetCursor();
+    return r;
+}
+
+void Visualizador::reject()
+{
+    // Esc while a picture is read cancels the reading; the window closes when it ends.
+    if (cancelado_) {
+        Cancelar_Boton->click();
+        return;
+    }
+    QDialog::reject();
 }
 
 void Visualizador::aplicar(const Importador_Imagen::Vista& v)

@@ -3,7 +3,9 @@
 // the question screen (pantalla 0) or the explanation screen (pantalla 1), it shows the
 // screen's picture or converts it into the house "jk2" format (Importar_Imagen), and
 // can paste a picture from the clipboard. Esc closes it; on closing the designer
-// reads the screen's media path and kind again.
+// reads the screen's media path and kind again. A picture that takes long to read
+// (a WMF's conversion and drawing) is read on a thread of its own: the window keeps
+// answering, shows the busy pointer and a "Cancelar" button, and Esc then cancels.
 
 #include "Contexto_Editor.h"
 #include "Importar_Imagen.h"
@@ -30,8 +32,12 @@ public:
     void Refrescar_Pegar();
     // The paste button's command.
     void Pegar();
+    // While a picture is being read: the button that cancels it.
+    QPushButton* cancelar() const { return Cancelar_Boton; }
+    bool leyendo() const { return cancelado_ != nullptr; }
 
 protected:
+    void reject() override;
     void changeEvent(QEvent* ev) override;
     void focusInEvent(QFocusEvent* ev) override;
     void resizeEvent(QResizeEvent* ev) override;
@@ -39,6 +45,7 @@ protected:
 private:
     void aplicar(const Importador_Imagen::Vista& v);
     void ajustar();
+    Imagen_Importada enSegundoPlano(const Lectura_Larga& lectura);
 
     Importador_Imagen importador_;
     QImage imagen_;
@@ -46,6 +53,8 @@ private:
     QLabel* Tipo;
     QLabel* Medidas;
     QPushButton* Pegar_Boton;
+    QPushButton* Cancelar_Boton;
+    std::atomic_bool* cancelado_ = nullptr; // set while a reading runs
     QTimer* Timer1;
     bool iniciado_ = false;
 };

@@ -26,10 +26,10 @@ int main(int argc, char* argv[])
     Dialogos_Comunes_Qt dialogos;
     Ventanas_Modales modales;
     Editor_Preguntas_Ventana editorPreguntas;
-    const Carpetas_Editor carpetas = Carpetas_Editor::Del_Usuario();
-    const auto primera = arranque_editor::Tomar_Primera_Instancia(carpetas);
-    Contexto_Editor contexto{documento, carpetas, avisos, dialogos, modales, editorPreguntas, Arrancador_Sistema(),
-                             [](const QUrl& u) { QDesktopServices::openUrl(u); }, primera != nullptr,
+    // Held until the program ends: this copy's lock and its own scratch folders.
+    const auto instancia = arranque_editor::Tomar_Instancia(Carpetas_Editor::Del_Usuario());
+    Contexto_Editor contexto{documento, instancia.carpetas, avisos, dialogos, modales, editorPreguntas, Arrancador_Sistema(),
+                             [](const QUrl& u) { QDesktopServices::openUrl(u); }, instancia.esPrimera(),
                              [](int codigo) { QCoreApplication::exit(codigo); }};
     editorPreguntas.contexto = &contexto;
     const QString linea = QApplication::arguments().mid(1).join(u' ').trimmed();

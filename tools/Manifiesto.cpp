@@ -118,6 +118,9 @@ private:
     {
         c.Num_Preguntas = quint8(preguntas);
         const Resultado r = Guardar_Paquete(salida_, c, archivos_, {}, entorno_.reloj);
+        // A full disk is the output's failure, said as such (the description names the output too).
+        if (r.numero == errores::kDiscoLleno)
+            fallar(QStringLiteral("no se pudo guardar '%1': disco lleno (error %2)").arg(salida_).arg(r.numero));
         if (!r) fallar(QStringLiteral("no se pudo guardar '%1': %2 (error %3)").arg(salida_, r.descripcion).arg(r.numero));
         return QStringLiteral("%1: %2 preguntas, %3 bytes").arg(salida_).arg(preguntas).arg(QFileInfo(salida_).size());
     }

@@ -3,6 +3,7 @@
 #include "ClavesAjustes.h"
 #include "Comandos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace arranque_editor {
@@ -18,6 +19,30 @@ std::unique_ptr<QLockFile> Tomar_Primera_Instancia(const Carpetas_Editor& c)
     l->setStaleLockTime(0);
     if (!l->tryLock(0)) return nullptr;
     return l;
+}
+
+Instancia_Editor Tomar_Instancia(const Carpetas_Editor& c)
+{
+    Instancia_Editor i{Tomar_Primera_Instancia(c), nullptr, c};
+    i.carpetas.Copia.clear();
+    if (i.primera) return i;
+    QDir().mkpath(c.copias());
+    // The first folder no running copy holds; a dead copy's lock is taken over.
+    for (int n = 1;; ++n) {
+        auto l = std::make_unique<QLockFile>(c.copias() + QStringLiteral("%1.lock").arg(n));
+        l->setStaleLockTime(0);
+        if (!l->tryLock(0)) {
+            // A lock that cannot even be written leaves no folder to take: the process's own.
+            if (l->error() != QLockFile::LockFailedError || n >= 10000) {
+                i.carpetas.Copia = c.copias() + QStringLiteral("p%1/").arg(QCoreApplication::applicationPid());
+                return i;
+            }
+            continue;
+        }
+        i.propia = std::move(l);
+        i.carpetas.Copia = c.copias() + QStringLiteral("%1/").arg(n);
+        return i;
+    }
 }
 
 bool Ejecutar_Comando(const QString& respuesta, Avisos& avisos)

@@ -21,9 +21,20 @@ QString Texto_Version(); // "Quizarion V.:3.1.307"
 void Guardar_Ruta_Programa(const QString& programa);
 
 // The lock held by the first copy of the editor while it runs, in its program
-// folder; nothing when another copy holds it. Only the first copy empties the
-// scratch folders and edits questions.
+// folder; nothing when another copy holds it. Only the first copy edits questions.
 std::unique_ptr<QLockFile> Tomar_Primera_Instancia(const Carpetas_Editor& c);
+
+// What one copy of the editor holds while it runs: the first copy's lock, or else the
+// lock of the first free copias/<n>/ under the program folder, whose scratch folders
+// become this copy's own (see Carpetas_Editor).
+struct Instancia_Editor
+{
+    std::unique_ptr<QLockFile> primera; // held by the first copy
+    std::unique_ptr<QLockFile> propia;  // held by a later copy for its own folder
+    Carpetas_Editor carpetas;           // this copy's folders
+    bool esPrimera() const { return primera != nullptr; }
+};
+Instancia_Editor Tomar_Instancia(const Carpetas_Editor& c);
 
 // The maintenance command box (its words are the core's Ejecutar_Comando_Quizmak):
 // beeps and shows what the word did; true when the program must end.

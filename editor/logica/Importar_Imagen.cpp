@@ -3,17 +3,21 @@
 #include "Archivo_Pregunta.h"
 #include "Elementos_Diseno.h"
 #include "Lectura_Imagen.h"
+#include "Svg_Seguro.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 
 using namespace importar_imagen;
 
@@ -46,32 +50,87 @@ QImage Lienzo(const QImage& origen, QSize medidas)
     return lienzo;
 }
 
-Imagen_Importada Convertir_WMF(const QString& ruta, const Conversor_WMF& conversor)
+QString Demasiado_Compleja()
+{
+    return kErrorImportar + QStringLiteral("\nLa imagen WMF es demasiado compleja para importarla.");
+}
+
+Imagen_Importada Cancelada()
 {
     Imagen_Importada r;
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) {
-        r.error = kErrorImportar;
-        return r;
+    r.cancelada = true;
+    return r;
+}
+
+Imagen_Importada Convertir_WMF(const QString& ruta, const Conversor_WMF& conversor, const QString& carpeta,
+                               const std::atomic_bool* cancelar)
+{
+    Imagen_Importada r;
+    std::optional<QTemporaryDir> temporal;
+    QString dir = carpeta;
+    if (dir.isEmpty()) {
+        temporal.emplace();
+        if (!temporal->isValid()) {
+            r.error = kErrorImportar;
+            return r;
+        }
+        dir = temporal->path() + u'/';
     }
-    const QString svg = carpeta.filePath(QStringLiteral("imagen.svg"));
+    QDir().mkpath(dir);
+    const QString svg = Carpetas_Editor::Nombre_Libre(dir, QStringLiteral(".svg"));
+    // The drawing never outlives the reading, however it ends.
+    const auto quitar = qScopeGuard([&svg] { QFile::remove(svg); });
+    const auto cancelado = [cancelar] { return cancelar && cancelar->load(); };
+
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::MergedChannels);
-    // An absolute input path can never be taken for an option.
-    proceso.start(conversor.programa, {QStringLiteral("-o"), svg, QFileInfo(ruta).absoluteFilePath()});
+    // An absolute input path can never be taken for an option; pictures inside the WMF
+    // come inline, so the drawing names no file of its own.
+    proceso.start(conversor.programa,
+                  {QStringLiteral("--inline"), QStringLiteral("-o"), svg, QFileInfo(ruta).absoluteFilePath()});
     if (!proceso.waitForStarted()) {
         r.error = QStringLiteral("No se puede convertir la imagen WMF: falta el programa %1.").arg(conversor.programa);
         return r;
     }
-    if (!proceso.waitForFinished(conversor.esperaMs)) {
+    const auto parar = [&proceso] {
         proceso.kill();
         proceso.waitForFinished();
-        r.error = QStringLiteral("La conversión de la imagen WMF tardó demasiado.");
+    };
+    QElapsedTimer reloj;
+    reloj.start();
+    // Waited for in short steps: a cancel, a drawing past its bound or the time limit stop it at once.
+    while (proceso.state() != QProcess::NotRunning && !proceso.waitForFinished(50)) {
+        if (cancelado()) {
+            parar();
+            return Cancelada();
+        }
+        if (QFileInfo(svg).size() > conversor.maxBytes) {
+            parar();
+            return {QImage(), Demasiado_Compleja(), true, false};
+        }
+        if (reloj.elapsed() > conversor.esperaMs) {
+            parar();
+            r.error = QStringLiteral("La conversión de la imagen WMF tardó demasiado.");
+            return r;
+        }
+    }
+    if (proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0) {
+        r.error = kErrorImportar;
         return r;
     }
+    QFile archivo(svg);
+    if (archivo.size() > conversor.maxBytes) return {QImage(), Demasiado_Compleja(), true, false};
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        r.error = kErrorImportar;
+        return r;
+    }
+    const Svg_Limpio limpio = Limpiar_Svg(archivo.read(conversor.maxBytes), conversor.maxElementos);
+    archivo.close();
+    QFile::remove(svg);
+    if (limpio.estado == Svg_Limpio::Demasiados_Elementos) return {QImage(), Demasiado_Compleja(), true, false};
+    if (cancelado()) return Cancelada();
     QSvgRenderer dibujo;
-    if (proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0 || !dibujo.load(svg) ||
-        !dibujo.isValid() || dibujo.defaultSize().isEmpty()) {
+    if (!limpio.ok() || !dibujo.load(limpio.svg) || !dibujo.isValid() || dibujo.defaultSize().isEmpty()) {
         r.error = kErrorImportar;
         return r;
     }
@@ -115,14 +174,15 @@ bool Es_WMF(const QString& ruta)
     return ruta.endsWith(QStringLiteral("wmf"), Qt::CaseInsensitive);
 }
 
-Imagen_Importada Leer_Imagen_Importable(const QString& ruta, const Conversor_WMF& conversor)
+Imagen_Importada Leer_Imagen_Importable(const QString& ruta, const Conversor_WMF& conversor, const QString& carpeta,
+                                        const std::atomic_bool* cancelar)
 {
-    if (!QFileInfo(ruta).isFile()) return {QImage(), kErrorImportar, false};
-    if (Es_WMF(ruta)) return Convertir_WMF(ruta, conversor);
+    if (!QFileInfo(ruta).isFile()) return {QImage(), kErrorImportar, false, false};
+    if (Es_WMF(ruta)) return Convertir_WMF(ruta, conversor, carpeta, cancelar);
     const Imagen_Leida leida = Leer_Imagen(ruta);
-    if (leida.excesiva) return {QImage(), Demasiado_Grande(leida.medidas), true};
-    if (!leida.ok()) return {QImage(), kErrorImportar, false};
-    return {leida.imagen, QString(), false};
+    if (leida.excesiva) return {QImage(), Demasiado_Grande(leida.medidas), true, false};
+    if (!leida.ok()) return {QImage(), kErrorImportar, false, false};
+    return {leida.imagen, QString(), false, false};
 }
 
 QString Texto_Medidas(int ancho, int alto, qint64 tamano, bool importada)
@@ -174,9 +234,20 @@ Importador_Imagen::Vista Importador_Imagen::Iniciar()
     return Solo_Mostrar() ? Mostrar_Imagen() : Importar_Imagen(ruta());
 }
 
+Imagen_Importada Importador_Imagen::leer(const QString& archivo)
+{
+    // Copies: the reading may run on another thread while this object stays in use.
+    const Conversor_WMF c = conversor;
+    const QString carpeta = carpetas_.tmp_pregunta();
+    return ejecutar([c, carpeta, archivo](const std::atomic_bool& cancelar) {
+        return Leer_Imagen_Importable(archivo, c, carpeta, &cancelar);
+    });
+}
+
 Importador_Imagen::Vista Importador_Imagen::Mostrar_Imagen()
 {
-    const Imagen_Importada leida = Leer_Imagen_Importable(ruta(), conversor);
+    const Imagen_Importada leida = leer(ruta());
+    if (leida.cancelada) return {};
     if (!leida.ok()) {
         error(leida.excesiva ? leida.error : kErrorImportar, kTituloError);
         return {};
@@ -189,9 +260,10 @@ Importador_Imagen::Vista Importador_Imagen::Mostrar_Imagen()
 
 Importador_Imagen::Vista Importador_Imagen::Importar_Imagen(const QString& archivo)
 {
-    const Imagen_Importada leida = Leer_Imagen_Importable(archivo, conversor);
+    const Imagen_Importada leida = leer(archivo);
     if (!leida.ok()) {
-        error(leida.error, kTituloError);
+        // A cancel is the author's own choice: nothing to tell, the picture is simply not taken.
+        if (!leida.cancelada) error(leida.error, kTituloError);
         ruta().clear();
         e_.guardada = false;
         return {QImage(), QString(), true};

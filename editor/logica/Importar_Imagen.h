@@ -15,6 +15,14 @@
 // `wmf2svg` converter and Qt's SVG renderer. Absurd dimensions are refused before any
 // decoding. What changes in the question: the screen's media path, the part kind
 // (12 / 13) and the width and height of the media element (6 / 47).
+//
+// A WMF is outside input that becomes a drawing program: the converted SVG is made
+// self-contained (Svg_Seguro: nothing outside it is ever read) and bounded (its size
+// while the converter writes it, its element count) before it is drawn, and the
+// reading runs through `ejecutar`, which the window runs off its thread with the busy
+// pointer and a way to cancel. The converter writes into the copy's tmp_pregunta
+// folder, and the drawing is removed on every way out (a stopped editor's is emptied
+// with that folder at the next start).
 
 #include "Avisos.h"
 #include "Carpetas_Editor.h"
@@ -24,6 +32,8 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <atomic>
+#include <functional>
 
 namespace importar_imagen {
 inline constexpr int kAnchoMaximo = 640;
@@ -35,26 +45,39 @@ inline const QString kCreador = QStringLiteral("Importador IMAGIRO");
 // The size a picture of `original` pixels is imported at.
 QSize Medidas_Importadas(QSize original);
 
-// The WMF converter: a program given `-o salida.svg entrada.wmf`, and how long it may take.
+// The WMF converter: a program given `--inline -o salida.svg entrada.wmf` (pictures
+// inside the WMF come inline, as data: addresses), how long it may take, and the
+// bounds of the drawing it makes: a larger file or more elements are refused.
 struct Conversor_WMF
 {
     QString programa = QStringLiteral("wmf2svg");
     int esperaMs = 20000;
+    qint64 maxBytes = 8 * 1024 * 1024;
+    int maxElementos = 50000;
 };
 
 // A picture read for the importer. On failure `error` says why in Spanish, and
-// `excesiva` tells a refusal for the picture's dimensions.
+// `excesiva` tells a refusal for the picture's dimensions or complexity, `cancelada`
+// the author's cancel (nothing to say then).
 struct Imagen_Importada
 {
     QImage imagen;
     QString error;
     bool excesiva = false;
+    bool cancelada = false;
     bool ok() const { return !imagen.isNull(); }
 };
 
 // Reads any accepted picture: by content, or a WMF through the converter (rendered at
-// its imported size, since a vector picture scales without loss).
-Imagen_Importada Leer_Imagen_Importable(const QString& ruta, const Conversor_WMF& conversor = {});
+// its imported size, since a vector picture scales without loss). The converter
+// writes its drawing into `carpeta` (the system's temporary folder when empty), and
+// it is removed again whatever happens; `cancelar`, when set from another thread,
+// stops the converter and ends the reading as cancelled.
+Imagen_Importada Leer_Imagen_Importable(const QString& ruta, const Conversor_WMF& conversor = {},
+                                        const QString& carpeta = {}, const std::atomic_bool* cancelar = nullptr);
+
+// A reading that may take long, given the flag a cancel sets.
+using Lectura_Larga = std::function<Imagen_Importada(const std::atomic_bool& cancelar)>;
 
 // True when a file is a WMF: by its header, or by its name when the header is the
 // bare one without the placeable block.
@@ -78,6 +101,12 @@ public:
 
     Reloj_Fecha reloj = Reloj_Sistema(); // the date tag's day
     Conversor_WMF conversor;
+    // Runs a reading: at once here; the window runs it off its thread, with the busy
+    // pointer and a cancel that sets the flag.
+    std::function<Imagen_Importada(const Lectura_Larga&)> ejecutar = [](const Lectura_Larga& l) {
+        const std::atomic_bool nunca{false};
+        return l(nunca);
+    };
 
     int pantalla() const { return pantalla_; }
     int parte() const;    // 12 or 13
@@ -105,6 +134,8 @@ public:
 
 private:
     void error(const QString& texto, const QString& titulo);
+    // Reads a picture through `ejecutar`, the converter writing into tmp_pregunta.
+    Imagen_Importada leer(const QString& archivo);
 
     Edicion_Pregunta& e_;
     Carpetas_Editor carpetas_;

@@ -1,6 +1,7 @@
 #include "Reglas_Test.h"
 
 #include "Documento_Test.h"
+#include "Modos_Test.h"
 #include "Rutinas.h"
 
 #include <algorithm>
@@ -49,6 +50,30 @@ Estadisticas_Test Calcular_Estadisticas(std::span<const Resumen_Pregunta> resume
 Estadisticas_Test Calcular_Estadisticas(const Documento_Test& d)
 {
     return Calcular_Estadisticas(d.Resumenes, d.cuenta());
+}
+
+std::vector<int> Medios_Sin_Mostrar(int modo, std::span<const Resumen_Pregunta> resumenes, int preguntas)
+{
+    std::vector<int> l;
+    if (modo != modo_test::kCurso) return l;
+    const int n = std::clamp(preguntas, 0, int(resumenes.size()));
+    for (int q = 1; q <= n; ++q)
+        if (!resumenes[size_t(q - 1)].Parte_Tipo_12.trimmed().isEmpty()) l.push_back(q);
+    return l;
+}
+
+QString Aviso_Medios_Sin_Mostrar(int modo, const Documento_Test& d)
+{
+    const std::vector<int> l = Medios_Sin_Mostrar(modo, d.Resumenes, d.cuenta());
+    if (l.empty()) return {};
+    // A long list names its first questions and counts the rest.
+    constexpr size_t kNombradas = 10;
+    QStringList numeros;
+    for (size_t i = 0; i < std::min(l.size(), kNombradas); ++i) numeros << QString::number(l[i]);
+    QString lista = numeros.join(QStringLiteral(", "));
+    if (l.size() > kNombradas) lista += QStringLiteral(" y %1 más").arg(l.size() - kNombradas);
+    return QStringLiteral("Un curso solo muestra las explicaciones: la multimedia de la pantalla de la pregunta no se verá (%1 %2).")
+        .arg(l.size() == 1 ? QStringLiteral("pregunta") : QStringLiteral("preguntas"), lista);
 }
 
 QString Texto_Puntos(double v, const QLocale& local)

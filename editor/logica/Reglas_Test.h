@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <vector>
 
 struct Documento_Test;
 
@@ -76,6 +77,15 @@ struct Modo_Reglas
 extern const std::array<Modo_Reglas, reglas_test::kModos> kModosReglas;
 // "'<caption>' <description>"; empty for a mode no option names.
 QString Texto_Modo(int modo);
+
+// A course (mode 4) shows only the explanation screens: media placed on a question
+// screen never appears. The questions (1-based, of the first `preguntas` summaries)
+// whose question screen holds media, in a work of mode `modo` that never shows that
+// screen; none in any other mode.
+std::vector<int> Medios_Sin_Mostrar(int modo, std::span<const Resumen_Pregunta> resumenes, int preguntas);
+// What the dialog says about them ("La multimedia de la pantalla de la pregunta no se
+// verá en un curso: preguntas 2, 5."); empty when there are none.
+QString Aviso_Medios_Sin_Mostrar(int modo, const Documento_Test& d);
 
 // "Sin título. (<stem>)".
 QString Titulo_Generado(const QString& raiz);

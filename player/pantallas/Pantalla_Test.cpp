@@ -2,6 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Carga_Paquete.h"
+#include "Contador_Pantalla.h"
 #include "Diseno_Pregunta.h"
 #include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
@@ -57,19 +58,8 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
         boton_[size_t(k)]->setAccessibleName(Logica_Pregunta::Nombre_Boton(k));
     }
 
-    QFont contador(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
-    Label2_ = new QLabel(this);
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setStyleSheet(QStringLiteral("color: #9a9a9a; background: transparent;"));
-    Label1_ = new QLabel(this);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setStyleSheet(QStringLiteral("color: #0b2a6b; background: transparent;"));
-    for (QLabel* l : {Label2_, Label1_}) {
-        l->setFont(contador);
-        l->resize(160, 26);
-    }
-    Label1_->move(10, 10);
-    Label2_->move(11, 11);
+    Label2_ = Crear_Contador(this, Pantalla_Contador::Pregunta, "Label2", true);
+    Label1_ = Crear_Contador(this, Pantalla_Contador::Pregunta, "Label1", false);
 
     media_.alTerminar = [this] { Fin_Multimedia(); };
 
@@ -112,8 +102,8 @@ void Pantalla_Test::Mostrar_Pregunta()
         faseA_ = true;
     }
     const QString contador = QStringLiteral("%1/%2").arg(logica_.Numero_Contador(nuevo)).arg(n);
-    Label1_->setText(contador);
-    Label2_->setText(contador);
+    Poner_Contador(Label1_, Pantalla_Contador::Pregunta, contador);
+    Poner_Contador(Label2_, Pantalla_Contador::Pregunta, contador);
 
     media_.detener();
     RTL_->hide();

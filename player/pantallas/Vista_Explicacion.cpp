@@ -2,32 +2,11 @@
 
 #include "Archivo_Pregunta.h"
 #include "Carga_Paquete.h"
+#include "Contador_Pantalla.h"
 #include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
 #include "Logica_Pregunta.h"
 #include "pantallas/Ventanas_Run.h"
-
-namespace {
-
-constexpr QPoint kContador{10, 10};
-constexpr QPoint kSombra{11, 11};
-
-QLabel* Contador(QWidget* padre, const char* nombre, const QColor& color)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(QLatin1String(nombre));
-    // Bold and large enough to read over any background picture.
-    QFont f(QStringLiteral("Arial"), 15);
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
-
-} // namespace
 
 std::array<Vista_Explicacion::Boton, Vista_Explicacion::kBotones>
 Vista_Explicacion::Botones(Ventana ventana, const Registro_Pregunta& r)
@@ -59,12 +38,8 @@ Vista_Explicacion::Vista_Explicacion(Pantalla_Run& pantalla, Contexto_Pantalla& 
     : media(&pantalla, c), pantalla_(pantalla), c_(c), ventana_(ventana)
 {
     // The shadow first, so the counter is drawn over it.
-    if (ventana == Ventana::TEST_4) {
-        Label2 = Contador(&pantalla, "Label2", QColor(128, 128, 128));
-        Label2->move(kSombra);
-    }
-    Label1 = Contador(&pantalla, "Label1", QColor(0, 0, 128));
-    Label1->move(kContador);
+    if (ventana == Ventana::TEST_4) Label2 = Crear_Contador(&pantalla, Pantalla_Contador::Explicacion, "Label2", true);
+    Label1 = Crear_Contador(&pantalla, Pantalla_Contador::Explicacion, "Label1", false);
 
     RTL = new Caja_Rtf(&pantalla, QStringLiteral("RTL"));
     RTL->setAccessibleName(QStringLiteral("Explicación"));
@@ -83,11 +58,7 @@ void Vista_Explicacion::mostrar(int q, const QString& contador)
     const Foco_Conservado foco(&pantalla_);
     Estado_Run& e = c_.e;
     q_ = q;
-    for (QLabel* l : {Label1, Label2}) {
-        if (!l) continue;
-        l->setText(contador);
-        l->adjustSize();
-    }
+    for (QLabel* l : {Label1, Label2}) Poner_Contador(l, Pantalla_Contador::Explicacion, contador);
 
     RTL->hide();
     // Its files are written now, when it is first shown.

@@ -1,6 +1,7 @@
 // Question files and test packages: byte layout, save rules, checks and bad input.
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Disco_Pequeno.h"
 #include "Dispositivo_Fallido.h"
 #include "Fabrica_Paquetes.h"
 #include "Paquete.h"
@@ -643,6 +644,63 @@ private Q_SLOTS:
         QVERIFY(Mensaje_Error_Guardar(r).startsWith(QStringLiteral("Error producido al 'GUARDAR UN TEST'.\n\nDescripción del error:\n")));
         QCOMPARE(Titulo_Error_Guardar(r), QStringLiteral("Error número: %1").arg(r.numero));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("seguro.trk*")}, QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Saving onto a disk that fills up: the old file stays whole, nothing else is left
+    // in the folder, and the failure is a full disk naming the file being written, not
+    // a write-protected part. The disk is a real small file system of the test's own.
+    void guardadoEnDiscoLleno_data()
+    {
+        QTest::addColumn<bool>("esPaquete");
+        QTest::newRow("paquete") << true;
+        QTest::newRow("pregunta") << false;
+    }
+    void guardadoEnDiscoLleno()
+    {
+        QFETCH(bool, esPaquete);
+        if (!proceso_propio::Es_Propio()) {
+            const QString carpeta = ruta(QStringLiteral("disco-%1").arg(QTest::currentDataTag()));
+            QVERIFY(QDir().mkpath(carpeta));
+            const auto r = disco_pequeno::Ejecutar(QStringLiteral("guardadoEnDiscoLleno:") + QTest::currentDataTag(), carpeta, 256);
+            if (!r) QSKIP("this machine cannot give a process a small file system of its own");
+            QVERIFY(*r);
+            return;
+        }
+        const QString disco = disco_pequeno::Carpeta();
+        // A part larger than the whole disk.
+        const QString grande = ruta("grande.bin");
+        QVERIFY(escribir(grande, QByteArray(600 * 1024, 'x')));
+        const QString destino = QDir(disco).filePath(esPaquete ? QStringLiteral("trabajo.trk") : QStringLiteral("pregunta.prk"));
+        Resultado r;
+        QByteArray antes;
+        if (esPaquete) {
+            QVERIFY(QFile::copy(paquete(QStringLiteral("viejo.trk"), 1), destino));
+            antes = leer(destino);
+            Cabecera_Test c = Cabecera_Test::Desde_Bytes(antes);
+            Tabla_Partes t;
+            t[0] = pregunta(QStringLiteral("nueva.prk"));
+            t[1] = grande;
+            c.Num_Preguntas = 2;
+            tema(t);
+            r = Guardar_Paquete(destino, c, t);
+        } else {
+            QVERIFY(QFile::copy(pregunta(QStringLiteral("vieja.prk")), destino));
+            antes = leer(destino);
+            Registro_Pregunta reg = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+            Contenido_Pregunta cont = contenido(3);
+            cont.multimedia_pregunta = grande;
+            r = Guardar_Pregunta(destino, reg, cont);
+        }
+        QCOMPARE(r.numero, errores::kDiscoLleno);
+        QCOMPARE(leer(destino), antes);
+        QCOMPARE(QDir(disco).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QFileInfo(destino).fileName()});
+        if (esPaquete) {
+            QVERIFY2(r.descripcion.contains(destino), qPrintable(r.descripcion));
+            const QString m = Mensaje_Error_Guardar(r);
+            QVERIFY2(m.contains(QStringLiteral("no hay suficiente espacio en el disco")), qPrintable(m));
+            QVERIFY2(!m.contains(QStringLiteral("protegidos contra escritura")), qPrintable(m));
+            QCOMPARE(Titulo_Error_Guardar(r), QStringLiteral("Error número: 61"));
+        }
     }
 
     void guardadoEnCarpetaInexistente()

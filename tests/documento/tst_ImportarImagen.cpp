@@ -4,15 +4,20 @@
 // clipboard.
 #include "Avisos_Grabados.h"
 #include "Importar_Imagen.h"
+#include "Svg_Seguro.h"
+#include "Wmf_De_Prueba.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
 
 namespace {
 
@@ -161,6 +166,9 @@ class tst_ImportarImagen : public QObject
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
         return ruta;
     }
+    // The drawings the converter left in the copy's scratch folder.
+    QStringList dibujos() const { return QDir(carpetas.tmp_pregunta()).entryList({QStringLiteral("*.svg")}, QDir::Files | QDir::Hidden); }
+    static bool hayConversor() { return !QStandardPaths::findExecutable(QStringLiteral("wmf2svg")).isEmpty(); }
     QStringList textos() const
     {
         QStringList l;
@@ -284,6 +292,150 @@ private Q_SLOTS:
         for (QPoint p : {QPoint(leida.width() / 2, leida.height() / 2), QPoint(leida.width() / 4, leida.height() / 4),
                          QPoint(leida.width() * 3 / 4, leida.height() * 3 / 4)})
             QVERIFY2(parecido(leida.pixelColor(p), Qt::red), qPrintable(leida.pixelColor(p).name()));
+    }
+
+    // A WMF's text passes into the drawing unescaped: an image element naming a local
+    // file must draw nothing of that file, and the import still succeeds.
+    void wmf_no_trae_archivos_locales()
+    {
+        if (!hayConversor()) QSKIP("wmf2svg is not installed (scripts/install-deps installs libwmf-bin)");
+        const QString secreto = dir.filePath(QStringLiteral("s.png"));
+        QVERIFY(lleno({400, 400}, Qt::red).save(secreto, "PNG"));
+        wmf_prueba::Metarchivo m;
+        // Short: the converter keeps a text record of up to 128 bytes whole.
+        const QByteArray trampa = "</text><image xlink:href=\"" + secreto.toUtf8() + "\" width=\"9999\" height=\"9999\"/><text>";
+        QVERIFY(trampa.size() < 128);
+        m.texto(trampa, 10, 50);
+        e.multimedia[0] = escribir("trampa.wmf", m.bytes());
+        const auto vista = importador(0)->Iniciar();
+        QVERIFY2(avisos.mostrados.isEmpty(), qPrintable(textos().join('\n')));
+        const QImage leida(carpetas.tmp_pregunta() + "1.jk2", "JPEG");
+        QVERIFY(!leida.isNull());
+        for (int y = 0; y < leida.height(); y += 7)
+            for (int x = 0; x < leida.width(); x += 7)
+                QVERIFY2(!parecido(leida.pixelColor(x, y), Qt::red), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        QCOMPARE(dibujos(), QStringList());
+    }
+
+    // The drawing is rewritten before it is rendered: what links outside goes, the rest stays.
+    void svg_seguro_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QStringList>("quedan");
+        QTest::addColumn<QStringList>("no_quedan");
+        const QByteArray inicio = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 20001102//EN\" "
+                                  "\"http://www.w3.org/TR/2000/CR-SVG-20001102/DTD/svg-20001102.dtd\">\n"
+                                  "<svg width=\"10\" height=\"10\"><rect id=\"r\" width=\"5\" height=\"5\"/>";
+        QTest::newRow("imagen local") << inicio + "<image xlink:href=\"/etc/x.png\" width=\"9\"/></svg>" << int(Svg_Limpio::Bien)
+                                      << QStringList{"<rect"} << QStringList{"image", "/etc/x.png"};
+        QTest::newRow("imagen file:") << inicio + "<g><image href=\" FILE:///etc/x.png\"><title>t</title></image></g></svg>"
+                                      << int(Svg_Limpio::Bien) << QStringList{"<g"} << QStringList{"image", "title"};
+        QTest::newRow("imagen data:") << inicio + "<image xlink:href=\"data:image/png;base64,AAAA\"/></svg>" << int(Svg_Limpio::Bien)
+                                      << QStringList{"<image", "data:image/png"} << QStringList{};
+        QTest::newRow("use interno y externo") << inicio + "<use xlink:href=\"#r\"/><use xlink:href=\"otro.svg#r\"/></svg>"
+                                               << int(Svg_Limpio::Bien) << QStringList{"\"#r\""} << QStringList{"otro.svg"};
+        QTest::newRow("url externa") << inicio + "<rect fill=\"url(/etc/x.svg#p)\" stroke=\"url(#r)\"/></svg>"
+                                     << int(Svg_Limpio::Bien) << QStringList{"url(#r)"} << QStringList{"/etc/x.svg"};
+        QTest::newRow("hoja de estilo") << inicio + "<style>@import url(/etc/x.css);</style></svg>" << int(Svg_Limpio::Bien)
+                                        << QStringList{"<style"} << QStringList{"@import", "x.css"};
+        QTest::newRow("instrucción") << QByteArray("<?xml-stylesheet href=\"/etc/x.css\"?><svg width=\"1\" height=\"1\"/>")
+                                     << int(Svg_Limpio::Bien) << QStringList{"<svg"} << QStringList{"x.css"};
+        QTest::newRow("entidades") << QByteArray("<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
+                                                 "<svg><text>&b;</text></svg>")
+                                   << int(Svg_Limpio::Ilegible) << QStringList{} << QStringList{};
+        QTest::newRow("entidad externa") << QByteArray("<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><svg><text>&x;</text></svg>")
+                                         << int(Svg_Limpio::Ilegible) << QStringList{} << QStringList{};
+        QTest::newRow("entidad sin declarar") << inicio + "<text>&x;</text></svg>" << int(Svg_Limpio::Ilegible) << QStringList{}
+                                              << QStringList{};
+        QByteArray muchos = inicio;
+        for (int i = 0; i < 100; ++i) muchos += "<rect width=\"1\" height=\"1\"/>";
+        QTest::newRow("demasiados elementos") << muchos + "</svg>" << int(Svg_Limpio::Demasiados_Elementos) << QStringList{}
+                                              << QStringList{};
+    }
+    void svg_seguro()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(int, estado);
+        QFETCH(QStringList, quedan);
+        QFETCH(QStringList, no_quedan);
+        const Svg_Limpio l = Limpiar_Svg(svg, 50);
+        QCOMPARE(int(l.estado), estado);
+        const QString salida = QString::fromUtf8(l.svg);
+        for (const QString& q : quedan) QVERIFY2(salida.contains(q), qPrintable(salida));
+        for (const QString& q : no_quedan) QVERIFY2(!salida.contains(q, Qt::CaseInsensitive), qPrintable(salida));
+    }
+
+    // A drawing past its bounds (elements, or bytes while the converter writes it) is
+    // refused with the importer's message, and nothing of it stays.
+    void wmf_demasiado_complejo_data()
+    {
+        QTest::addColumn<int>("maxElementos");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::newRow("elementos") << 200 << qint64(16 << 20);
+        QTest::newRow("bytes") << 100000 << qint64(20000);
+    }
+    void wmf_demasiado_complejo()
+    {
+        if (!hayConversor()) QSKIP("wmf2svg is not installed (scripts/install-deps installs libwmf-bin)");
+        QFETCH(int, maxElementos);
+        QFETCH(qint64, maxBytes);
+        wmf_prueba::Metarchivo m;
+        m.rectangulos(400);
+        e.multimedia[0] = escribir("complejo.wmf", m.bytes());
+        auto imp = importador(0);
+        imp->conversor.maxElementos = maxElementos;
+        imp->conversor.maxBytes = maxBytes;
+        const auto vista = imp->Iniciar();
+        QVERIFY(vista.cerrar);
+        QCOMPARE(textos(), QStringList{"Error.|Error al importar la imagen.\nLa imagen WMF es demasiado compleja para importarla."});
+        QCOMPARE(e.multimedia[0], QString());
+        QVERIFY(!QFile::exists(carpetas.tmp_pregunta() + "1.jk2"));
+        QCOMPARE(dibujos(), QStringList());
+        // Within the default bounds the same picture imports.
+        avisos = Avisos_Grabados();
+        e.multimedia[0] = dir.filePath(QStringLiteral("complejo.wmf"));
+        QVERIFY(!importador(0)->Iniciar().cerrar);
+        QVERIFY2(avisos.mostrados.isEmpty(), qPrintable(textos().join('\n')));
+        QCOMPARE(dibujos(), QStringList());
+    }
+
+    // A converter that is cancelled or takes too long is stopped, and its drawing removed.
+    void wmf_cancelado_o_lento_data()
+    {
+        QTest::addColumn<bool>("cancelado");
+        QTest::newRow("cancelado") << true;
+        QTest::newRow("tiempo agotado") << false;
+    }
+    void wmf_cancelado_o_lento()
+    {
+        QFETCH(bool, cancelado);
+        wmf_prueba::Metarchivo m;
+        e.multimedia[0] = escribir("lento.wmf", m.bytes());
+        auto imp = importador(0);
+        imp->conversor.programa = wmf_prueba::Conversor_Lento(dir.path());
+        imp->conversor.esperaMs = cancelado ? 60000 : 300;
+        QElapsedTimer reloj;
+        reloj.start();
+        imp->ejecutar = [&](const Lectura_Larga& l) {
+            // The author cancels once the converter has begun its drawing.
+            std::atomic_bool si{false};
+            std::thread marca([&] {
+                if (!cancelado) return;
+                while (dibujos().isEmpty() && reloj.elapsed() < 20000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                si = true;
+            });
+            const Imagen_Importada r = l(si);
+            marca.join();
+            return r;
+        };
+        const auto vista = imp->Iniciar();
+        QVERIFY(reloj.elapsed() < 20000);
+        QVERIFY(vista.cerrar);
+        QCOMPARE(e.multimedia[0], QString());
+        QCOMPARE(dibujos(), QStringList());
+        if (cancelado) QCOMPARE(textos(), QStringList());
+        else QCOMPARE(textos(), QStringList{"Error.|La conversión de la imagen WMF tardó demasiado."});
     }
 
     void wmf_sin_conversor()

@@ -3,6 +3,7 @@
 // their texts, the fields taken from the header within the statistics' ranges and
 // stored back (the time at most 21599), the generated title, the "<" copies and the
 // mode texts.
+#include "Documento_Test.h"
 #include "Reglas_Test.h"
 
 #include <QtTest>
@@ -240,6 +241,35 @@ private Q_SLOTS:
         QFETCH(QString, titulo);
         QFETCH(QString, abierto);
         QCOMPARE(Titulo_Al_Abrir(titulo, QStringLiteral("7EA1C")), abierto);
+    }
+
+    // Question-screen media in a course (mode 4), which never shows that screen.
+    void medios_sin_mostrar_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QList<int>>("conMedio"); // questions whose question screen holds media
+        QTest::addColumn<int>("preguntas");
+        QTest::addColumn<QString>("aviso");
+        const QString inicio = QStringLiteral("Un curso solo muestra las explicaciones: la multimedia de la pantalla de la pregunta no se verá ");
+        QTest::newRow("curso") << 4 << QList<int>{2, 5} << 6 << inicio + QStringLiteral("(preguntas 2, 5).");
+        QTest::newRow("fuera de la cuenta") << 4 << QList<int>{2, 7} << 6 << inicio + QStringLiteral("(pregunta 2).");
+        QTest::newRow("curso sin medios") << 4 << QList<int>{} << 6 << QString();
+        QTest::newRow("curso y test") << 3 << QList<int>{2, 5} << 6 << QString();
+        QTest::newRow("test") << 0 << QList<int>{1} << 6 << QString();
+        QTest::newRow("muchas") << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 12
+                                << inicio + QStringLiteral("(preguntas 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 y 2 más).");
+    }
+    void medios_sin_mostrar()
+    {
+        QFETCH(int, modo);
+        QFETCH(QList<int>, conMedio);
+        QFETCH(int, preguntas);
+        QFETCH(QString, aviso);
+        Documento_Test d;
+        d.Cabecera.Num_Preguntas = quint8(preguntas);
+        for (int q : conMedio) d.Resumenes[size_t(q - 1)].Parte_Tipo_12 = q % 2 ? QStringLiteral("log") : QStringLiteral("jk2");
+        d.Resumenes[0].Parte_Tipo_13 = QStringLiteral("avi");
+        QCOMPARE(Aviso_Medios_Sin_Mostrar(modo, d), aviso);
     }
 
     void modos_data()

@@ -34,8 +34,14 @@ struct Banco_Editor
     // `preguntasReales`: "Nueva pregunta" and editing open the real question window
     // (through `modales`); otherwise a new question is saved at once and editing does nothing.
     explicit Banco_Editor(const QString& programa, bool preguntasReales = false)
+        : Banco_Editor(Carpetas_Editor{programa, {}}, true, preguntasReales)
+    {
+    }
+    // One copy of the editor among several: its folders (its own scratch folders) and
+    // whether it is the first copy.
+    Banco_Editor(const Carpetas_Editor& carpetas, bool primera, bool preguntasReales = false)
         : contexto{documento,
-                   Carpetas_Editor{programa},
+                   carpetas,
                    avisos,
                    dialogos,
                    modales,
@@ -45,7 +51,7 @@ struct Banco_Editor
                        return true;
                    },
                    [this](const QUrl& u) { webs << u; },
-                   true,
+                   primera,
                    [this](int c) { terminado = c; }}
     {
         // No modal window blocks a test: each is only shown and closed again.

@@ -9,11 +9,14 @@
 #include "Banco_Editor.h"
 #include "Diseg.h"
 #include "Imagen_Pulsable.h"
+#include "Modos_Test.h"
+#include "Motor_Multimedia.h"
 #include "Pregunta.h"
 #include "Run_De_Prueba.h"
 #include "Visualizador.h"
 #include "pantallas/Pantalla_Test.h"
 #include "pantallas/Respuesta0.h"
+#include "pantallas/TEST_4.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -224,6 +227,89 @@ private Q_SLOTS:
         }
         QVERIFY(vista.contains(QStringLiteral("boton_0")));
         for (auto it = vista.cbegin(); it != vista.cend(); ++it) QCOMPARE(it.value(), explicacion_.value(it.key()));
+        Carga_Paquete::Quitar_Temporal(run.e);
+    }
+
+    // What the player draws over a screen whatever the layout says (the page counter
+    // with its shadow, the countdown bar) the designer draws where, and as large as,
+    // the player does: the author sees what an element at the top left would cover.
+    void contadorYBarraComoLosDibujaElPlayer_data()
+    {
+        QTest::addColumn<bool>("explicacion");
+        QTest::newRow("explicación de un curso") << true;
+        QTest::newRow("pregunta de un test") << false;
+    }
+    void contadorYBarraComoLosDibujaElPlayer()
+    {
+        QFETCH(bool, explicacion);
+        const QString nombre = explicacion ? QStringLiteral("curso") : QStringLiteral("test");
+        const QString paquete = dir_.filePath(nombre + QStringLiteral(".trk"));
+        const int modo = explicacion ? modo_test::kCurso : modo_test::kTest;
+        Run_De_Prueba run(dir_.filePath(QStringLiteral("run-") + nombre));
+        QVERIFY(run.cargar(paquete, 3, [modo](Cabecera_Test& c) {
+            c.Modo_Test = quint8(modo);
+            c.Barras_Tiempo = 1;
+        }));
+
+        Banco_Editor b(dir_.filePath(QStringLiteral("Quizmak-") + nombre + u'/'));
+        b.abrir(paquete);
+        QCOMPARE(b.documento.cuenta(), 3);
+        Edicion_Pregunta e;
+        e.registro = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
+        const auto sinMotor = [](auto, QWidget*) { return std::unique_ptr<Motor_Multimedia>(); };
+        std::unique_ptr<Disenador_Pantalla> d;
+        if (explicacion) d = std::make_unique<Diseg2>(b.contexto, e, nullptr, sinMotor);
+        else d = std::make_unique<Diseg1>(b.contexto, e, nullptr, sinMotor);
+        d->show();
+        Plano disenador;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(d->contador(i)->isVisible());
+            disenador[d->contador(i)->objectName()] = enPantalla(d->contador(i), d.get());
+        }
+        QCOMPARE(d->contador(0)->text(), QStringLiteral("3/3"));
+        QCOMPARE(d->contador(0)->font(), d->contador(1)->font());
+        QVERIFY(d->barraTiempo()->isVisible());
+        disenador[QStringLiteral("cRONo")] = enPantalla(d->barraTiempo(), d.get());
+        QFont letra = d->contador(0)->font();
+        // Nothing the player draws over the screen takes the author's mouse.
+        for (QWidget* w : {static_cast<QWidget*>(d->contador(0)), static_cast<QWidget*>(d->contador(1)), d->barraTiempo()})
+            QVERIFY(w->testAttribute(Qt::WA_TransparentForMouseEvents));
+        if (!capturas_.isEmpty())
+            QVERIFY(d->grab().save(capturas_ + QStringLiteral("/editor_contador_") + nombre + QStringLiteral(".png")));
+
+        std::unique_ptr<Pantalla_Run> pantalla;
+        if (explicacion) {
+            auto* t = new TEST_4(run.c);
+            pantalla.reset(t);
+            t->show();
+            // The course's last page: the widest count it shows.
+            for (int k = 0; k < 2; ++k) {
+                QVERIFY(t->vista().disponible(boton::kSiguiente));
+                t->vista().boton[boton::kSiguiente]->alPulsar();
+            }
+        } else {
+            pantalla = std::make_unique<Pantalla_Test>(run.c, Variante_Test::TEST_0);
+            pantalla->show();
+        }
+        Plano player;
+        for (const char* n : {"Label1", "Label2"}) {
+            auto* l = pantalla->findChild<QLabel*>(QString::fromLatin1(n));
+            QVERIFY(l && l->isVisible());
+            player[l->objectName()] = l->geometry();
+            QCOMPARE(l->font(), letra);
+        }
+        if (explicacion) QCOMPARE(pantalla->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("3/3"));
+        auto* barra = pantalla->findChild<QWidget*>(QStringLiteral("cRONo"));
+        QVERIFY(barra && barra->isVisible());
+        player[QStringLiteral("cRONo")] = barra->geometry();
+        QCOMPARE(player, disenador);
+        // Without time bars the player draws none, nor does the designer.
+        b.documento.Cabecera.Barras_Tiempo = 0;
+        std::unique_ptr<Disenador_Pantalla> sinBarras;
+        if (explicacion) sinBarras = std::make_unique<Diseg2>(b.contexto, e, nullptr, sinMotor);
+        else sinBarras = std::make_unique<Diseg1>(b.contexto, e, nullptr, sinMotor);
+        sinBarras->show();
+        QVERIFY(!sinBarras->barraTiempo()->isVisible());
         Carga_Paquete::Quitar_Temporal(run.e);
     }
 };

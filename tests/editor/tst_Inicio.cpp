@@ -4,6 +4,7 @@
 #include "Ajustes.h"
 #include "Banco_Editor.h"
 #include "AC.h"
+#include "Arranque_Editor.h"
 #include "Inicio.h"
 
 #include <QLabel>
@@ -47,15 +48,22 @@ private Q_SLOTS:
         QVERIFY(!s.temporizador().isActive());
     }
 
+    // A second copy starts in scratch folders of its own: the first copy's stay as they are.
     void segunda_copia_no_toca_las_carpetas()
     {
-        Banco_Editor b(dir_.filePath(QStringLiteral("p%1/").arg(++n_)));
-        b.contexto.primeraInstancia = false;
-        const QString viejo = b.contexto.carpetas.tmp_test() + QStringLiteral("viejo.prk");
+        const Carpetas_Editor usuario{dir_.filePath(QStringLiteral("p%1/").arg(++n_)), {}};
+        const auto primera = arranque_editor::Tomar_Instancia(usuario);
+        const auto segunda = arranque_editor::Tomar_Instancia(usuario);
+        QVERIFY(primera.esPrimera() && !segunda.esPrimera());
+        Banco_Editor b(segunda.carpetas, segunda.esPrimera());
+        const QString viejo = usuario.tmp_test() + QStringLiteral("viejo.prk");
+        QVERIFY(QDir().mkpath(usuario.tmp_test()));
         QVERIFY(fabrica_escribir(viejo));
         Inicio s(b.contexto);
         QVERIFY(s.Preparar(QStringLiteral("/x")));
         QVERIFY(QFileInfo::exists(viejo));
+        QVERIFY(QFileInfo(segunda.carpetas.tmp_test()).isDir());
+        QVERIFY(segunda.carpetas.tmp_test() != usuario.tmp_test());
     }
 
     void comandos_data()

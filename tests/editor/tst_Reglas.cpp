@@ -245,6 +245,29 @@ private Q_SLOTS:
         QCOMPARE(b.etiqueta("Label5"), Texto_Modo(elegidos.last()));
     }
 
+    // A course never shows the question screens: the dialog says which questions hold
+    // media there, from the moment the course is chosen (or the dialog opens on one).
+    void curso_con_multimedia_de_pregunta()
+    {
+        Banco b(programa());
+        preguntas(b.editor.documento, {{10, 18, 50, 1, 0, 0}, {10, 18, 50, 1, 0, 0}, {10, 18, 50, 1, 0, 0}});
+        b.editor.documento.Resumenes[1].Parte_Tipo_12 = QStringLiteral("jk2");
+        b.editor.documento.Resumenes[2].Parte_Tipo_13 = QStringLiteral("avi"); // the explanation's: shown
+        b.abrir();
+        QLabel* aviso = b.control<QLabel>("Aviso_Medios");
+        QVERIFY(aviso->isHidden());
+        b.modo(4);
+        QVERIFY(!aviso->isHidden());
+        QCOMPARE(aviso->text(), QStringLiteral("Un curso solo muestra las explicaciones: la multimedia de la pantalla "
+                                               "de la pregunta no se verá (pregunta 2)."));
+        QVERIFY(!aviso->accessibleName().isEmpty());
+        b.modo(3);
+        QVERIFY(aviso->isHidden());
+        b.cabecera().Modo_Test = 4;
+        b.abrir();
+        QVERIFY(!b.control<QLabel>("Aviso_Medios")->isHidden());
+    }
+
     void modo_de_otro_editor()
     {
         Banco b(programa());

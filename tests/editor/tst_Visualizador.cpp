@@ -3,14 +3,17 @@
 // following the clipboard, Esc, and the names every control is found by.
 #include "Banco_Editor.h"
 #include "Visualizador.h"
+#include "Wmf_De_Prueba.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class tst_Visualizador : public QObject
@@ -78,6 +81,44 @@ private Q_SLOTS:
 
         QTest::keyClick(&v, Qt::Key_Escape);
         QVERIFY(!v.isVisible());
+    }
+
+    // A picture that takes long to read keeps the window answering: the busy pointer,
+    // a cancel button, Esc cancelling rather than closing half-way; the converter is
+    // stopped, its drawing removed, and the picture simply not taken.
+    void lectura_larga_se_cancela()
+    {
+        const QString wmf = dir.filePath(QStringLiteral("lento.wmf"));
+        QFile f(wmf);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(wmf_prueba::Metarchivo().bytes()) > 0);
+        f.close();
+        e.multimedia[0] = wmf;
+        Visualizador v(banco->contexto, e, 0);
+        v.importador().conversor.programa = wmf_prueba::Conversor_Lento(dir.path());
+        bool atendida = false, sigueAbierta = false;
+        banco->modales.ejecutar = [&](QDialog& d) {
+            d.show();
+            QTimer::singleShot(0, &v, [&] {
+                atendida = v.leyendo() && v.cancelar()->isVisible() && v.cancelar()->isEnabled()
+                           && v.cursor().shape() == Qt::BusyCursor && !hijo<QPushButton>(v, "Pegar")->isEnabled();
+                QTest::keyClick(&v, Qt::Key_Escape);
+                sigueAbierta = v.isVisible() && !v.cancelar()->isEnabled();
+            });
+            v.Tic();
+        };
+        QElapsedTimer reloj;
+        reloj.start();
+        banco->contexto.modales.mostrar(v);
+        QVERIFY(reloj.elapsed() < 30000);
+        QVERIFY(atendida);
+        QVERIFY(sigueAbierta);
+        QVERIFY(!v.isVisible());
+        QCOMPARE(v.result(), int(QDialog::Rejected));
+        QVERIFY(!v.leyendo());
+        QCOMPARE(v.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(e.multimedia[0], QString());
+        QVERIFY(banco->avisos.mostrados.isEmpty());
+        QCOMPARE(QDir(banco->contexto.carpetas.tmp_pregunta()).entryList({QStringLiteral("*.svg")}, QDir::Files), QStringList());
     }
 
     void archivo_roto_cierra()

@@ -4,6 +4,7 @@
 #include "Fabrica_Paquetes.h"
 #include "Herramienta_En_Proceso.h"
 #include "Tema_Predeterminado.h"
+#include "Disco_Pequeno.h"
 #include "Proceso_Propio.h"
 
 #include <QDirIterator>
@@ -474,6 +475,24 @@ private Q_SLOTS:
     // `info --json` of a question reads its texts one at a time and its media not at
     // all: its memory does not grow with what the part table claims. Each row runs in
     // a process of its own, whose peak memory is its own. The files are sparse.
+    // Packing onto a disk that fills up says so and names the package, not a part in
+    // the tool's scratch folder; nothing is left on the disk.
+    void packEnDiscoLleno()
+    {
+        if (!proceso_propio::Es_Propio()) {
+            QVERIFY(QDir().mkpath(ruta("disco")));
+            const auto r = disco_pequeno::Ejecutar(QStringLiteral("packEnDiscoLleno"), ruta("disco"), 64);
+            if (!r) QSKIP("this machine cannot give a process a small file system of its own");
+            QVERIFY(*r);
+            return;
+        }
+        const QString salida = QDir(disco_pequeno::Carpeta()).filePath(QStringLiteral("demo.trk"));
+        const Salida s = ejecutar({"pack", QStringLiteral(QUIZ_EXAMPLES "/demo.json"), salida});
+        QVERIFY(s.codigo != 0);
+        QCOMPARE(s.err.trimmed(), QStringLiteral("quizarion: no se pudo guardar '%1': disco lleno (error 61)").arg(salida));
+        QVERIFY(QDir(disco_pequeno::Carpeta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+
     void infoSinTodasLasPartes_data()
     {
         QTest::addColumn<bool>("solapadas");

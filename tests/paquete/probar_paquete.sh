@@ -44,8 +44,8 @@ for f in usr/lib/quizarion/Quizpilot usr/lib/quizarion/Quizmak usr/lib/quizarion
 done
 # A compiled program has no place under share; the documentation folder is the package's name.
 grep -q '^\./usr/share/quizarion/instalar' <<<"$lista" && fallo "el lanzador del disco sigue en /usr/share/quizarion/instalar"
-grep -q '^\./usr/share/doc/' <<<"$lista" && grep '^\./usr/share/doc/' <<<"$lista" | grep -qv '^\./usr/share/doc/quizarion/\?$' \
-    && fallo "documentación fuera de /usr/share/doc/quizarion: $(grep '^\./usr/share/doc/' <<<"$lista" | grep -v '^\./usr/share/doc/quizarion/')"
+otra_doc=$(grep '^\./usr/share/doc/.' <<<"$lista" | grep -v '^\./usr/share/doc/quizarion/')
+[ -n "$otra_doc" ] && fallo "documentación fuera de /usr/share/doc/quizarion: $otra_doc"
 if [ "$flash" = flash ]; then
     # The Flash module and the player's scripts it looks for beside itself.
     for f in usr/lib/quizarion/libquizmedia_flash.so usr/lib/quizarion/ruffle/ruffle.js; do
@@ -62,7 +62,7 @@ done
 
 # Policy: lintian reports no error and no warning (its informational notes are not faults).
 if command -v lintian >/dev/null 2>&1; then
-    lintian --no-tag-display-limit "$deb" >"$tmp/lintian.txt" 2>&1
+    lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.txt" 2>&1
     grep -E '^[EW]: ' "$tmp/lintian.txt" >"$tmp/lintian_fallos.txt" \
         && fallo "lintian: $(cat "$tmp/lintian_fallos.txt")"
 else

@@ -171,6 +171,7 @@ private Q_SLOTS:
         }
         if (registrado) QVERIFY(ajustes::Reg_TRK.guardar("True"));
         arranque::Preparar_Rutas(e, QStringLiteral("/usr/lib/quizarion/Quizpilot"));
+        QFile::remove(e.Ruta_Aplicacion + "add/1.wav"); // left by an earlier row
         QVERIFY(arranque::Registrar_Asociacion(e, "/usr/lib/quizarion/Quizpilot", [](const QString&, const QStringList&) {}).ok());
 
         QCOMPARE(QFile::exists(propiaRuta), quedaPrevia);

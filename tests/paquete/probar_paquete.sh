@@ -81,11 +81,13 @@ raiz=$tmp/raiz
 dpkg-deb -x "$deb" "$raiz" || { echo "FALLO: dpkg-deb -x" >&2; exit 1; }
 
 # No build or source path inside any program or module: installed, they look only
-# beside themselves and in the install prefix.
+# beside themselves and in the install prefix. Qt's string literals are UTF-16, so
+# both 8-bit and 16-bit text is searched.
 for e in $(find "$raiz" -type f); do
     file -b "$e" | grep -q '^ELF' || continue
+    textos=$( (strings -a "$e"; strings -a -e l "$e") )
     for r in "$build" ${fuente:+"$fuente"}; do
-        strings -a "$e" | grep -qF "$r" && fallo "${e#$raiz} contiene la ruta $r: $(strings -a "$e" | grep -F "$r" | head -3)"
+        grep -qF "$r" <<<"$textos" && fallo "${e#$raiz} contiene la ruta $r: $(grep -F "$r" <<<"$textos" | head -3)"
     done
 done
 

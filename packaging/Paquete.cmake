@@ -94,10 +94,14 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Our own libraries are in the package; dpkg-shlibdeps must look for them there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/media)
-# Our own maintainer scripts: they set the player as the default program for .trk
-# files and take that back on removal. Given, they also keep CPack from adding ldconfig
-# calls, which private libraries in <prefix>/lib/quizarion do not need.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postinst ${PROJECT_SOURCE_DIR}/packaging/postrm)
+# Our own maintainer scripts: postinst sets the player as the default program for .trk
+# files and prerm takes that back. CPack adds a postinst and a postrm calling ldconfig
+# unless scripts of those names are given, and private libraries in
+# <prefix>/lib/quizarion need no ldconfig. A postrm would keep the removed package's
+# record (state "rc") until a purge, so the postrm named here does not exist: CPack
+# then writes none (it only warns "missing file").
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postinst ${PROJECT_SOURCE_DIR}/packaging/prerm
+    ${PROJECT_SOURCE_DIR}/packaging/sin_postrm/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # Loaded at run time, so no linker sees them: the GStreamer backend's plugins that
 # play the media classes, Qt's Spanish texts, the fonts that stand in for Windows ones.

@@ -69,12 +69,14 @@ else
     echo "lintian no está instalado: se omite su revisión"
 fi
 
-# The maintainer scripts: ours, without ldconfig (the libraries are private to the suite).
+# The maintainer scripts: ours, without ldconfig (the libraries are private to the
+# suite), and no postrm, which would keep the removed package's record until a purge.
 control=$tmp/control
 dpkg-deb -e "$deb" "$control" || fallo "dpkg-deb -e"
-for s in postinst postrm; do
+for s in postinst prerm; do
     [ -x "$control/$s" ] || fallo "el paquete no tiene $s"
 done
+[ -e "$control/postrm" ] && fallo "el paquete tiene postrm: $(cat "$control/postrm")"
 grep -l ldconfig "$control"/* 2>/dev/null && fallo "los guiones del paquete llaman a ldconfig"
 
 raiz=$tmp/raiz
@@ -92,7 +94,7 @@ for e in $(find "$raiz" -type f); do
 done
 
 # The default program for .trk files is the player, with the editor under "Open with"
-# (postinst writes the system's default; postrm takes it back and leaves nothing).
+# (postinst writes the system's default; prerm takes it back and leaves nothing).
 export DPKG_ROOT=$raiz
 lista_apps=$raiz/etc/xdg/mimeapps.list
 "$control/postinst" configure || fallo "postinst configure"
@@ -112,8 +114,8 @@ if command -v gio >/dev/null && command -v update-desktop-database >/dev/null &&
 else
     echo "gio o update-desktop-database no están instalados: se omite la consulta del predeterminado"
 fi
-"$control/postrm" remove || fallo "postrm remove"
-[ -e "$lista_apps" ] && fallo "postrm dejó $lista_apps: $(cat "$lista_apps")"
+"$control/prerm" remove || fallo "prerm remove"
+[ -e "$lista_apps" ] && fallo "prerm dejó $lista_apps: $(cat "$lista_apps")"
 unset DPKG_ROOT
 for p in Quizpilot Quizmak quizarion; do
     [ "$(readlink "$raiz/usr/bin/$p")" = "../lib/quizarion/$p" ] || fallo "/usr/bin/$p no enlaza con /usr/lib/quizarion/$p"

@@ -1,5 +1,6 @@
 #include "Cargar_Motores.h"
 
+#include "Carpeta_Motor.h"
 #include "Motor_Multimedia.h"
 
 #include <QCoreApplication>
@@ -21,14 +22,12 @@ const bool Contextos_Compartidos = [] {
     return true;
 }();
 
-// Opens a module and finds its factory; the module stays open for the rest of the run,
-// since the backends it made live on. Beside the program first (installed, the programs
-// and modules share a folder, and an installed program must not pick up a stale build's
-// module), then where the build put it.
-Fabrica Abrir_Modulo(const QString& rutaCompilada, const char* simbolo, QLibrary** abierto)
+// Opens a module from the first of the module folders that holds it and finds its
+// factory; the module stays open for the rest of the run, since the backends it made live on.
+Fabrica Abrir_Modulo(const QString& nombre, const char* simbolo, QLibrary** abierto)
 {
-    const QString nombre = QFileInfo(rutaCompilada).fileName();
-    for (const QString& ruta : {QCoreApplication::applicationDirPath() + u'/' + nombre, rutaCompilada}) {
+    for (const QString& carpeta : Carpetas_Modulos_Multimedia()) {
+        const QString ruta = carpeta + u'/' + nombre;
         if (!QFileInfo(ruta).isFile()) continue;
         auto* l = new QLibrary(ruta);
         if (l->load()) {
@@ -44,6 +43,19 @@ Fabrica Abrir_Modulo(const QString& rutaCompilada, const char* simbolo, QLibrary
 }
 
 } // namespace
+
+QStringList Carpetas_Modulos_Multimedia()
+{
+    // Beside the program first: installed, programs and modules share a folder, and an
+    // installed program must not pick up another copy's module. Then beside the media
+    // library the modules were built against (the same folder installed, the build's
+    // media folder in the build tree), then where the package installs them.
+    QStringList carpetas{QCoreApplication::applicationDirPath()};
+    if (const QString motor = Carpeta_Motor_Multimedia(); !motor.isEmpty()) carpetas << motor;
+    carpetas << QStringLiteral(QUIZ_CARPETA_PROGRAMAS);
+    carpetas.removeDuplicates();
+    return carpetas;
+}
 
 std::unique_ptr<Motor_Multimedia> Crear_Motor_Pelicula(QWidget* anfitrion)
 {

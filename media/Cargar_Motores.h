@@ -4,11 +4,18 @@
 // never plays a file never loads either.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class Motor_Multimedia;
 class QWidget;
+
+// The folders a module is looked for in, in order: the program's own folder, the folder
+// of the suite's media library (which the dynamic linker found through the program's
+// run path) and the install prefix's program folder. Never a folder written in at build
+// time, so an installed program loads no module from a build tree.
+QStringList Carpetas_Modulos_Multimedia();
 
 // A movie backend drawing inside `anfitrion`; nullptr when its module cannot be
 // opened (the file then leaves the box empty, as any file that cannot be played).

@@ -44,7 +44,7 @@ bool Hay_Motor_GStreamer()
 
 QStringList Rutas_Modulo_Pelicula(const QString& player)
 {
-    const QString nombre = QFileInfo(QStringLiteral(QUIZ_MODULO_PELICULA)).fileName();
+    const QString nombre = QStringLiteral(QUIZ_MODULO_PELICULA);
     QStringList rutas;
     if (!player.isEmpty()) {
         // The installed player is a link in /usr/bin to the real program: its module
@@ -54,7 +54,7 @@ QStringList Rutas_Modulo_Pelicula(const QString& player)
         rutas << QFileInfo(real.isEmpty() ? f.absoluteFilePath() : real).absolutePath() + u'/' + nombre;
     }
     // Where the package installs the suite, for a player installed but never started.
-    rutas << QStringLiteral(QUIZ_CARPETA_PROGRAMAS "/") + nombre << QStringLiteral(QUIZ_MODULO_PELICULA);
+    rutas << QStringLiteral(QUIZ_CARPETA_PROGRAMAS "/") + nombre;
     rutas.removeDuplicates();
     return rutas;
 }
@@ -62,7 +62,7 @@ QStringList Rutas_Modulo_Pelicula(const QString& player)
 QString Ruta_Modulo_Flash(const QString& moduloPelicula)
 {
 #ifdef QUIZ_MODULO_FLASH
-    return QFileInfo(moduloPelicula).absolutePath() + u'/' + QFileInfo(QStringLiteral(QUIZ_MODULO_FLASH)).fileName();
+    return QFileInfo(moduloPelicula).absolutePath() + QStringLiteral("/" QUIZ_MODULO_FLASH);
 #else
     Q_UNUSED(moduloPelicula);
     return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The launcher's check that the player's media components are installed, without
-// starting any of them: the player's movie module (beside the player, where the
-// package installs it, or where the build put it) opens and offers its factory, and
+// starting any of them: the player's movie module (beside the player, or where the
+// package installs it; never a folder written in at build time) opens and offers its factory, and
 // Qt Multimedia's GStreamer backend is there to play with. When the suite was built
 // with Flash animations, the Flash module must also open from the folder of that same
 // movie module (the two are installed together, so one found elsewhere would not be

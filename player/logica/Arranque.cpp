@@ -48,9 +48,58 @@ QString argumentoExec(const QString& programa)
     return u'"' + r + u'"';
 }
 
+// A desktop entry's string value (TryExec) with its reserved characters escaped.
+QString valorCadena(QString v)
+{
+    v.replace(u'\\', QStringLiteral("\\\\"));
+    v.replace(u'\n', QStringLiteral("\\n"));
+    v.replace(u'\t', QStringLiteral("\\t"));
+    v.replace(u'\r', QStringLiteral("\\r"));
+    return v;
+}
+
 const char* const kTipoMime = "application/x-quizarion-trk";
+const char* const kEscritorio = "/applications/quizarion-quizpilot.desktop";
+const char* const kPaqueteMime = "/mime/packages/quizarion-trk.xml";
+const char* const kIconoMime = "/icons/hicolor/256x256/mimetypes/application-x-quizarion-trk.png";
+// What tells the per-user entry this player wrote from one the user wrote by hand.
+const char* const kMarcaRegistro = "Comment=Test/Curso (TRK)\n";
+
+void Refrescar_Bases(const QString& datos, const Lanzador& lanzar)
+{
+    if (const QString u = QStandardPaths::findExecutable(QStringLiteral("update-mime-database")); !u.isEmpty())
+        lanzar(u, {datos + QStringLiteral("/mime")});
+    if (const QString u = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")); !u.isEmpty())
+        lanzar(u, {datos + QStringLiteral("/applications")});
+}
+
+// The per-user registration this player made before a system-wide one existed: it has
+// the same name as the system's entry, so it would hide it (and keep pointing at this
+// program after the package is gone). A file the user wrote by hand stays.
+void Quitar_Registro_Propio(const QString& datos, const Lanzador& lanzar)
+{
+    QFile escritorio(datos + QLatin1String(kEscritorio));
+    if (!escritorio.open(QIODevice::ReadOnly)) return;
+    const bool propio = escritorio.read(64 * 1024).contains(kMarcaRegistro);
+    escritorio.close();
+    if (!propio || !escritorio.remove()) return;
+    QFile::remove(datos + QLatin1String(kPaqueteMime));
+    QFile::remove(datos + QLatin1String(kIconoMime));
+    Refrescar_Bases(datos, lanzar);
+}
 
 } // namespace
+
+QString Entrada_Sistema_Player()
+{
+    const QString propia = QDir::cleanPath(datosXdg());
+    for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (QDir::cleanPath(d) == propia) continue;
+        const QString entrada = d + QLatin1String(kEscritorio);
+        if (QFileInfo(entrada).isFile()) return entrada;
+    }
+    return {};
+}
 
 QString Raiz_Temporal_Usuario()
 {
@@ -89,48 +138,49 @@ int Retardo_Inicio()
 
 Resultado Registrar_Asociacion(const Estado_Run& e, const QString& programa, const Lanzador& lanzar)
 {
+    const QString datos = datosXdg();
+    // Installed for every user: the system's entry and type stand, at every start.
+    const bool delSistema = !Entrada_Sistema_Player().isEmpty();
+    if (delSistema) Quitar_Registro_Propio(datos, lanzar);
     if (ajustes::Reg_TRK.leer() == u"True") return Resultado::bien();
     const QString add = e.Ruta_Aplicacion + QStringLiteral("add/");
     if (auto r = escribir(add + QStringLiteral("test.ico"), Tema_Predeterminado::Icono()); !r) return r;
 
-    const QString datos = datosXdg();
-    const QString mime = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"%1\">\n"
-        "    <comment>Test/Curso.</comment>\n"
-        "    <icon name=\"application-x-quizarion-trk\"/>\n"
-        "    <glob pattern=\"*.trk\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n").arg(QLatin1String(kTipoMime));
-    if (auto r = escribir(datos + QStringLiteral("/mime/packages/quizarion-trk.xml"), mime.toUtf8()); !r) return r;
-    const QString escritorio = QStringLiteral(
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=Quizarion Quizpilot\n"
-        "Comment=Test/Curso (TRK)\n"
-        "Exec=%1 %f\n"
-        "Icon=application-x-quizarion-trk\n"
-        "MimeType=%2;\n"
-        "Terminal=false\n"
-        "Categories=Education;\n").arg(argumentoExec(programa), QLatin1String(kTipoMime));
-    if (auto r = escribir(datos + QStringLiteral("/applications/quizarion-quizpilot.desktop"), escritorio.toUtf8()); !r)
-        return r;
-    QFile png(Tema_Predeterminado::kRecursoIconoPng.toString());
-    if (!png.open(QIODevice::ReadOnly))
-        return Resultado::error(errores::kNoEncontrado, QStringLiteral("No se encontró el icono del programa"));
-    if (auto r = escribir(datos + QStringLiteral("/icons/hicolor/256x256/mimetypes/application-x-quizarion-trk.png"),
-                          png.readAll());
-        !r)
-        return r;
+    if (!delSistema) {
+        const QString mime = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+            "  <mime-type type=\"%1\">\n"
+            "    <comment>Test/Curso.</comment>\n"
+            "    <icon name=\"application-x-quizarion-trk\"/>\n"
+            "    <glob pattern=\"*.trk\"/>\n"
+            "  </mime-type>\n"
+            "</mime-info>\n").arg(QLatin1String(kTipoMime));
+        if (auto r = escribir(datos + QLatin1String(kPaqueteMime), mime.toUtf8()); !r) return r;
+        // TryExec: once the program is gone, desktops ignore the entry instead of
+        // offering a program that no longer exists.
+        const QString escritorio = QStringLiteral(
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Quizarion Quizpilot\n"
+            "Comment=Test/Curso (TRK)\n"
+            "TryExec=%3\n"
+            "Exec=%1 %f\n"
+            "Icon=application-x-quizarion-trk\n"
+            "MimeType=%2;\n"
+            "Terminal=false\n"
+            "Categories=Education;\n").arg(argumentoExec(programa), QLatin1String(kTipoMime), valorCadena(programa));
+        if (auto r = escribir(datos + QLatin1String(kEscritorio), escritorio.toUtf8()); !r) return r;
+        QFile png(Tema_Predeterminado::kRecursoIconoPng.toString());
+        if (!png.open(QIODevice::ReadOnly))
+            return Resultado::error(errores::kNoEncontrado, QStringLiteral("No se encontró el icono del programa"));
+        if (auto r = escribir(datos + QLatin1String(kIconoMime), png.readAll()); !r) return r;
+    }
 
     for (int n = 1; n <= Tema_Predeterminado::kSonidos; ++n)
         if (auto r = escribir(add + Tema_Predeterminado::Archivo_Sonido(n), Tema_Predeterminado::Sonido(n)); !r) return r;
 
-    if (const QString u = QStandardPaths::findExecutable(QStringLiteral("update-mime-database")); !u.isEmpty())
-        lanzar(u, {datos + QStringLiteral("/mime")});
-    if (const QString u = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")); !u.isEmpty())
-        lanzar(u, {datos + QStringLiteral("/applications")});
+    if (!delSistema) Refrescar_Bases(datos, lanzar);
 
     if (!ajustes::Reg_TRK.guardar(QStringLiteral("True")))
         return Resultado::error(errores::kAccesoRuta, QStringLiteral("No se pudo guardar el ajuste Reg_TRK"));

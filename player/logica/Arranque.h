@@ -42,10 +42,17 @@ QString Linea_De_Comandos(const QStringList& argumentos);
 // and at most kRetardoMaximo.
 int Retardo_Inicio();
 
+// The player's desktop entry installed for every user (by the package, in a folder of
+// $XDG_DATA_DIRS); empty when there is none.
+QString Entrada_Sistema_Player();
+
 // Binds .trk to the player (skipped when Reg_TRK is "True"): writes add/test.ico and
-// the three sounds, and the XDG mime package, desktop entry and icon under
-// $XDG_DATA_HOME; refreshes the desktop databases when their tools exist; stores
-// Reg_TRK = "True". Stops at the first error.
+// the three sounds, and the XDG mime package, desktop entry (with TryExec, so it is
+// ignored once the program is gone) and icon under $XDG_DATA_HOME; refreshes the
+// desktop databases when their tools exist; stores Reg_TRK = "True". Stops at the
+// first error. Where a system-wide entry exists (Entrada_Sistema_Player) the per-user
+// files are not written, and at every start a per-user registration this player made
+// earlier is removed, since it would hide the system's entry.
 [[nodiscard]] Resultado Registrar_Asociacion(const Estado_Run& e, const QString& programa,
                                              const Lanzador& lanzar = Lanzador_Sistema());
 QString Mensaje_Error_Asociacion(const Resultado& r);

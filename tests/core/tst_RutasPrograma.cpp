@@ -1,5 +1,5 @@
 // The CD builder's source folder is found beside the program in the build tree and
-// in the installed layout (programs in lib/quizarion, shipped files in share/quizarion).
+// in the installed layout (programs and the disc's files under lib/quizarion).
 #include "Rutas_Programa.h"
 
 #include <QDir>
@@ -18,9 +18,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("esperada");
         QTest::newRow("árbol de compilación") << "build/editor" << "build/editor/instalar" << "build/editor/instalar";
         QTest::newRow("la herramienta en el árbol") << "build/tools" << "build/editor/instalar" << "build/editor/instalar";
-        QTest::newRow("instalado") << "usr/lib/quizarion" << "usr/share/quizarion/instalar"
-                                   << "usr/share/quizarion/instalar";
-        QTest::newRow("programa en bin") << "usr/bin" << "usr/share/quizarion/instalar" << "usr/share/quizarion/instalar";
+        QTest::newRow("instalado") << "usr/lib/quizarion" << "usr/lib/quizarion/instalar"
+                                   << "usr/lib/quizarion/instalar";
+        QTest::newRow("programa en bin") << "usr/bin" << "usr/lib/quizarion/instalar" << "usr/lib/quizarion/instalar";
+        // The launcher is a compiled program: a copy under share is not the package's.
+        QTest::newRow("no en share") << "usr/lib/quizarion" << "usr/share/quizarion/instalar"
+                                     << "usr/lib/quizarion/instalar";
         QTest::newRow("ninguna: junto al programa") << "usr/lib/quizarion" << "" << "usr/lib/quizarion/instalar";
     }
     void carpeta_instalar()

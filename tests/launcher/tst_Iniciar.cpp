@@ -306,7 +306,9 @@ private Q_SLOTS:
         QCOMPARE(b.arrancados.size(), 1);
     }
 
-    // The installed player is a link to the real program: its module is beside the target.
+    // The installed player is a link to the real program: its module is beside the
+    // target; after it only the install prefix, never a folder of the build (the
+    // launcher goes onto discs, and a build folder may be one others can write).
     void modulo_junto_al_destino_del_enlace()
     {
         QTemporaryDir d;
@@ -316,16 +318,19 @@ private Q_SLOTS:
         QVERIFY(programa.open(QIODevice::WriteOnly));
         programa.close();
         QVERIFY(QFile::link(programa.fileName(), d.filePath(QStringLiteral("bin/Quizpilot"))));
-        const QStringList rutas = Rutas_Modulo_Pelicula(d.filePath(QStringLiteral("bin/Quizpilot")));
-        QCOMPARE(QFileInfo(rutas.first()).absolutePath(), QFileInfo(programa).canonicalPath());
-        QVERIFY(rutas.first().endsWith(QStringLiteral("/libquizmedia_pelicula.so")));
+        const QString nombre = QFileInfo(QStringLiteral(QUIZ_MODULO_PELICULA_BUILD)).fileName();
+        QCOMPARE(Rutas_Modulo_Pelicula(d.filePath(QStringLiteral("bin/Quizpilot"))),
+                 QStringList({QFileInfo(programa).canonicalPath() + u'/' + nombre,
+                              QStringLiteral("/usr/lib/quizarion/") + nombre}));
+        QCOMPARE(Rutas_Modulo_Pelicula(QString()), QStringList(QStringLiteral("/usr/lib/quizarion/") + nombre));
     }
 
-    // The real probe on this build: the modules the build made load, with the backend.
+    // The real probe on the build's player, whose folder holds links to the build's
+    // modules as an installed player's folder holds the modules.
     void sonda_real_del_build()
     {
         if (!Hay_GStreamer()) QSKIP("Qt Multimedia's GStreamer backend is not installed here");
-        QVERIFY(Componentes_Multimedia_Instalados(QStringLiteral("/sin/player/aqui/Quizpilot")));
+        QVERIFY(Componentes_Multimedia_Instalados(QStringLiteral(QUIZ_PLAYER)));
     }
 
     // A player folder holding some of the build's media files (links to them). Once a
@@ -351,8 +356,7 @@ private Q_SLOTS:
         QFETCH(bool, ruffleJs);
         QFETCH(bool, instalado);
         if (!Hay_GStreamer()) QSKIP("Qt Multimedia's GStreamer backend is not installed here");
-        // The build's movie module is the last place looked in.
-        const QString peliculaBuild = Rutas_Modulo_Pelicula(QString()).last();
+        const QString peliculaBuild = QStringLiteral(QUIZ_MODULO_PELICULA_BUILD);
         const QString flashBuild = Ruta_Modulo_Flash(peliculaBuild);
         if (flashBuild.isEmpty()) {
             if (flash) QSKIP("built without Flash animations");

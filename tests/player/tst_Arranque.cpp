@@ -20,6 +20,7 @@ class tst_Arranque : public QObject
     int runs = 0;
     int configuraciones = 0;
     QString tutorial; // what the configuration window leaves in Ruta_Trabajo
+    QTemporaryDir sinSistema; // the system's data folders: none holds the package's entry
 
     std::unique_ptr<Ventana_Inicio> ventana(const QString& linea)
     {
@@ -34,6 +35,12 @@ class tst_Arranque : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // Whether the package is installed on this computer must not change the tests.
+        qputenv("XDG_DATA_DIRS", sinSistema.path().toLocal8Bit());
+    }
+
     void init()
     {
         QDir(Ajustes::Carpeta()).removeRecursively();
@@ -102,6 +109,8 @@ private Q_SLOTS:
         QVERIFY(escritorio.open(QIODevice::ReadOnly));
         const QByteArray d = escritorio.readAll();
         QVERIFY(d.contains("Exec=\"/opt/Quiz App/Quizpilot\" %f\n"));
+        // Once the program is gone (its package removed), desktops ignore the entry.
+        QVERIFY(d.contains("TryExec=/opt/Quiz App/Quizpilot\n"));
         QVERIFY(d.contains("MimeType=application/x-quizarion-trk;"));
         QVERIFY(QFile::exists(datos + "/mime/packages/quizarion-trk.xml"));
         for (const char* f : {"add/test.ico", "add/1.wav", "add/2.wav", "add/3.wav"})
@@ -113,6 +122,63 @@ private Q_SLOTS:
         QFile::remove(e.Ruta_Aplicacion + "add/test.ico");
         QVERIFY(ventana(QStringLiteral("x.trk"))->Iniciar());
         QVERIFY(!QFile::exists(e.Ruta_Aplicacion + "add/test.ico"));
+    }
+
+    // Installed for every user (the package's entry in $XDG_DATA_DIRS): no per-user
+    // entry, type or icon is made, since it would hide the system's entry and outlive
+    // the package; one the player made before is removed at the next start, even when
+    // already registered; one written by hand stays. The player's sounds are written.
+    void registroConEntradaDelSistema_data()
+    {
+        QTest::addColumn<QByteArray>("previa");   // per-user entry there before, "" none
+        QTest::addColumn<bool>("registrado");     // Reg_TRK already "True"
+        QTest::addColumn<bool>("quedaPrevia");
+        const QByteArray propia = "[Desktop Entry]\nType=Application\nName=Quizarion Quizpilot\n"
+                                  "Comment=Test/Curso (TRK)\nExec=\"/viejo/Quizpilot\" %f\n";
+        QTest::newRow("sin registro previo") << QByteArray() << false << false;
+        QTest::newRow("registro propio anterior") << propia << true << false;
+        QTest::newRow("entrada escrita a mano") << QByteArray("[Desktop Entry]\nName=Mi reproductor\nExec=/x %f\n")
+                                                << true << true;
+    }
+    void registroConEntradaDelSistema()
+    {
+        QFETCH(QByteArray, previa);
+        QFETCH(bool, registrado);
+        QFETCH(bool, quedaPrevia);
+        QTemporaryDir sistema;
+        QVERIFY(QDir(sistema.path()).mkpath("applications"));
+        QFile entrada(sistema.filePath("applications/quizarion-quizpilot.desktop"));
+        QVERIFY(entrada.open(QIODevice::WriteOnly));
+        entrada.close();
+        const QByteArray antes = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", sistema.path().toLocal8Bit());
+        const auto restaurar = qScopeGuard([&] {
+            if (antes.isNull()) qunsetenv("XDG_DATA_DIRS");
+            else qputenv("XDG_DATA_DIRS", antes);
+        });
+        QCOMPARE(arranque::Entrada_Sistema_Player(), entrada.fileName());
+
+        const QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString propiaRuta = datos + "/applications/quizarion-quizpilot.desktop";
+        const QString mime = datos + "/mime/packages/quizarion-trk.xml";
+        if (!previa.isEmpty()) {
+            QVERIFY(QDir().mkpath(datos + "/applications") && QDir().mkpath(datos + "/mime/packages"));
+            for (const QString& r : {propiaRuta, mime}) {
+                QFile f(r);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(r == mime ? QByteArray("<mime-info/>") : previa);
+            }
+        }
+        if (registrado) QVERIFY(ajustes::Reg_TRK.guardar("True"));
+        arranque::Preparar_Rutas(e, QStringLiteral("/usr/lib/quizarion/Quizpilot"));
+        QFile::remove(e.Ruta_Aplicacion + "add/1.wav"); // left by an earlier row
+        QVERIFY(arranque::Registrar_Asociacion(e, "/usr/lib/quizarion/Quizpilot", [](const QString&, const QStringList&) {}).ok());
+
+        QCOMPARE(QFile::exists(propiaRuta), quedaPrevia);
+        QCOMPARE(QFile::exists(mime), quedaPrevia);
+        QVERIFY(!QFile::exists(datos + "/icons/hicolor/256x256/mimetypes/application-x-quizarion-trk.png"));
+        QCOMPARE(ajustes::Reg_TRK.leer(), QStringLiteral("True"));
+        QCOMPARE(QFile::exists(e.Ruta_Aplicacion + "add/1.wav"), !registrado);
     }
 
     void registroFallido()

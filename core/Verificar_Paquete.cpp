@@ -12,13 +12,13 @@ namespace {
 Verificacion errorDeRuta()
 {
     const Texto_Rechazo t = Rechazo_Ruta();
-    return {Verificacion::Ilegible, t.mensaje, t.titulo};
+    return {Verificacion::Ilegible, t.mensaje, t.titulo, {}};
 }
 
 Verificacion errorDePartes()
 {
     const Texto_Rechazo t = Rechazo_Partes();
-    return {Verificacion::Ilegible, t.mensaje, t.titulo};
+    return {Verificacion::Ilegible, t.mensaje, t.titulo, {}};
 }
 
 // The elements of `r` whose size the screens cut to the surface, as "0 (30000 × 40)".
@@ -66,12 +66,12 @@ Verificacion Verificar_Paquete(QIODevice& f, Modo_Comprobacion modo, const QStri
     if (!Leer_Cabecera(f, c)) return errorDeRuta();
     const Comprobacion k = Comprobar_Paquete(c, modo, web);
     if (!Partes_Dentro(c, f.size()))
-        return k.estado == Comprobacion::Error_Control ? Verificacion{Verificacion::Error_Control, k.mensaje, k.titulo}
+        return k.estado == Comprobacion::Error_Control ? Verificacion{Verificacion::Error_Control, k.mensaje, k.titulo, {}}
                                                        : errorDeRuta();
     switch (k.estado) {
-    case Comprobacion::Error_Control: return {Verificacion::Error_Control, k.mensaje, k.titulo};
-    case Comprobacion::Version_Superior: return {Verificacion::Version_Superior, k.mensaje, k.titulo};
-    case Comprobacion::Sin_Preguntas: return {Verificacion::Sin_Preguntas, k.mensaje, k.titulo};
+    case Comprobacion::Error_Control: return {Verificacion::Error_Control, k.mensaje, k.titulo, {}};
+    case Comprobacion::Version_Superior: return {Verificacion::Version_Superior, k.mensaje, k.titulo, {}};
+    case Comprobacion::Sin_Preguntas: return {Verificacion::Sin_Preguntas, k.mensaje, k.titulo, {}};
     case Comprobacion::Correcto: break;
     }
     Verificacion v;

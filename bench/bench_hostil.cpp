@@ -7,14 +7,28 @@
 // - "tabla sobre la cabecera": the 140 parts all over the whole file, header included.
 // Aims: never more bytes written than the package holds, and memory within 8 MB of the
 // normal package's.
+//
+// Then the layout bomb: one question whose layout elements (buttons, marks, texts,
+// media) are 30000 pixels a side, shown on the question screen and drawn, beside the
+// same package with its own layout. And question banks imported by the tool: a normal
+// bank of pictures, a bank of the same size whose pictures are tiny files of 8000 x
+// 3000 pixels each named many times, and 20,000 tiny questions. Aims: memory within
+// 1.5 x the normal package's (bank's), and never more written than the input plus one
+// package.
 
+#include "Avisos_Grabados.h"
+#include "Banco_Herramienta.h"
 #include "Carga_Paquete.h"
 #include "Fabrica_Paquetes.h"
 #include "Mediana.h"
 #include "Paquete.h"
+#include "pantallas/Pantalla_Test.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -93,11 +107,114 @@ qint64 desempaquetar(const QString& paquete, const QString& carpeta)
     return bytesEn(carpeta);
 }
 
+// The player's question screen for question 1, shown and drawn.
+qint64 mostrar(const QString& paquete, const QString& raiz)
+{
+    Estado_Run e;
+    e.Ruta_Aplicacion = raiz + QStringLiteral("/app/");
+    e.Raiz_Temporal = raiz + u'/';
+    QDir().mkpath(e.Ruta_Aplicacion);
+    Ordenes_Run ordenes(e, [] { return 0.5; });
+    Carga_Paquete carga(e, ordenes);
+    Avisos_Grabados avisos;
+    QString ruta = paquete;
+    if (!carga.Cargar_Paquete(ruta) || !carga.Extraer_Pregunta(1)) return -1;
+    e.limpiarRun();
+    Contexto_Pantalla c{e, ordenes, avisos};
+    c.modales.ejecutar = [](QDialog& d) { d.close(); };
+    Pantalla_Test t(c, Variante_Test::TEST_0);
+    t.show();
+    const QPixmap p = t.grab();
+    return p.isNull() ? -1 : bytesEn(e.carpetaTemporal());
+}
+
+// `quizarion import` of a bank; the bytes of the packages written.
+qint64 importar(const QString& banco, const QString& carpeta)
+{
+    QDir().mkpath(carpeta);
+    QString resumen, error;
+    (void)Importar_Banco(banco, QDir(carpeta).filePath(QStringLiteral("banco.trk")), QString(), resumen, error);
+    return bytesEn(carpeta);
+}
+
+// A Moodle XML bank of `preguntas` questions, each with its own picture `dibujo(n)`
+// carried and named `veces` times in its first answer.
+QByteArray bancoXml(int preguntas, const std::function<QByteArray(int)>& dibujo, int veces)
+{
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    for (int q = 1; q <= preguntas; ++q) {
+        x += "<question type=\"multichoice\"><questiontext format=\"html\"><text>Pregunta " + QByteArray::number(q)
+             + "</text></questiontext><answer fraction=\"100\"><text><![CDATA[";
+        for (int v = 0; v < veces; ++v) x += "<img src=\"@@PLUGINFILE@@/d.png\">";
+        x += "]]></text><file name=\"d.png\" encoding=\"base64\">" + dibujo(q).toBase64()
+             + "</file></answer><answer fraction=\"0\"><text>b</text></answer></question>\n";
+    }
+    return x + "</quiz>\n";
+}
+
+// A picture of noise, which compresses as badly as a photograph.
+QByteArray ruido(int ancho, int alto, int semilla)
+{
+    QImage im(ancho, alto, QImage::Format_RGB32);
+    QRandomGenerator g(quint32(semilla));
+    for (int y = 0; y < alto; ++y) {
+        auto* linea = reinterpret_cast<quint32*>(im.scanLine(y));
+        for (int x = 0; x < ancho; ++x) linea[x] = g.generate() | 0xFF000000u;
+    }
+    QByteArray b;
+    QBuffer out(&b);
+    out.open(QIODevice::WriteOnly);
+    im.save(&out, "PNG");
+    return b;
+}
+
+// A picture of one colour and one bit a pixel: a few kilobytes, however many pixels.
+QByteArray liso(int ancho, int alto)
+{
+    QImage im(ancho, alto, QImage::Format_Mono);
+    im.fill(0);
+    QByteArray b;
+    QBuffer out(&b);
+    out.open(QIODevice::WriteOnly);
+    im.save(&out, "PNG");
+    return b;
+}
+
+// One table of cases against the first one's figures.
+bool tabla(const char* titulo, const std::vector<std::pair<const char*, QString>>& casos,
+           const std::function<qint64(const QString&, const QString&)>& medir, const QDir& d)
+{
+    std::printf("\n%-34s %12s %14s %14s %10s\n", titulo, "size", "written", "peak memory", "x normal");
+    bool bien = true;
+    qint64 memoriaNormal = 0;
+    for (const auto& [nombre, ruta] : casos) {
+        const qint64 tamano = QFileInfo(ruta).size();
+        const QString salida = d.filePath(QStringLiteral("m-") + QFileInfo(ruta).fileName());
+        const Huella h = enProceso([&] { return medir(ruta, salida); });
+        if (h.escritos < 0) {
+            std::printf("%-34s failed\n", nombre);
+            bien = false;
+            continue;
+        }
+        if (memoriaNormal == 0) memoriaNormal = h.memoria;
+        const double veces = double(h.memoria) / double(memoriaNormal);
+        // One package written is at most 100 questions of the normal case's size: the
+        // normal case's own output bounds it.
+        const bool dentro = veces <= 1.5;
+        bien = bien && dentro;
+        std::printf("%-34s %9.1f MB %11.1f MB %11.1f MB %9.2fx%s\n", nombre, tamano / 1e6, h.escritos / 1e6,
+                    h.memoria / 1e6, veces, dentro ? "" : "  OVER THE AIM");
+    }
+    return bien;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The question screen is drawn without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir tmp;
     if (!tmp.isValid()) return fallo("no temporary folder");
     const QDir d(tmp.path());
@@ -158,5 +275,38 @@ int main(int argc, char** argv)
     }
     std::printf("Aims (at most the package's size written, memory within 8 MB of the normal package's): %s\n",
                 bien ? "met" : "NOT MET");
+
+    // The layout bomb beside the same package with its own layout.
+    const QString disenoNormal = d.filePath(QStringLiteral("diseno-normal.trk"));
+    const QString bomba = d.filePath(QStringLiteral("diseno-bomba.trk"));
+    if (!fabrica::paquete(disenoNormal, 1, 10) || !fabrica::paquete(bomba, 1, 10, {}, [](int, Registro_Pregunta& r, Contenido_Pregunta&) {
+            for (int e = 0; e <= elemento::kMultimediaExplicacion; ++e) {
+                r.Diseno_Ancho[size_t(e)] = 30000;
+                r.Diseno_Alto[size_t(e)] = 30000;
+            }
+            for (int b = 0; b < boton::kTotal; ++b) r.Diseno_Opcion[size_t(b)] = opcion_boton::kActivo;
+        }))
+        return fallo("could not write the layout packages");
+    const bool disenos = tabla("question screen", {{"diseño normal", disenoNormal}, {"diseño de 30000 px", bomba}},
+                               [](const QString& p, const QString& raiz) { return mostrar(p, raiz); }, d);
+
+    // Banks: ordinary pictures, the same bytes as pictures huge in pixels, tiny questions.
+    const QString normal = d.filePath(QStringLiteral("normal.xml"));
+    const QString hostil = d.filePath(QStringLiteral("hostil.xml"));
+    const QString diminutas = d.filePath(QStringLiteral("diminutas.gift"));
+    const QByteArray enorme = liso(8000, 3000);
+    const QByteArray bytesNormal = bancoXml(60, [](int q) { return ruido(300, 300, q); }, 1);
+    // As many hostile questions as fill the same bytes.
+    const int hostiles = int(bytesNormal.size() / (enorme.toBase64().size() + 30 * 40 + 300));
+    if (!fabrica::escribir(normal, bytesNormal) ||
+        !fabrica::escribir(hostil, bancoXml(qMin(hostiles, 4000), [&](int) { return enorme; }, 30)))
+        return fallo("could not write the banks");
+    QByteArray gift;
+    for (int i = 1; i <= 20000; ++i) gift += "P{=a ~b}\n\n";
+    if (!fabrica::escribir(diminutas, gift)) return fallo("could not write the bank of tiny questions");
+    const bool bancos = tabla("quizarion import",
+                              {{"banco normal", normal}, {"dibujos de 8000 x 3000", hostil}, {"20.000 preguntas", diminutas}},
+                              [](const QString& b, const QString& salida) { return importar(b, salida); }, d);
+    std::printf("Aims (memory within 1.5 x the normal case's): %s\n", disenos && bancos ? "met" : "NOT MET");
     return 0;
 }

@@ -6,6 +6,22 @@
 
 #include <QtGlobal>
 
+// The design surface every element is placed on: the player's 800 x 600 screens.
+// Old works may hold any value; an element is drawn no larger than the surface, so a
+// crafted size never makes a screen scale a picture beyond what it can show.
+namespace superficie {
+inline constexpr int kAncho = 800;
+inline constexpr int kAlto = 600;
+// The size an element is drawn at: its own, cut to the surface (negative as 0).
+constexpr int Ancho_Dibujado(int ancho) { return ancho < 0 ? 0 : (ancho > kAncho ? kAncho : ancho); }
+constexpr int Alto_Dibujado(int alto) { return alto < 0 ? 0 : (alto > kAlto ? kAlto : alto); }
+// Whether an element's size is one the screens cut (what `verify` warns of).
+constexpr bool Fuera_De_Superficie(int ancho, int alto)
+{
+    return Ancho_Dibujado(ancho) != ancho || Alto_Dibujado(alto) != alto;
+}
+} // namespace superficie
+
 // Elements of the question record (Registro_Pregunta).
 namespace elemento {
 inline constexpr int kBotones = 0;                // 0..4: the question screen's buttons, by `boton::` index

@@ -6,6 +6,15 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+QSize Tamano_Visible_Tema(QSize tamano, Imagen_Tema i)
+{
+    if (!tamano.isValid() || tamano.isEmpty()) return QSize(0, 0);
+    if (i == Imagen_Tema::Fondo || i == Imagen_Tema::Evalfondo) return tamano.boundedTo(kMaxImagenTema);
+    const QSize maximo = i == Imagen_Tema::Granfondo ? kMaxGranfondo : kMaxImagenTema;
+    if (tamano.width() <= maximo.width() && tamano.height() <= maximo.height()) return tamano;
+    return tamano.scaled(maximo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 namespace {
 
 // Decodes only what shows: a handler that can shrink or clip while reading (JPEG, PNG)
@@ -14,13 +23,10 @@ QImage decodificar(QImageReader& r, Imagen_Tema i)
 {
     const QSize tamano = r.size();
     if (!tamano.isValid() || tamano.isEmpty()) return {};
-    if (i == Imagen_Tema::Fondo || i == Imagen_Tema::Evalfondo) {
-        const QSize visible = tamano.boundedTo(kMaxImagenTema);
-        if (visible != tamano) r.setClipRect(QRect(QPoint(0, 0), visible));
-    } else {
-        const QSize maximo = i == Imagen_Tema::Granfondo ? kMaxGranfondo : kMaxImagenTema;
-        if (tamano.width() > maximo.width() || tamano.height() > maximo.height())
-            r.setScaledSize(tamano.scaled(maximo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QSize visible = Tamano_Visible_Tema(tamano, i);
+    if (visible != tamano) {
+        if (i == Imagen_Tema::Fondo || i == Imagen_Tema::Evalfondo) r.setClipRect(QRect(QPoint(0, 0), visible));
+        else r.setScaledSize(visible);
     }
     return r.read();
 }

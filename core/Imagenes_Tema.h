@@ -26,3 +26,7 @@ inline constexpr QSize kMaxGranfondo{2560, 1600};
 //    proportions, to at most 800 x 600.
 // A picture that fits is decoded as it is.
 QImage Leer_Imagen_Tema(const QString& ruta, Imagen_Tema i);
+
+// The size theme picture i of `tamano` pixels is shown at, by the rules above (an
+// invalid or empty size as 0 x 0): what the tool records in a header's theme sizes.
+QSize Tamano_Visible_Tema(QSize tamano, Imagen_Tema i);

@@ -22,6 +22,8 @@
 #include "Registros_Json.h"
 #include "Resumen_Pregunta.h"
 #include "Verificar_Paquete.h"
+#include "intercambio/Banco_Preguntas.h"
+#include "intercambio/Conversion_Pregunta.h"
 
 #include <QFileInfo>
 
@@ -140,6 +142,35 @@ inline bool Leer_Como_Registros(const QByteArray& entrada)
 
     return idaYVuelta<Registro_Trabajo>(entrada) && idaYVuelta<Registro_Evento>(entrada)
         && idaYVuelta<Registro_Asistencia>(entrada) && idaYVuelta<Registro_Texto>(entrada);
+}
+
+// A question bank as the import reads one: the first byte picks the format (GIFT,
+// Aiken, Moodle XML by its value modulo 3), the rest is the bank. Every question read
+// is made a suite question through the import routine, as the tool and the editor
+// do. Properties: a question made has 1 to 10 answers and a picture medium only in
+// the scratch folder given, and the import's bound holds.
+inline bool Leer_Como_Banco(const QByteArray& entrada)
+{
+    if (entrada.isEmpty()) return true;
+    static const intercambio::Formato_Banco formatos[] = {intercambio::Formato_Banco::Gift, intercambio::Formato_Banco::Aiken,
+                                                          intercambio::Formato_Banco::Moodle_Xml};
+    intercambio::Banco banco;
+    if (!intercambio::Leer_Banco(QByteArrayView(entrada).sliced(1), formatos[quint8(entrada[0]) % 3], banco)) return true;
+    const QString medios = ruta(QStringLiteral("medios"));
+    QDir().mkpath(medios);
+    bool bien = true;
+    int hechas = 0;
+    QStringList avisos;
+    (void)intercambio::Importar_Preguntas(banco, {}, medios, avisos,
+                                          [&](const intercambio::Pregunta&, Registro_Pregunta& r, Contenido_Pregunta& c) {
+        ++hechas;
+        if (r.Num_Respuestas < 1 || r.Num_Respuestas > Registro_Pregunta::kMaxRespuestas) bien = false;
+        if (!c.multimedia_pregunta.isEmpty() && QFileInfo(c.multimedia_pregunta).absolutePath() != QDir(medios).absolutePath())
+            bien = false;
+        return Resultado::bien();
+    });
+    vaciar(medios);
+    return bien && hechas <= intercambio::kMaximoPreguntasImportadas;
 }
 
 } // namespace fuzz

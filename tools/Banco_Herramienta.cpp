@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <filesystem>
+
 using namespace intercambio;
 
 QStringList Paquetes_Importacion(const QString& salida, int preguntas)
@@ -43,33 +45,54 @@ bool Importar_Banco(const QString& ruta, const QString& salida, const QString& t
         error = QStringLiteral("no se puede crear una carpeta temporal");
         return false;
     }
-    // Every question is made before any package is written.
-    std::vector<Pregunta_Hecha> hechas;
-    for (int i = 0; i < n; ++i) {
-        const Pregunta& p = banco.preguntas[size_t(i)];
-        Pregunta_Hecha h{Registro_Pregunta::Nueva(entorno.pregunta), {}};
-        const QString medio = tmp.filePath(QStringLiteral("medio_%1.jk2").arg(i + 1));
-        if (const Resultado r = A_Pregunta_Suite(p, medio, h.registro, h.contenido); !r) {
-            error = QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(p.origen).arg(r.descripcion);
-            return false;
-        }
-        hechas.push_back(std::move(h));
-    }
-    const QStringList paquetes = Paquetes_Importacion(salida, n);
+    // One package is made at a time, under a hidden name beside its place; all of them
+    // take their names only when every one is written, so a failure leaves whatever
+    // stood there before untouched.
+    const QStringList paquetes = Paquetes_Importacion(salida, qMin(n, kMaximoPreguntasImportadas));
     const QString base = titulo.trimmed().isEmpty() ? QFileInfo(ruta).completeBaseName() : titulo.trimmed();
-    QStringList escritos;
-    for (qsizetype k = 0; k < paquetes.size(); ++k) {
-        const size_t desde = size_t(k) * parte_paquete::kPreguntas;
-        std::vector<Pregunta_Hecha> parte(hechas.begin() + qint64(desde),
-                                          hechas.begin() + qint64(std::min(hechas.size(), desde + parte_paquete::kPreguntas)));
+    QStringList temporales;
+    const auto quitarTemporales = [&] {
+        for (const QString& t : temporales) QFile::remove(t);
+    };
+    std::vector<Pregunta_Hecha> parte;
+    const auto escribirParte = [&]() -> Resultado {
+        const qsizetype k = temporales.size();
+        const QFileInfo destino(paquetes.value(k));
+        const QString temporal = destino.dir().filePath(QStringLiteral(".%1.importando").arg(destino.fileName()));
         const QString t = paquetes.size() == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(k + 1);
-        if (!Empaquetar_Preguntas(t, parte, paquetes[k], error, nullptr, entorno)) {
-            for (const QString& e : escritos) QFile::remove(e);
+        QString e;
+        const bool ok = Empaquetar_Preguntas(t, parte, temporal, e, nullptr, entorno);
+        if (ok || QFileInfo::exists(temporal)) temporales << temporal;
+        for (const Pregunta_Hecha& h : parte)
+            if (!h.contenido.multimedia_pregunta.isEmpty()) QFile::remove(h.contenido.multimedia_pregunta);
+        parte.clear();
+        if (!ok) return Resultado::error(errores::kAccesoRuta, e.replace(temporal, destino.filePath()));
+        return Resultado::bien();
+    };
+    QStringList avisos;
+    Resultado r = Importar_Preguntas(banco, entorno.pregunta, tmp.path(), avisos,
+                                     [&](const Pregunta&, Registro_Pregunta& reg, Contenido_Pregunta& c) {
+        parte.push_back({reg, c});
+        if (qsizetype(parte.size()) < parte_paquete::kPreguntas) return Resultado::bien();
+        return escribirParte();
+    });
+    if (r && !parte.empty()) r = escribirParte();
+    if (!r) {
+        quitarTemporales();
+        error = r.descripcion;
+        return false;
+    }
+    for (qsizetype k = 0; k < temporales.size(); ++k) {
+        std::error_code fallo;
+        std::filesystem::rename(QFile::encodeName(temporales[k]).toStdString(), QFile::encodeName(paquetes[k]).toStdString(),
+                                fallo);
+        if (fallo) {
+            quitarTemporales();
+            error = QStringLiteral("no se puede escribir '%1': %2").arg(paquetes[k], QString::fromStdString(fallo.message()));
             return false;
         }
-        escritos << paquetes[k];
     }
-    resumen = Resumen_Importacion(banco, n) + QStringLiteral(" → ") + escritos.join(QStringLiteral(", "));
+    resumen = Resumen_Importacion(banco, n, avisos) + QStringLiteral(" → ") + paquetes.join(QStringLiteral(", "));
     return true;
 }
 

@@ -10,7 +10,9 @@
 // Reads the bank `banco` and writes its questions as packages of up to 100
 // questions: `salida` (a .trk) holds the first hundred, "<name>_2.trk" the next, and so
 // on. The title is `titulo`, or the bank's file name. All or nothing: a malformed
-// bank writes nothing, and a failed save removes the packages this call wrote.
+// bank, or one past the import's bound (Importar_Preguntas), writes nothing; the
+// packages are made one at a time under hidden names beside their places and take
+// their names only when all are written, so a failure leaves what stood there.
 // `resumen` gets the summary line (imported, skipped with the line of each).
 // `ilegible` tells a bank that cannot be read from any other failure.
 bool Importar_Banco(const QString& banco, const QString& salida, const QString& titulo, QString& resumen,

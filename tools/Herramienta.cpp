@@ -125,6 +125,7 @@ int verify(const QStringList& a, QTextStream& out, QTextStream& err)
     const Verificacion v = Verificar_Paquete(a[0], Modo_Comprobacion::Individual, ajustes::Web.leer());
     if (v.ok()) {
         out << "OK" << Qt::endl;
+        for (const QString& a : v.avisos) out << "aviso: " << a << Qt::endl;
         return kBien;
     }
     out << v.mensaje << Qt::endl;

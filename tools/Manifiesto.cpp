@@ -2,6 +2,7 @@
 
 #include "Archivo_Pregunta.h"
 #include "Diseno_Pregunta.h"
+#include "Imagenes_Tema.h"
 #include "Iniciales_Ajustes.h"
 #include "Multimedia.h"
 #include "Paquete.h"
@@ -170,7 +171,9 @@ private:
                 if (predeterminado.isEmpty()) fallar(QStringLiteral("falta el dibujo predeterminado '%1'").arg(nombre));
                 archivos_[slot] = escribirTmp(QStringLiteral("tema_") + nombre, predeterminado);
             }
-            const QSize s = QImageReader(archivos_[slot]).size();
+            // The size the player shows it at: a picture larger than the screen never
+            // gives an element a size beyond it.
+            const QSize s = Tamano_Visible_Tema(QImageReader(archivos_[slot]).size(), g.imagen);
             const int e = Elemento_Tema(g.imagen);
             c.Diseno_X[e] = 0;
             c.Diseno_Y[e] = 0;

@@ -95,12 +95,13 @@ Resultado Leer_Banco(const QString& ruta, Banco& banco)
     return Leer_Banco(datos, Formato_De(ruta, QByteArrayView(datos).first(std::min<qsizetype>(datos.size(), 65536))), banco);
 }
 
-QString Resumen_Importacion(const Banco& banco, int importadas)
+QString Resumen_Importacion(const Banco& banco, int importadas, const QStringList& avisos)
 {
     QString s = QStringLiteral("importadas %1, omitidas %2").arg(importadas).arg(banco.omitidas.size());
     QStringList motivos;
     for (const Omitida& o : banco.omitidas) motivos << QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(o.origen).arg(o.motivo);
     if (!motivos.isEmpty()) s += QStringLiteral(": ") + motivos.join(QStringLiteral("; "));
+    if (!avisos.isEmpty()) s += QStringLiteral("; avisos: ") + avisos.join(QStringLiteral("; "));
     return s;
 }
 

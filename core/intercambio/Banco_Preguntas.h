@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace intercambio {
@@ -101,7 +102,8 @@ QString Decodificar_Texto(QByteArrayView bytes);
 QString Fallo_Imagen(const QByteArray& datos);
 
 // The summary the tool and the editor show: "importadas N, omitidas M: línea 4:
-// pregunta de tipo ensayo; ...".
-QString Resumen_Importacion(const Banco& banco, int importadas);
+// pregunta de tipo ensayo; ...", then what was left out of the imported questions
+// ("; avisos: línea 7: dibujo «/tmp/x.png» no incluido ...").
+QString Resumen_Importacion(const Banco& banco, int importadas, const QStringList& avisos = {});
 
 } // namespace intercambio

@@ -43,23 +43,113 @@ QString sinImagen(QString html, const QString& nombre)
     return html;
 }
 
+// The pictures of one question's texts. Only what the bank itself carries is ever
+// used: its own pictures (by the name a text gives them) and data URIs; any other
+// reference (a path, file://, a web address) would pull a file from the importing
+// teacher's disk into the package, so it is left out and reported. Each distinct
+// picture is prepared once per question, however many times its texts show it, and
+// held at most at the size of the screen; one that already fits keeps its bytes.
+class Recursos_Pregunta
+{
+public:
+    explicit Recursos_Pregunta(QStringList* rechazados) : rechazados_(rechazados) {}
+
+    // The document's resource for the bank's picture `im`; invalid when it cannot be shown.
+    QVariant deImagen(const Imagen& im) { return preparado(QStringLiteral("banco:") + im.nombre, im.datos); }
+
+    // What a text names that is not one of the bank's pictures.
+    QVariant deReferencia(const QUrl& url)
+    {
+        if (url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+            const QByteArray texto = url.toEncoded();
+            const qsizetype coma = texto.indexOf(',');
+            const QByteArray cabecera = texto.left(coma).toLower();
+            if (coma > 0 && cabecera.endsWith(";base64") && texto.size() - coma - 1 <= kBase64MaximoImagen) {
+                const auto r = QByteArray::fromBase64Encoding(QByteArray::fromPercentEncoding(texto.mid(coma + 1)),
+                                                              QByteArray::AbortOnBase64DecodingErrors);
+                if (r && Fallo_Imagen(r.decoded).isEmpty()) return preparado(QString::fromLatin1(texto), r.decoded);
+            }
+            rechazar(QStringLiteral("un dibujo en línea (data:) que no se puede leer"));
+            return {};
+        }
+        const QString nombre = url.toString();
+        rechazar(QStringLiteral("«%1»").arg(nombre.size() > 120 ? nombre.left(120) + QStringLiteral("…") : nombre));
+        return {};
+    }
+
+private:
+    QVariant preparado(const QString& clave, const QByteArray& datos)
+    {
+        const auto it = hechos_.constFind(clave);
+        if (it != hechos_.constEnd()) return *it;
+        QBuffer b;
+        b.setData(datos);
+        b.open(QIODevice::ReadOnly);
+        QImageReader lector(&b);
+        const QByteArray formato = lector.format();
+        const QSize s = lector.size();
+        const QSize maximo(superficie::kAncho, superficie::kAlto);
+        QVariant v;
+        if (s.isValid() && !s.isEmpty()) {
+            if ((formato == "png" || formato == "jpeg") && s.width() <= maximo.width() && s.height() <= maximo.height()) {
+                v = datos; // written into the RTF byte for byte
+            } else {
+                if (s.width() > maximo.width() || s.height() > maximo.height())
+                    lector.setScaledSize(s.scaled(maximo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+                const QImage dibujo = lector.read();
+                if (!dibujo.isNull()) v = dibujo;
+            }
+        }
+        hechos_.insert(clave, v);
+        return v;
+    }
+
+    void rechazar(const QString& que)
+    {
+        if (rechazados_ && !rechazados_->contains(que)) rechazados_->append(que);
+    }
+
+    QStringList* rechazados_;
+    QHash<QString, QVariant> hechos_;
+};
+
+// A document that loads nothing by itself: every resource its texts name that was not
+// added comes through the question's resources.
+class Documento_Banco : public QTextDocument
+{
+public:
+    explicit Documento_Banco(Recursos_Pregunta& recursos) : recursos_(recursos) {}
+
+protected:
+    QVariant loadResource(int tipo, const QUrl& nombre) override
+    {
+        if (tipo != QTextDocument::ImageResource) return {};
+        const QVariant v = recursos_.deReferencia(nombre);
+        if (v.isValid()) addResource(tipo, nombre, v);
+        return v;
+    }
+
+private:
+    Recursos_Pregunta& recursos_;
+};
+
 // A text as RTF. Its pictures come from `imagenes` by the name the text gives them.
-QByteArray aRtf(const Texto& t, const std::vector<Imagen>& imagenes, const QString& quitar = {})
+QByteArray aRtf(const Texto& t, const std::vector<Imagen>& imagenes, Recursos_Pregunta& recursos, const QString& quitar = {})
 {
     if (t.formato == Formato_Texto::Plano) return rtf::desdeTextoPlano(t.fuente);
-    QTextDocument doc;
+    Documento_Banco doc(recursos);
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
-    if (t.formato == Formato_Texto::Markdown) doc.setMarkdown(t.fuente);
-    else doc.setHtml(quitar.isEmpty() ? t.fuente : sinImagen(t.fuente, quitar));
     for (const Imagen& im : imagenes) {
-        // Only the pictures this text shows are decoded.
+        // Only the pictures this text shows are prepared.
         const QString codificado = QString::fromLatin1(QUrl::toPercentEncoding(im.nombre, "/"));
         if (im.nombre == quitar || (!t.fuente.contains(im.nombre) && !t.fuente.contains(codificado))) continue;
-        const QImage dibujo = QImage::fromData(im.datos);
-        if (dibujo.isNull()) continue;
+        const QVariant dibujo = recursos.deImagen(im);
+        if (!dibujo.isValid()) continue;
         for (const QString& n : {im.nombre, codificado})
             doc.addResource(QTextDocument::ImageResource, QUrl(kPrefijoImagen + n), dibujo);
     }
+    if (t.formato == Formato_Texto::Markdown) doc.setMarkdown(t.fuente);
+    else doc.setHtml(quitar.isEmpty() ? t.fuente : sinImagen(t.fuente, quitar));
     return rtf::escribir(doc);
 }
 
@@ -109,7 +199,8 @@ QString letra(size_t i) { return QString(QChar(u'A' + int(i))); }
 
 } // namespace
 
-Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registro_Pregunta& r, Contenido_Pregunta& c)
+Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registro_Pregunta& r, Contenido_Pregunta& c,
+                           QStringList* avisos)
 {
     const size_t n = p.respuestas.size();
     if (n == 0 || n > size_t(Registro_Pregunta::kMaxRespuestas))
@@ -136,8 +227,11 @@ Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registr
             medio = &im;
             break;
         }
-    c.rtf[parte_pregunta::kTexto] = aRtf(p.texto, p.imagenes, medio ? medio->nombre : QString());
-    for (size_t i = 0; i < n; ++i) c.rtf[parte_pregunta::kPrimeraRespuesta + i] = aRtf(p.respuestas[i].texto, p.imagenes);
+    QStringList rechazados;
+    Recursos_Pregunta recursos(&rechazados);
+    c.rtf[parte_pregunta::kTexto] = aRtf(p.texto, p.imagenes, recursos, medio ? medio->nombre : QString());
+    for (size_t i = 0; i < n; ++i)
+        c.rtf[parte_pregunta::kPrimeraRespuesta + i] = aRtf(p.respuestas[i].texto, p.imagenes, recursos);
 
     // The explanation: the general feedback, then each answer's own, so none is lost.
     QString html;
@@ -150,14 +244,17 @@ Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registr
     };
     bool hayRetro = false;
     for (const Respuesta& a : p.respuestas) hayRetro |= !a.retro.vacio();
-    if (!hayRetro) c.rtf[parte_pregunta::kExplicacion] = aRtf(p.retro_general, p.imagenes);
+    if (!hayRetro) c.rtf[parte_pregunta::kExplicacion] = aRtf(p.retro_general, p.imagenes, recursos);
     else {
         if (!p.retro_general.vacio()) html += QStringLiteral("<p>%1</p>").arg(comoHtml(p.retro_general));
         for (size_t i = 0; i < n; ++i)
             if (!p.respuestas[i].retro.vacio())
                 html += QStringLiteral("<p>%1) %2</p>").arg(letra(i), comoHtml(p.respuestas[i].retro));
-        c.rtf[parte_pregunta::kExplicacion] = aRtf({html, Formato_Texto::Html}, p.imagenes);
+        c.rtf[parte_pregunta::kExplicacion] = aRtf({html, Formato_Texto::Html}, p.imagenes, recursos);
     }
+    if (avisos)
+        for (const QString& que : rechazados)
+            avisos->append(QStringLiteral("dibujo %1 no incluido (solo se toman los dibujos que lleva el banco)").arg(que));
 
     if (medio) {
         QSize tamano;
@@ -184,35 +281,62 @@ void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cab)
     Ajustar_Botones(r, botones);
 }
 
+Resultado Importar_Preguntas(const Banco& banco, const Iniciales_Pregunta& iniciales, const QString& carpeta_medios,
+                             QStringList& avisos, const Pregunta_Importada& cada)
+{
+    const qsizetype n = qsizetype(banco.preguntas.size());
+    if (n > kMaximoPreguntasImportadas)
+        return Resultado::error(errores::kArchivoIncorrecto,
+                                QStringLiteral("el banco tiene %1 preguntas: una importación no puede pasar de %2 (%3 paquetes "
+                                               "de %4); divídalo en bancos más pequeños")
+                                    .arg(n)
+                                    .arg(kMaximoPreguntasImportadas)
+                                    .arg(kMaximoPaquetesImportados)
+                                    .arg(parte_paquete::kPreguntas));
+    const QDir medios(carpeta_medios);
+    for (qsizetype i = 0; i < n; ++i) {
+        const Pregunta& p = banco.preguntas[size_t(i)];
+        Registro_Pregunta r = Registro_Pregunta::Nueva(iniciales);
+        Contenido_Pregunta c;
+        QStringList propios;
+        Resultado e = A_Pregunta_Suite(p, medios.filePath(QStringLiteral("medio_%1.jk2").arg(i + 1)), r, c, &propios);
+        for (const QString& a : propios) avisos << QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(p.origen).arg(a);
+        if (e) e = cada(p, r, c);
+        if (!e) {
+            e.descripcion = QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(p.origen).arg(e.descripcion);
+            return e;
+        }
+    }
+    return Resultado::bien();
+}
+
 Resultado Escribir_Preguntas(const Banco& banco, const QString& carpeta, const Iniciales_Pregunta& iniciales,
-                             const Cabecera_Test& tema, std::vector<QString>& rutas, const Reloj_Fecha& reloj)
+                             const Cabecera_Test& tema, std::vector<QString>& rutas, const Reloj_Fecha& reloj,
+                             QStringList* avisos)
 {
     rutas.clear();
     QTemporaryDir tmp;
     if (!tmp.isValid()) return Resultado::error(errores::kAccesoRuta, QStringLiteral("no se puede crear una carpeta temporal"));
     std::vector<QString> escritas;
-    auto deshacer = [&](Resultado r) {
-        for (const QString& e : escritas) QFile::remove(e);
-        return r;
-    };
     const QDir destino(carpeta);
-    for (const Pregunta& p : banco.preguntas) {
-        Registro_Pregunta r = Registro_Pregunta::Nueva(iniciales);
-        Contenido_Pregunta c;
-        Resultado e = A_Pregunta_Suite(p, tmp.filePath(QStringLiteral("medio.jk2")), r, c);
-        if (e) {
-            Disponer_Con_Tema(r, tema);
-            QString ruta;
-            do ruta = destino.filePath(Nombre_Aleatorio() + QStringLiteral(".prk"));
-            while (QFileInfo::exists(ruta));
-            e = Guardar_Pregunta(ruta, r, c, {}, reloj);
-            if (e) escritas.push_back(ruta);
-        }
-        if (!e) {
-            e.descripcion = QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(p.origen).arg(e.descripcion);
-            return deshacer(e);
-        }
+    QStringList dejados;
+    const Resultado e = Importar_Preguntas(banco, iniciales, tmp.path(), dejados,
+                                           [&](const Pregunta&, Registro_Pregunta& r, Contenido_Pregunta& c) {
+        Disponer_Con_Tema(r, tema);
+        QString ruta;
+        do ruta = destino.filePath(Nombre_Aleatorio() + QStringLiteral(".prk"));
+        while (QFileInfo::exists(ruta));
+        const Resultado g = Guardar_Pregunta(ruta, r, c, {}, reloj);
+        if (g) escritas.push_back(ruta);
+        // Its medium is in the question file now: the scratch folder keeps no more than one.
+        if (!c.multimedia_pregunta.isEmpty()) QFile::remove(c.multimedia_pregunta);
+        return g;
+    });
+    if (!e) {
+        for (const QString& w : escritas) QFile::remove(w);
+        return e;
     }
+    if (avisos) *avisos << dejados;
     rutas = std::move(escritas);
     return Resultado::bien();
 }

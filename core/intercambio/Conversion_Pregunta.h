@@ -16,24 +16,52 @@
 // general feedback, then each answer's feedback ("A) ..."), becomes the explanation.
 // Pictures: the first picture of the question text becomes the question's picture
 // medium (kind "jk2"; scaled to fit 640 x 480 like the editor's image importer,
-// element 6 taking its size) and leaves the text; every other picture stays inline.
+// element 6 taking its size) and leaves the text; every other picture stays inline,
+// shrunk to fit the 800 x 600 screen when larger (a PNG or JPEG that fits keeps its
+// bytes), prepared once per question however often its texts show it. Only pictures
+// the bank carries are used (its own files, data URIs): a text naming a path, a
+// file:// or a web address gets nothing from the importing computer, and the
+// reference is reported.
+//
+// Bounds of one import (the tool and the editor's "Añade una/s pregunta/s" both go
+// through Importar_Preguntas): at most kMaximoPreguntasImportadas questions, i.e.
+// kMaximoPaquetesImportados packages; a larger bank is refused before anything is
+// made. Questions are made one at a time and handed on, so memory holds what the
+// caller keeps (the tool one package, the editor one question).
 
 #include "Archivo_Pregunta.h"
 #include "Cabecera_Test.h"
 #include "Fecha.h"
+#include "Paquete.h"
 #include "intercambio/Banco_Preguntas.h"
+
+#include <QStringList>
+#include <functional>
 
 namespace intercambio {
 
 inline constexpr int kAnchoMaximoMedio = 640;
 inline constexpr int kAltoMaximoMedio = 480;
+inline constexpr int kMaximoPaquetesImportados = 50;
+inline constexpr int kMaximoPreguntasImportadas = kMaximoPaquetesImportados * parte_paquete::kPreguntas;
 
 // Fills `r` (a new question record, Registro_Pregunta::Nueva) and `c`. When the
 // question has a picture of its text, it is written to `ruta_medio` (a path the
 // caller chose) and becomes the question's medium. The record's answer panel and
-// buttons are left to Disponer_Con_Tema.
+// buttons are left to Disponer_Con_Tema. `avisos` gets one line per picture
+// reference left out.
 [[nodiscard]] Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registro_Pregunta& r,
-                                         Contenido_Pregunta& c);
+                                         Contenido_Pregunta& c, QStringList* avisos = nullptr);
+
+// The import of a bank, shared by the tool and the editor: refuses a bank of more
+// than kMaximoPreguntasImportadas questions before making any; then makes each
+// question in turn (a new record from `iniciales`; its medium, if any, as
+// "medio_<n>.jk2" in `carpeta_medios`) and hands it to `cada`, which keeps what it
+// needs. The first failure (of a question, or of `cada`) stops it, the error naming
+// the question's line. `avisos` gets what was left out, by line.
+using Pregunta_Importada = std::function<Resultado(const Pregunta&, Registro_Pregunta&, Contenido_Pregunta&)>;
+[[nodiscard]] Resultado Importar_Preguntas(const Banco& banco, const Iniciales_Pregunta& iniciales,
+                                           const QString& carpeta_medios, QStringList& avisos, const Pregunta_Importada& cada);
 
 // Lays out the answer panel and the buttons by the sizes of the theme pictures the
 // header `cabecera` records (the carried defaults' where it records none), as the
@@ -42,11 +70,12 @@ void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cabecera);
 
 // Writes every question of the bank as a question file in `carpeta` (new records
 // from `iniciales`, laid out by the theme sizes of `tema`), named by the suite itself
-// (never by the bank). All or nothing: on any failure the files this call wrote are
-// removed again and `rutas` is left empty; the error names the question's line.
+// (never by the bank), through Importar_Preguntas. All or nothing: on any failure the
+// files this call wrote are removed again and `rutas` is left empty; the error names
+// the question's line. `avisos`, when given, gets what was left out.
 [[nodiscard]] Resultado Escribir_Preguntas(const Banco& banco, const QString& carpeta, const Iniciales_Pregunta& iniciales,
                                            const Cabecera_Test& tema, std::vector<QString>& rutas,
-                                           const Reloj_Fecha& reloj = Reloj_Sistema());
+                                           const Reloj_Fecha& reloj = Reloj_Sistema(), QStringList* avisos = nullptr);
 
 // A suite question as a bank question: texts as HTML (`html`) or plain text, the
 // medium's picture (`medio`, the bytes of part 12 when its kind is a picture) as the

@@ -116,6 +116,14 @@ private:
     QByteArray cuerpo;
     Caracter_Escrito actual;
     std::optional<Formato_Parrafo> parrafoActual;
+    struct Imagen_Escrita
+    {
+        QByteArray datos, hex;
+        bool esPng = true;
+        QSize px;
+        bool valida = false;
+    };
+    QHash<QString, Imagen_Escrita> imagenes; // by resource name
 };
 
 int Escritura::indiceFuente(const QString& familia)
@@ -217,19 +225,30 @@ void Escritura::textoEscapado(QStringView s)
 
 void Escritura::imagen(const QTextImageFormat& f)
 {
-    QByteArray datos;
-    bool esPng = true;
-    if (!datosImagen(doc, f.name(), datos, esPng)) return; // nothing left to show
-    QBuffer b(&datos);
-    b.open(QIODevice::ReadOnly);
-    const QSize px = QImageReader(&b).size();
+    // A picture shown in many places is encoded once: only its place's size differs.
+    auto it = imagenes.find(f.name());
+    if (it == imagenes.end()) {
+        Imagen_Escrita nueva;
+        if (datosImagen(doc, f.name(), nueva.datos, nueva.esPng)) {
+            QBuffer b(&nueva.datos);
+            b.open(QIODevice::ReadOnly);
+            nueva.px = QImageReader(&b).size();
+            nueva.hex = nueva.datos.toHex();
+            nueva.datos.clear();
+            nueva.valida = true;
+        }
+        it = imagenes.insert(f.name(), nueva);
+    }
+    if (!it->valida) return; // nothing left to show
+    const QSize px = it->px;
+    const bool esPng = it->esPng;
     const int ancho = f.width() > 0 ? aTwips(f.width()) : px.width() * kTwipsPorPixel;
     const int alto = f.height() > 0 ? aTwips(f.height()) : px.height() * kTwipsPorPixel;
     cuerpo += "{\\pict";
     cuerpo += esPng ? "\\pngblip" : "\\jpegblip";
     cuerpo += "\\picw" + QByteArray::number(px.width()) + "\\pich" + QByteArray::number(px.height());
     cuerpo += "\\picwgoal" + QByteArray::number(ancho) + "\\pichgoal" + QByteArray::number(alto);
-    const QByteArray hex = datos.toHex();
+    const QByteArray& hex = it->hex;
     for (qsizetype i = 0; i < hex.size(); i += kHexPorLinea) {
         cuerpo += "\r\n";
         cuerpo += QByteArrayView(hex).sliced(i, std::min<qsizetype>(kHexPorLinea, hex.size() - i));

@@ -26,17 +26,18 @@ Bancos_Importados Importar_Bancos(const QStringList& elegidos, const QString& ca
         const QString nombre = QFileInfo(a).fileName();
         Banco banco;
         std::vector<QString> rutas;
+        QStringList dejados;
         Resultado e = Leer_Banco(a, banco);
         if (e && !QDir().mkpath(carpeta))
             e = Resultado::error(errores::kAccesoRuta, QStringLiteral("no se puede crear la carpeta '%1'").arg(carpeta));
-        if (e) e = Escribir_Preguntas(banco, carpeta, iniciales, tema, rutas);
+        if (e) e = Escribir_Preguntas(banco, carpeta, iniciales, tema, rutas, Reloj_Sistema(), &dejados);
         if (!e) {
             r.fallo = true;
             r.avisos << QStringLiteral("%1: no se importó nada (%2)").arg(nombre, e.descripcion);
             continue;
         }
         for (const QString& p : rutas) r.archivos << p;
-        r.avisos << QStringLiteral("%1: %2").arg(nombre, Resumen_Importacion(banco, int(rutas.size())));
+        r.avisos << QStringLiteral("%1: %2").arg(nombre, Resumen_Importacion(banco, int(rutas.size()), dejados));
     }
     return r;
 }

@@ -134,6 +134,10 @@ private Q_SLOTS:
     void puntuacion();
     void aPreguntaSuite();
     void escribirPreguntasTodoONada();
+    void soloDibujosDelBanco_data();
+    void soloDibujosDelBanco();
+    void mismoDibujoMuchasVeces();
+    void importacionAcotada();
     void idaYVuelta_data();
     void idaYVuelta();
 };
@@ -420,6 +424,128 @@ void tst_Intercambio::escribirPreguntasTodoONada()
     QVERIFY2(r.descripcion.startsWith(QStringLiteral("línea 3:")), qPrintable(r.descripcion));
     QVERIFY(rutas.empty());
     QCOMPARE(QDir(otra.path()).entryList(QDir::Files), QStringList());
+}
+
+void tst_Intercambio::soloDibujosDelBanco_data()
+{
+    // "%D" stands for the folder of the test's own picture file.
+    QTest::addColumn<QByteArray>("texto"); // the question text, HTML unless it starts with "md:"
+    QTest::addColumn<QString>("dejado");   // what the report names; empty: the picture is used
+    QTest::newRow("ruta absoluta") << QByteArray("Mira <img src=\"%D/secreto.png\">") << "«%D/secreto.png»";
+    QTest::newRow("file://") << QByteArray("Mira <img src=\"file://%D/secreto.png\">") << "«file://%D/secreto.png»";
+    QTest::newRow("ruta relativa") << QByteArray("Mira <img src=\"secreto.png\">") << "«secreto.png»";
+    QTest::newRow("markdown") << QByteArray("md:Mira ![x](%D/secreto.png)") << "«%D/secreto.png»";
+    QTest::newRow("del banco pero que no lleva") << QByteArray("Mira <img src=\"@@PLUGINFILE@@/falta.png\">")
+                                                 << "«@@PLUGINFILE@@/falta.png»";
+    QTest::newRow("data URI") << QByteArray("Mira <img src=\"data:image/png;base64," + png(30, 20, Qt::blue).toBase64() + "\">")
+                              << "";
+}
+
+void tst_Intercambio::soloDibujosDelBanco()
+{
+    // A bank's text names a picture on the importing computer's disk: it is not taken
+    // into the question (nor read), and the report says so; a data URI is the bank's own.
+    QFETCH(QByteArray, texto);
+    QFETCH(QString, dejado);
+    QTemporaryDir dir;
+    const QByteArray secreto = png(77, 55, Qt::green);
+    QFile f(dir.filePath(QStringLiteral("secreto.png")));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(secreto) == secreto.size());
+    f.close();
+    const QString antes = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path())); // where a relative path would be looked for
+    texto.replace("%D", dir.path().toUtf8());
+    dejado.replace(QStringLiteral("%D"), dir.path());
+    Pregunta p;
+    const bool md = texto.startsWith("md:");
+    p.texto = {QString::fromUtf8(md ? texto.mid(3) : texto), md ? Formato_Texto::Markdown : Formato_Texto::Html};
+    p.respuestas.push_back({{QStringLiteral("a <img src=\"") + dir.filePath("secreto.png") + "\">", Formato_Texto::Html}, 1, {}});
+    Registro_Pregunta r = Registro_Pregunta::Nueva({});
+    Contenido_Pregunta c;
+    QStringList avisos;
+    const Resultado hecho = A_Pregunta_Suite(p, dir.filePath(QStringLiteral("m.jk2")), r, c, &avisos);
+    QDir::setCurrent(antes);
+    QVERIFY(hecho.ok());
+    QVERIFY(!c.rtf[1].contains("{\\pict"));
+    QVERIFY(!c.rtf[0].contains(secreto.toHex().left(64)) && !c.rtf[1].contains(secreto.toHex().left(64)));
+    QVERIFY(c.multimedia_pregunta.isEmpty());
+    const QString respuesta = QStringLiteral("dibujo «%1» no incluido (solo se toman los dibujos que lleva el banco)")
+                                  .arg(dir.filePath("secreto.png"));
+    if (dejado.isEmpty()) {
+        QCOMPARE(c.rtf[0].count("{\\pict"), 1);
+        QCOMPARE(avisos, QStringList{respuesta});
+    } else {
+        QVERIFY(!c.rtf[0].contains("{\\pict"));
+        QStringList esperados{QStringLiteral("dibujo %1 no incluido (solo se toman los dibujos que lleva el banco)").arg(dejado)};
+        if (!esperados.contains(respuesta)) esperados << respuesta;
+        QCOMPARE(avisos, esperados);
+    }
+}
+
+void tst_Intercambio::mismoDibujoMuchasVeces()
+{
+    // One 4000 x 4000 picture named 100 times in one answer (and again in the text) is
+    // prepared once, at the size the screen can show, for every place it appears.
+    const QByteArray grande = png(4000, 4000, Qt::darkCyan);
+    const QByteArray xmlTexto = "<questiontext format=\"html\"><text><![CDATA[Uno <img src=\"@@PLUGINFILE@@/p.png\">]]></text>"
+                                "<file name=\"p.png\" encoding=\"base64\">" + png(10, 10).toBase64() + "</file></questiontext>";
+    QByteArray respuesta = "<answer fraction=\"100\"><text><![CDATA[";
+    for (int i = 0; i < 100; ++i) respuesta += "<img src=\"@@PLUGINFILE@@/g.png\">";
+    respuesta += "]]></text><file name=\"g.png\" encoding=\"base64\">" + grande.toBase64() + "</file></answer>"
+                 "<answer fraction=\"0\"><text><![CDATA[<img src=\"@@PLUGINFILE@@/p.png\"> y "
+                 "<img src=\"@@PLUGINFILE@@/p.png\">]]></text></answer>";
+    Banco b;
+    QVERIFY(Leer_Banco(xml(multichoice(xmlTexto + respuesta)), Formato_Banco::Moodle_Xml, b).ok());
+    QCOMPARE(b.preguntas.size(), size_t(1));
+    QTemporaryDir dir;
+    Registro_Pregunta r = Registro_Pregunta::Nueva({});
+    Contenido_Pregunta c;
+    QVERIFY(A_Pregunta_Suite(b.preguntas[0], dir.filePath(QStringLiteral("m.jk2")), r, c).ok());
+    QCOMPARE(c.rtf[1].count("{\\pict"), 100);
+    QCOMPARE(c.rtf[1].count("\\picw600\\pich600"), 100);
+    // A small PNG that fits keeps its own bytes, in each place.
+    QCOMPARE(c.rtf[2].count("{\\pict"), 2);
+    QCOMPARE(c.rtf[2].count(png(10, 10).toHex().left(60)), 2);
+    // Each copy is the one shrunk picture: all of them alike, none near the original's size.
+    const qsizetype una = c.rtf[1].size() / 100;
+    QVERIFY2(una < grande.size() * 2, qPrintable(QString::number(una)));
+}
+
+void tst_Intercambio::importacionAcotada()
+{
+    // A bank past the bound of one import is refused before any question is made or
+    // written, with the bound in the message; one at the bound goes through.
+    QByteArray gift;
+    for (int i = 1; i <= kMaximoPreguntasImportadas + 1; ++i) gift += "P{=a ~b}\n\n";
+    Banco b;
+    QVERIFY(Leer_Banco(gift, Formato_Banco::Gift, b).ok());
+    QCOMPARE(int(b.preguntas.size()), kMaximoPreguntasImportadas + 1);
+    QTemporaryDir dir;
+    int hechas = 0;
+    QStringList avisos;
+    Resultado r = Importar_Preguntas(b, {}, dir.path(), avisos, [&](const Pregunta&, Registro_Pregunta&, Contenido_Pregunta&) {
+        ++hechas;
+        return Resultado::bien();
+    });
+    QVERIFY(!r.ok());
+    QCOMPARE(hechas, 0);
+    QVERIFY2(r.descripcion.contains(QStringLiteral("el banco tiene 5001 preguntas: una importación no puede pasar de 5000 "
+                                                   "(50 paquetes de 100)")),
+             qPrintable(r.descripcion));
+    // The editor's way in: no question file appears.
+    std::vector<QString> rutas;
+    r = Escribir_Preguntas(b, dir.path(), {}, Cabecera_Test::Nueva({}), rutas);
+    QVERIFY(!r.ok());
+    QVERIFY(rutas.empty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    b.preguntas.resize(size_t(kMaximoPreguntasImportadas));
+    r = Importar_Preguntas(b, {}, dir.path(), avisos, [&](const Pregunta&, Registro_Pregunta&, Contenido_Pregunta&) {
+        ++hechas;
+        return Resultado::bien();
+    });
+    QVERIFY(r.ok());
+    QCOMPARE(hechas, kMaximoPreguntasImportadas);
 }
 
 void tst_Intercambio::idaYVuelta_data()

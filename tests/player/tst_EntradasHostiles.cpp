@@ -150,6 +150,45 @@ private Q_SLOTS:
         }
         QVERIFY(botones > 0);
     }
+
+    // Layout sizes of 30000 once made the screen scale its pictures to that size
+    // (gigabytes). Every element is drawn within the 800 x 600 surface, whatever the
+    // record says; the screen still shows its buttons and marks, and draws.
+    void disenoEnorme_data()
+    {
+        QTest::addColumn<QList<int>>("elementos");
+        QTest::newRow("botones") << QList<int>{0, 1, 2, 3, 4};
+        QList<int> marcas, todos;
+        for (int i = 1; i <= 10; ++i) marcas << elemento::Marca(i);
+        for (int e = 0; e <= elemento::Texto_Respuesta(10); ++e) todos << e;
+        QTest::newRow("marcas") << marcas;
+        QTest::newRow("todos, también negativos") << todos;
+    }
+    void disenoEnorme()
+    {
+        QFETCH(QList<int>, elementos);
+        const bool negativos = QByteArray(QTest::currentDataTag()).contains("negativos");
+        cargar([&](int, Registro_Pregunta& r, Contenido_Pregunta&) {
+            for (int e : elementos) {
+                r.Diseno_Ancho[size_t(e)] = 30000;
+                r.Diseno_Alto[size_t(e)] = negativos && e % 2 ? -30000 : 30000;
+            }
+            for (int b = 0; b < boton::kTotal; ++b) r.Diseno_Opcion[size_t(b)] = opcion_boton::kActivo;
+        });
+        Pantalla_Test t(*c, Variante_Test::TEST_0);
+        int vistos = 0;
+        for (QWidget* w : t.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&t)) continue;
+            ++vistos;
+            QVERIFY2(w->width() <= superficie::kAncho && w->height() <= superficie::kAlto,
+                     qPrintable(QStringLiteral("%1: %2 x %3").arg(w->objectName()).arg(w->width()).arg(w->height())));
+        }
+        QVERIFY(vistos > 5);
+        QVERIFY(t.findChild<QWidget*>(QStringLiteral("boton_0"))->isVisibleTo(&t));
+        QVERIFY(t.findChild<QWidget*>(QStringLiteral("OPCI_1"))->isVisibleTo(&t));
+        // Drawing scales each picture to its element: bounded now.
+        QCOMPARE(t.grab().size(), QSize(superficie::kAncho, superficie::kAlto));
+    }
 };
 
 QTEST_MAIN(tst_EntradasHostiles)

@@ -327,6 +327,88 @@ private Q_SLOTS:
                  qPrintable(a.out));
     }
 
+    // Students can write into the shared folder: a link planted at a file the server
+    // writes, or at the folder that holds it, is refused and named; nothing outside
+    // changes and nothing is reported as done.
+    void escriturasConEnlaces_data()
+    {
+        QTest::addColumn<QString>("enlace"); // inside the classroom folder
+        QTest::addColumn<QStringList>("orden");
+        QTest::newRow("programar, wrk/") << "wrk" << QStringList{"programar", "@aula", "@paquete", "12"};
+        QTest::newRow("programar, tes/") << "tes" << QStringList{"programar", "@aula", "@paquete", "12"};
+        QTest::newRow("programar, la lista") << "wrk/00012.wrk" << QStringList{"programar", "@aula", "@paquete", "12"};
+        QTest::newRow("mensaje, evn/") << "evn" << QStringList{"mensaje", "@aula", "12", "Hola"};
+        QTest::newRow("alumno, alu/") << "alu" << QStringList{"alumno", "anadir", "@aula", "Eva"};
+        QTest::newRow("init, cfg/") << "cfg" << QStringList{"init", "@aula"};
+    }
+    void escriturasConEnlaces()
+    {
+        QFETCH(QString, enlace);
+        QFETCH(QStringList, orden);
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Luis", 12, QStringLiteral("22"), false).ok());
+        const QString p = paquete("tema1.trk");
+        // The link's target: a copy of what stands there, so the server finds what it expects.
+        const QString fuera = tmp.filePath("fuera_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+        QDir(fuera).removeRecursively();
+        const QString lugar = QDir(aula).filePath(enlace);
+        if (QFileInfo(lugar).isDir()) {
+            QVERIFY(QDir().mkpath(fuera));
+            for (const QString& f : QDir(lugar).entryList(QDir::Files))
+                QVERIFY(QFile::copy(QDir(lugar).filePath(f), QDir(fuera).filePath(f)));
+            QVERIFY(QDir(lugar).removeRecursively());
+        } else {
+            QVERIFY(fabrica::escribir(fuera, "no tocar"));
+            QFile::remove(lugar);
+        }
+        QVERIFY(QFile::link(fuera, lugar));
+        QMap<QString, QByteArray> antes;
+        const auto contenido = [&] {
+            QMap<QString, QByteArray> m;
+            if (QFileInfo(fuera).isFile()) m.insert(fuera, fabrica::leer(fuera));
+            for (const QString& f : QDir(fuera).entryList(QDir::Files | QDir::Hidden)) m.insert(f, fabrica::leer(QDir(fuera).filePath(f)));
+            return m;
+        };
+        antes = contenido();
+        for (QString& a : orden) {
+            if (a == "@aula") a = aula;
+            if (a == "@paquete") a = p;
+        }
+        const Salida r = ejecutar(orden);
+        QVERIFY2(r.codigo != 0, qPrintable(r.out));
+        QVERIFY2(r.err.contains("enlace") && r.err.contains(enlace.section('/', 0, 0)), qPrintable(r.err));
+        QCOMPARE(contenido(), antes);
+    }
+
+    // Names and titles come from files students can write: control characters in them
+    // never reach the teacher's terminal, in columns or as CSV.
+    void controlesEnListados()
+    {
+        QString nombre = QStringLiteral("Ana") + QChar(0x1b) + "[2J" + QChar(0x07) + "\r\n" + "x" + QChar(0x9b) + "31m";
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Luis", 3, QStringLiteral("11"), false).ok());
+        // Written as a player or a student would: straight into the slot, past the tool's checks.
+        Archivo_Slots alu(QDir(aula).filePath("alu/Alumnos.alm"), Registro_Alumno::kTamano);
+        QVERIFY(alu.abrir());
+        Registro_Alumno a = Registro_Alumno::Desde_Bytes(alu.leerOCeros(3));
+        a.Nombre = nombre;
+        QVERIFY(alu.escribir(3, a.A_Bytes()));
+        QCOMPARE(ejecutar({"programar", aula, paquete("t.trk", "Tema"), "3"}).codigo, 0);
+        Registro_Trabajo t = Modulo_Trabajos::Primer_Pendiente(aula, 3);
+        t.Titulo = QStringLiteral("T") + QChar(0x1b) + "]0;titulo" + QChar(0x07);
+        QVERIFY(Modulo_Trabajos::Guardar_Trabajo(aula, 3, t));
+        QVERIFY(Modulo_Asistencias::Registrar_Estancia(aula, 3, 60));
+        for (const QStringList& orden : {QStringList{"alumno", "listar", aula}, QStringList{"alumno", "listar", aula, "--csv"},
+                                         QStringList{"resultados", aula}, QStringList{"resultados", aula, "--csv"},
+                                         QStringList{"asistencia", aula}}) {
+            const Salida r = ejecutar(orden);
+            QCOMPARE(r.codigo, 0);
+            for (QChar c : r.out)
+                QVERIFY2(c.isPrint() || c == '\n' || (c == '\r' && orden.contains("--csv")),
+                         qPrintable(orden.join(' ') + ": " + QString::number(c.unicode(), 16)));
+            QVERIFY2(r.out.contains("Ana") && r.out.count('\n') >= 2, qPrintable(r.out));
+        }
+        QVERIFY(ejecutar({"resultados", aula}).out.contains("T ]0;titulo"));
+    }
+
     void lineaDeOrdenes_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -7,6 +7,7 @@
 #include "Servidor_Aula.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -296,6 +297,122 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(servidor->equipo(2)->recibidos, qint64(4 * basura.size()), 30000);
         inundador->write("[Comput]inundado");
         QTRY_COMPARE(servidor->equipo(2)->nombre, QStringLiteral("inundado"));
+    }
+
+    // One host opening connection after connection gets at most the per-address
+    // share; idle connections are asked, then closed; a real computer still gets in
+    // and is served.
+    void unHostNoTomaElAula()
+    {
+        QSignalSpy rechazos(servidor.get(), &Servidor_Aula::conexionRechazada);
+        std::vector<std::unique_ptr<QTcpSocket>> ociosos;
+        for (int i = 0; i < 12; ++i) {
+            auto o = std::make_unique<QTcpSocket>();
+            o->connectToHost(QHostAddress::LocalHost, servidor->puerto());
+            QVERIFY(o->waitForConnected(5000));
+            ociosos.push_back(std::move(o));
+        }
+        QTRY_COMPARE(int(servidor->equipos().size()) + int(rechazos.count()), 12);
+        QCOMPARE(int(servidor->equipos().size()), Servidor_Aula::kMaximoPorDireccion);
+        QVERIFY2(consolaTexto.contains("! conexión rechazada desde 127.0.0.1: ya tiene 4 abiertas"), qPrintable(consolaTexto));
+        // The refused ones were closed by the server.
+        const auto cerrados = [&] {
+            return int(std::count_if(ociosos.begin(), ociosos.end(),
+                                     [](const auto& o) { return o->state() == QAbstractSocket::UnconnectedState; }));
+        };
+        QTRY_COMPARE(cerrados(), 12 - Servidor_Aula::kMaximoPorDireccion);
+
+        // Silent past the first bound: asked their activity; past the second: closed.
+        QSignalSpy callados(servidor.get(), &Servidor_Aula::equipoCallado);
+        for (int i = 0; i < 3; ++i) pasar(); // the three questions of the arrival go out
+        reloj += Servidor_Aula::kSilencioPregunta;
+        servidor->vigilar();
+        QCOMPARE(callados.count(), 0);
+        reloj += Servidor_Aula::kSilencioMaximo - Servidor_Aula::kSilencioPregunta;
+        servidor->vigilar();
+        QCOMPARE(callados.count(), Servidor_Aula::kMaximoPorDireccion);
+        QVERIFY(servidor->equipos().isEmpty());
+        QVERIFY(consolaTexto.contains("cerrado: no respondió en 20 s"));
+
+        // A computer that answers is never closed for silence, and is served.
+        QTcpSocket* s = equipoPresentado("aula-07", 0, 1);
+        QVERIFY(s);
+        const int id = servidor->buscar("aula-07").value(0);
+        for (int ronda = 0; ronda < 5; ++ronda) {
+            reloj += Servidor_Aula::kSilencioPregunta;
+            servidor->vigilar();
+            pasar();
+            QCOMPARE(recibir(s, 8), QByteArray("[Status]"));
+            const qint64 oido = servidor->equipo(id)->recibidos;
+            s->write("[Status]1[Status]");
+            QTRY_VERIFY(servidor->equipo(id)->recibidos > oido);
+        }
+        QCOMPARE(servidor->buscar("aula-07").size(), 1);
+        QCOMPARE(callados.count(), Servidor_Aula::kMaximoPorDireccion);
+    }
+
+    // A second computer claiming a name in use is refused and reported; the first keeps
+    // it and alone receives the orders for it. When the first leaves, the second is
+    // asked again and may have it.
+    void nombreRepetido()
+    {
+        QTcpSocket* primero = equipoPresentado("PC01", 0, 1);
+        QVERIFY(primero);
+        QTcpSocket* segundo = conectar();
+        QVERIFY(segundo);
+        QSignalSpy repetidos(servidor.get(), &Servidor_Aula::nombreRepetido);
+        pasar();
+        QCOMPARE(recibir(segundo, 8), QByteArray("[Comput]"));
+        segundo->write("[Comput]pc01");
+        QVERIFY(repetidos.wait(5000));
+        QCOMPARE(servidor->equipo(2)->nombre, QString());
+        QCOMPARE(servidor->buscar("PC01"), QList<int>{1});
+        QVERIFY2(consolaTexto.contains("! equipo 2 (127.0.0.1) dice llamarse pc01, que ya es el nombre del equipo 1: no se le da"),
+                 qPrintable(consolaTexto));
+        while (servidor->pendientes() > 0) pasar();
+        (void)recibir(segundo, 16); // the other two arrival questions
+        QVERIFY(consola->ejecutar("mensaje PC01 Hola"));
+        QVERIFY(consola->ejecutar("entrar PC01 12"));
+        pasar();
+        QCOMPARE(recibir(primero, 16), QByteArray("[MensaJ]Hola[10]"));
+        pasar();
+        QCOMPARE(recibir(primero, 10), QByteArray("[aCEPTa]12"));
+        QCOMPARE(segundo->bytesAvailable(), 0);
+
+        QSignalSpy idas(servidor.get(), &Servidor_Aula::equipoDesconectado);
+        primero->abort();
+        QVERIFY(idas.wait(5000));
+        pasar();
+        QCOMPARE(recibir(segundo, 8), QByteArray("[Comput]"));
+        segundo->write("[Comput]pc01");
+        QTRY_COMPARE(servidor->equipo(2)->nombre, QStringLiteral("pc01"));
+    }
+
+    // Many computers sending notices at once: the console shows at most its share a
+    // second and sums up the rest.
+    void avisosResumidos()
+    {
+        std::vector<QTcpSocket*> equipos;
+        servidor->ponerMaximoPorDireccion(40);
+        for (int i = 0; i < 30; ++i) {
+            QTcpSocket* s = conectar();
+            QVERIFY(s);
+            equipos.push_back(s);
+        }
+        QSignalSpy avisos(servidor.get(), &Servidor_Aula::avisoRecibido);
+        for (QTcpSocket* s : equipos) s->write("[MensaJ]Socorro");
+        while (avisos.count() < 30) QVERIFY(avisos.wait(5000));
+        QCOMPARE(int(consolaTexto.count("Socorro")), Consola_Aula::kAvisosPorSegundo);
+        consola->repasar();
+        QVERIFY(!consolaTexto.contains("avisos más")); // its second is not over yet
+        reloj += Consola_Aula::kVentanaAvisos;
+        consola->repasar();
+        QVERIFY2(consolaTexto.contains("  y 10 avisos más\n"), qPrintable(consolaTexto.right(200)));
+        // The next second shows notices again.
+        reloj += Servidor_Aula::kPausaAvisos;
+        equipos.front()->write("[MensaJ]Otra vez");
+        QVERIFY(avisos.wait(5000));
+        QVERIFY(consolaTexto.endsWith(": Otra vez\n"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The quizarion tool's contract: info/verify/unpack/pack/setting, exit codes and errors.
 #include "Ajustes.h"
 #include "Cabecera_Test.h"
+#include "Entradas_Hostiles.h"
 #include "Fabrica_Paquetes.h"
 #include "Herramienta_En_Proceso.h"
 #include "Tema_Predeterminado.h"
@@ -334,6 +335,35 @@ private Q_SLOTS:
         QCOMPARE(r2.value("Diseno_Opcion").toArray()[7].toInt(), 255); // the record reaches the marks: left alone
         QCOMPARE(r.value("Parte_Tipo").toArray()[12].toString(), QStringLiteral("log"));
         QCOMPARE(r.value("Num_Respuestas").toInt(), 2);
+    }
+
+    // Layout sizes beyond the 800 x 600 surface: the package still plays (the screens
+    // cut them), and verify names each element; pack never takes such a size from a
+    // theme picture larger than the screen.
+    void disenoFueraDeLaPantalla()
+    {
+        const QString p = empaquetar("enorme", R"({"header":{"Titulo":"T"},
+            "questions":[{"text":"a","answers":["x","y"],
+                          "record":{"Diseno_Ancho":[30000,30000,30000,30000,30000],"Diseno_Alto":[-5,40,40,40,40]}}]})");
+        QVERIFY(!p.isEmpty());
+        const Salida s = ejecutar({"verify", p});
+        QCOMPARE(s.codigo, 0);
+        QVERIFY2(s.out.startsWith("OK\n"), qPrintable(s.out));
+        QVERIFY2(s.out.contains("aviso: pregunta 1: elementos de diseño mayores que la pantalla de 800 × 600 (se dibujan "
+                                "recortados): 0 (30000 × -5), 1 (30000 × 40), 2 (30000 × 40), 3 (30000 × 40), 4 (30000 × 40)\n"),
+                 qPrintable(s.out));
+        QVERIFY(!s.out.contains("cabecera"));
+
+        QVERIFY(escribir(ruta("gigante.gif"), hostil::pngSinDatos(30000, 20000)));
+        const QString q = empaquetar("tema-gigante", QStringLiteral(R"({"header":{"Titulo":"T"},
+            "theme":{"boton1c.gif":"%1","on.gif":"%1"},
+            "questions":[{"text":"a","answers":["x","y"]}]})").arg(ruta("gigante.gif")).toUtf8());
+        QVERIFY(!q.isEmpty());
+        const Salida v = ejecutar({"verify", q});
+        QCOMPARE(v.codigo, 0);
+        QCOMPARE(v.out, QStringLiteral("OK\n"));
+        const QJsonArray anchos = json({"info", q, "--json"}).value("header").toObject().value("Diseno_Ancho").toArray();
+        QCOMPARE(anchos[Elemento_Tema(Imagen_Tema::Boton1c)].toInt(), 800);
     }
 
     void infoErrores()

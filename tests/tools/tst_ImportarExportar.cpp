@@ -106,6 +106,8 @@ private Q_SLOTS:
     void exportarMal();
     void bancoEnorme();
     void paquetesDeCien();
+    void bancoPasadoDelLimite();
+    void dibujosDeFuera();
     void idaYVuelta_data();
     void idaYVuelta();
 };
@@ -201,6 +203,50 @@ void tst_ImportarExportar::paquetesDeCien()
         QCOMPARE(titulo, QStringLiteral("Banco (%1)").arg(k + 1));
         QCOMPARE(ps.front().textos[0], QStringLiteral("P%1").arg(k * 100 + 1));
     }
+}
+
+void tst_ImportarExportar::bancoPasadoDelLimite()
+{
+    // 5,001 tiny questions (70 KB) would make 51 packages: refused before any is
+    // written, and a package already standing at the output is left as it was.
+    QByteArray gift;
+    for (int i = 1; i <= 5001; ++i) gift += "P{=a ~b}\n\n";
+    QVERIFY(escribir(ruta("diminutas.gift"), gift));
+    QDir().mkpath(ruta("limite"));
+    QVERIFY(escribir(ruta("limite/salida.trk"), "anterior"));
+    const Salida s = ejecutar({"import", ruta("diminutas.gift"), ruta("limite/salida.trk")});
+    QCOMPARE(s.codigo, 1);
+    QVERIFY2(s.err.contains(QStringLiteral("el banco tiene 5001 preguntas: una importación no puede pasar de 5000 "
+                                           "(50 paquetes de 100)")),
+             qPrintable(s.err));
+    QCOMPARE(QDir(ruta("limite")).entryList(QDir::Files | QDir::Hidden), QStringList{"salida.trk"});
+    QFile f(ruta("limite/salida.trk"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("anterior"));
+}
+
+void tst_ImportarExportar::dibujosDeFuera()
+{
+    // A bank naming a picture on the importing computer: the package holds nothing of
+    // it, the summary says which, and the picture the bank carries is there.
+    const QByteArray secreto = png(91, 17);
+    QVERIFY(escribir(ruta("secreto.png"), secreto));
+    const QByteArray xml = "<?xml version=\"1.0\"?><quiz><question type=\"multichoice\"><questiontext format=\"html\"><text>"
+                           "<![CDATA[Uno <img src=\"" + ruta("secreto.png").toUtf8() + "\">]]></text></questiontext>"
+                           "<answer fraction=\"100\"><text><![CDATA[<img src=\"file://" + ruta("secreto.png").toUtf8()
+                           + "\"> <img src=\"@@PLUGINFILE@@/propio.png\">]]></text><file name=\"propio.png\" "
+                             "encoding=\"base64\">" + png(12, 12).toBase64() + "</file></answer>"
+                           "<answer fraction=\"0\"><text>b</text></answer></question></quiz>";
+    QVERIFY(escribir(ruta("fuera.xml"), xml));
+    const Salida s = ejecutar({"import", ruta("fuera.xml"), ruta("fuera.trk")});
+    QCOMPARE(s.codigo, 0);
+    QVERIFY2(s.out.contains(QStringLiteral("avisos: línea 1: dibujo «%1» no incluido").arg(ruta("secreto.png"))), qPrintable(s.out));
+    QVERIFY2(s.out.contains(QStringLiteral("línea 1: dibujo «file://%1» no incluido").arg(ruta("secreto.png"))), qPrintable(s.out));
+    QFile f(ruta("fuera.trk"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray paquete = f.readAll();
+    QVERIFY(!paquete.contains(secreto.toHex().left(64)) && !paquete.contains(secreto.mid(16, 64)));
+    QVERIFY(paquete.contains(png(12, 12).toHex().left(64)));
 }
 
 void tst_ImportarExportar::idaYVuelta_data()

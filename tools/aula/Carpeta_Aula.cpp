@@ -2,6 +2,7 @@
 
 #include "Archivos_Registro.h"
 #include "Archivos_Seguros.h"
+#include "Carpeta_Compartida.h"
 #include "Modulo_Asistencias.h"
 #include "Modulo_Eventos.h"
 #include "Modulo_Trabajos.h"
@@ -18,7 +19,6 @@
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -82,13 +82,13 @@ QList<int> numerosConocidos(const QString& carpeta, const QString& sub, const QS
     return lista;
 }
 
-// Students' computers write into the same folder: a link standing where the server
-// writes a record file could send that write anywhere the teacher may write.
-bool esEnlace(const QString& ruta) { return QFileInfo(ruta).isSymLink(); }
-
-Hecho_Aula falloEnlace(const QString& ruta)
+// Students' computers write into the same folder: a link standing at a record file
+// or at a folder on its way could send a write anywhere the teacher may write. Every
+// file written here is opened through the shared-folder rule.
+Resultado abrirCompartido(const QString& carpeta, const QString& ruta, QFile& f,
+                          Apertura_Compartida modo = Apertura_Compartida::Abrir_O_Crear)
 {
-    return Hecho_Aula::fallo(QStringLiteral("'%1' es un enlace simbólico: no se escribe a través de él").arg(ruta));
+    return Abrir_En_Carpeta_Compartida(carpeta, QDir(carpeta).relativeFilePath(ruta), f, modo);
 }
 
 bool mismosBytes(const QString& a, const QString& b)
@@ -101,22 +101,31 @@ bool mismosBytes(const QString& a, const QString& b)
     return true;
 }
 
-// The package into tes/ under its own name, through a temporary file, so a player
-// never finds half a package there.
-QString copiarPaquete(const QString& origen, const QString& destino)
+// The package into tes/ under its own name, written under a hidden name first and
+// renamed into place, so a player never finds half a package there.
+QString copiarPaquete(const QString& carpeta, const QString& origen, const QString& nombre)
 {
     QFile in(origen);
     if (const Resultado r = Abrir_Archivo_Lectura(in); !r) return r.descripcion;
-    QSaveFile out(destino);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-    while (!in.atEnd()) {
+    const QString temporal = QStringLiteral("tes/.%1.%2").arg(nombre).arg(QRandomGenerator::system()->generate(), 8, 16,
+                                                                        QLatin1Char('0'));
+    QFile out;
+    if (const Resultado r = Abrir_En_Carpeta_Compartida(carpeta, temporal, out, Apertura_Compartida::Crear_Nueva); !r)
+        return r.descripcion;
+    QString error;
+    while (error.isEmpty() && !in.atEnd()) {
         const QByteArray trozo = in.read(1 << 16);
-        if (trozo.isEmpty() && in.error() != QFile::NoError) return in.errorString();
-        if (out.write(trozo) != trozo.size()) return out.errorString();
+        if (trozo.isEmpty() && in.error() != QFile::NoError) error = in.errorString();
+        else if (out.write(trozo) != trozo.size()) error = Resultado::deArchivo(out, true).descripcion;
     }
-    if (!out.commit()) return out.errorString();
-    return {};
+    if (error.isEmpty() && !out.flush()) error = Resultado::deArchivo(out, true).descripcion;
+    out.close();
+    if (error.isEmpty()) {
+        if (const Resultado r = Renombrar_En_Carpeta_Compartida(carpeta, temporal, QStringLiteral("tes/") + nombre); !r)
+            error = r.descripcion;
+    }
+    if (!error.isEmpty()) QFile::remove(QDir(carpeta).filePath(temporal));
+    return error;
 }
 
 } // namespace
@@ -144,15 +153,19 @@ Hecho_Aula Inicializar(const QString& carpeta, const Opciones_Inicio& o, const R
     if (!raiz.mkpath(QStringLiteral(".")))
         return Hecho_Aula::fallo(QStringLiteral("no se puede crear la carpeta '%1'").arg(carpeta));
     for (const QString& sub : kCarpetas) {
+        if (QFileInfo(raiz.filePath(sub)).isSymLink())
+            return Hecho_Aula::fallo(QStringLiteral("'%1' es un enlace en la carpeta compartida: no se escribe a través de él")
+                                         .arg(sub));
         if (QFileInfo(raiz.filePath(sub)).isDir()) continue;
         if (!raiz.mkpath(sub)) return Hecho_Aula::fallo(QStringLiteral("no se puede crear la carpeta '%1'").arg(raiz.filePath(sub)));
         h.notas << QStringLiteral("creada %1/").arg(sub);
     }
 
-    for (const QString& r : {rutaServidor(carpeta), rutaAlumnos(carpeta)})
-        if (esEnlace(r)) return falloEnlace(r);
-    Archivo_Slots cfg(rutaServidor(carpeta), Registro_Servidor::kTamano);
-    if (const Resultado r = cfg.abrir(); !r) return Hecho_Aula::fallo(QStringLiteral("cfg/server.cfg: ") + r.descripcion);
+    QFile archivoCfg;
+    Resultado abierto = abrirCompartido(carpeta, rutaServidor(carpeta), archivoCfg);
+    Archivo_Slots cfg(archivoCfg, Registro_Servidor::kTamano);
+    if (abierto) abierto = cfg.abrir();
+    if (!abierto) return Hecho_Aula::fallo(QStringLiteral("cfg/server.cfg: ") + abierto.descripcion);
     Registro_Servidor s = Registro_Servidor::Desde_Bytes(cfg.leerOCeros(1));
     if (s.Marca != kMarca) {
         if (cfg.cuenta() > 0) h.notas << QStringLiteral("cfg/server.cfg no tenía la marca de registro: escrito de nuevo");
@@ -172,8 +185,9 @@ Hecho_Aula Inicializar(const QString& carpeta, const Opciones_Inicio& o, const R
     h.notas << QStringLiteral("servidor: %1, puerto %2, intentos cada %3 s").arg(s.Nombre.trimmed()).arg(s.Puerto).arg(s.Autoconect);
 
     // An empty student list: the file exists so the players' keypads can read it.
-    Archivo_Slots alumnos(rutaAlumnos(carpeta), Registro_Alumno::kTamano);
-    if (const Resultado r = alumnos.abrir(); !r) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + r.descripcion);
+    QFile archivoAlumnos;
+    if (const Resultado r = abrirCompartido(carpeta, rutaAlumnos(carpeta), archivoAlumnos); !r)
+        return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + r.descripcion);
     return h;
 }
 
@@ -232,9 +246,11 @@ Hecho_Aula Anadir_Alumno(const QString& carpeta, const QString& nombre, std::opt
         return Hecho_Aula::fallo(QStringLiteral("la clave debe tener de 1 a %1 cifras (se teclea en el teclado numérico)")
                                      .arg(kLargoClave));
 
-    if (esEnlace(rutaAlumnos(carpeta))) return falloEnlace(rutaAlumnos(carpeta));
-    Archivo_Slots alumnos(rutaAlumnos(carpeta), Registro_Alumno::kTamano);
-    if (const Resultado r = alumnos.abrir(); !r) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + r.descripcion);
+    QFile archivoAlumnos;
+    Resultado abierto = abrirCompartido(carpeta, rutaAlumnos(carpeta), archivoAlumnos);
+    Archivo_Slots alumnos(archivoAlumnos, Registro_Alumno::kTamano);
+    if (abierto) abierto = alumnos.abrir();
+    if (!abierto) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + abierto.descripcion);
     int destino = numero.value_or(0);
     if (!numero) {
         for (int i = 1; i <= kMayorAlumno && destino == 0; ++i)
@@ -282,7 +298,14 @@ Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList
     Cabecera_Test cabecera;
     if (const Resultado r = Leer_Cabecera(paquete, cabecera); !r) return Hecho_Aula::fallo(r.descripcion);
 
+    // A folder of the shared folder replaced by a link is refused before anything is
+    // written or taken as already there.
+    for (const char* sub : {"tes", "wrk"})
+        if (QFileInfo(QDir(carpeta).filePath(QLatin1String(sub))).isSymLink())
+            return Hecho_Aula::fallo(QStringLiteral("'%1' es un enlace en la carpeta compartida: no se escribe a través de él")
+                                         .arg(QLatin1String(sub)));
     Hecho_Aula h;
+    for (const QString& a : v.avisos) h.notas << QStringLiteral("aviso: ") + a;
     const auto destino = Ruta_Dentro_De(QDir(carpeta).filePath(QStringLiteral("tes")), nombre);
     if (!destino) return Hecho_Aula::fallo(QStringLiteral("nombre de paquete no válido: '%1'").arg(nombre));
     const QFileInfo ya(*destino);
@@ -292,24 +315,27 @@ Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList
         } else if (!reemplazar) {
             return Hecho_Aula::fallo(QStringLiteral("ya hay otro tes/%1 (use --reemplazar para sustituirlo)").arg(nombre));
         } else {
+            // A link or a folder there goes itself (the rename cannot replace a folder).
             if (!ya.isFile() || ya.isSymLink()) (void)Quitar_Sin_Seguir(*destino);
-            if (const QString e = copiarPaquete(paquete, *destino); !e.isEmpty())
+            if (const QString e = copiarPaquete(carpeta, paquete, nombre); !e.isEmpty())
                 return Hecho_Aula::fallo(QStringLiteral("no se puede copiar a tes/%1: %2").arg(nombre, e));
             h.notas << QStringLiteral("tes/%1 sustituido").arg(nombre);
         }
     } else {
-        if (const QString e = copiarPaquete(paquete, *destino); !e.isEmpty())
+        if (const QString e = copiarPaquete(carpeta, paquete, nombre); !e.isEmpty())
             return Hecho_Aula::fallo(QStringLiteral("no se puede copiar a tes/%1: %2").arg(nombre, e));
         h.notas << QStringLiteral("copiado a tes/%1").arg(nombre);
     }
 
     for (const Alumno_Aula& a : destinos) {
         const QString lista = Modulo_Trabajos::Ruta_Lista(carpeta, a.numero);
-        if (esEnlace(lista)) return falloEnlace(lista);
         qint32 mayorId = 0;
         bool pendiente = false;
+        QFile archivoLista;
+        if (const Resultado r = abrirCompartido(carpeta, lista, archivoLista); !r)
+            return Hecho_Aula::fallo(lista + QStringLiteral(": ") + r.descripcion);
         {
-            Archivo_Slots archivo(lista, Registro_Trabajo::kTamano);
+            Archivo_Slots archivo(archivoLista, Registro_Trabajo::kTamano);
             if (const Resultado r = archivo.abrir(); !r) return Hecho_Aula::fallo(lista + QStringLiteral(": ") + r.descripcion);
             const Resultado r = Recorrer_Marcados(archivo, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
                 const Registro_Trabajo t = Registro_Trabajo::Desde_Bytes(b);
@@ -333,7 +359,7 @@ Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList
         t.Tiempo = cabecera.Tiempo_Total;
         t.Modo_Test = cabecera.Modo_Test;
         t.Id_Trabajo = mayorId + 1;
-        if (!Modulo_Trabajos::Guardar_Trabajo(lista, t, reloj))
+        if (!Modulo_Trabajos::Guardar_Trabajo(archivoLista, t, reloj))
             return Hecho_Aula::fallo(QStringLiteral("no se puede escribir %1").arg(lista));
         h.notas << QStringLiteral("programado para %1 (%2)").arg(a.numero).arg(a.nombre);
     }
@@ -362,9 +388,11 @@ Hecho_Aula Escribir_Mensaje(const QString& carpeta, int alumno, const QString& t
     }
 
     const QString ruta = Modulo_Eventos::Ruta_Eventos(carpeta, alumno);
-    if (esEnlace(ruta)) return falloEnlace(ruta);
-    Archivo_Slots eventos(ruta, Registro_Evento::kTamano);
-    if (const Resultado r = eventos.abrir(); !r) return Hecho_Aula::fallo(r.descripcion);
+    QFile archivoEventos;
+    Resultado abierto = abrirCompartido(carpeta, ruta, archivoEventos);
+    Archivo_Slots eventos(archivoEventos, Registro_Evento::kTamano);
+    if (abierto) abierto = eventos.abrir();
+    if (!abierto) return Hecho_Aula::fallo(abierto.descripcion);
     qint64 ultimo = 0;
     if (const Resultado r = Recorrer_Marcados(eventos, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64 n, const QByteArray&) {
             ultimo = n;

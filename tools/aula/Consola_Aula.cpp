@@ -3,6 +3,7 @@
 #include "Carpeta_Aula.h"
 #include "Informes_Aula.h"
 #include "Servidor_Aula.h"
+#include "Texto_Consola.h"
 
 #include <QRegularExpression>
 #include <unistd.h>
@@ -54,9 +55,57 @@ Consola_Aula::Consola_Aula(Servidor_Aula& servidor, QString carpeta, QTextStream
     });
     connect(&servidor_, &Servidor_Aula::avisoRecibido, this, [this](int id, const QString& texto) {
         const auto e = servidor_.equipo(id);
-        out_ << "! equipo " << id << (e && !e->nombre.isEmpty() ? QStringLiteral(" (") + e->nombre + u')' : QString())
-             << ": " << texto << Qt::endl;
+        avisar(QStringLiteral("! equipo %1%2: %3")
+                   .arg(id)
+                   .arg(e && !e->nombre.isEmpty() ? QStringLiteral(" (") + e->nombre + u')' : QString())
+                   .arg(texto));
     });
+    connect(&servidor_, &Servidor_Aula::conexionRechazada, this, [this](const QString& direccion, int enUso) {
+        avisar(QStringLiteral("! conexión rechazada desde %1: ya tiene %2 abiertas").arg(direccion).arg(enUso));
+    });
+    connect(&servidor_, &Servidor_Aula::equipoCallado, this, [this](int id) {
+        out_ << "- equipo " << id << " cerrado: no respondió en " << Servidor_Aula::kSilencioMaximo / 1000 << " s"
+             << Qt::endl;
+    });
+    connect(&servidor_, &Servidor_Aula::nombreRepetido, this, [this](int id, const QString& nombre, int otro) {
+        const auto e = servidor_.equipo(id);
+        avisar(QStringLiteral("! equipo %1 (%2) dice llamarse %3, que ya es el nombre del equipo %4: no se le da")
+                   .arg(id)
+                   .arg(e ? e->direccion : QString(), nombre)
+                   .arg(otro));
+    });
+    resumen_.setSingleShot(true);
+    resumen_.setInterval(int(kVentanaAvisos));
+    connect(&resumen_, &QTimer::timeout, this, &Consola_Aula::repasar);
+}
+
+void Consola_Aula::avisar(const QString& linea)
+{
+    repasar();
+    const qint64 t = servidor_.ahora();
+    if (!hayVentana_ || t - inicioVentana_ >= kVentanaAvisos) {
+        hayVentana_ = true;
+        inicioVentana_ = t;
+        mostrados_ = 0;
+    }
+    if (mostrados_ < kAvisosPorSegundo) {
+        ++mostrados_;
+        out_ << linea << Qt::endl;
+        return;
+    }
+    ++omitidos_;
+    if (!resumen_.isActive()) resumen_.start();
+}
+
+void Consola_Aula::repasar()
+{
+    if (omitidos_ == 0) return;
+    if (servidor_.ahora() - inicioVentana_ < kVentanaAvisos) {
+        if (!resumen_.isActive()) resumen_.start();
+        return;
+    }
+    out_ << "  y " << omitidos_ << (omitidos_ == 1 ? " aviso más" : " avisos más") << Qt::endl;
+    omitidos_ = 0;
 }
 
 void Consola_Aula::enviarA(const QString& quien, const std::function<bool(int)>& orden, const QString& hecho)
@@ -110,7 +159,7 @@ bool Consola_Aula::ejecutar(const QString& linea)
                 if (e && e->actividadConocida && e->actividad != 1)
                     out_ << "Aviso: el equipo " << id << " no muestra el teclado; el reproductor no hará nada" << Qt::endl;
                 return servidor_.entrar(id, alumno);
-            }, QStringLiteral("Entrada de %1 (%2)").arg(alumno).arg(a->nombre));
+            }, QStringLiteral("Entrada de %1 (%2)").arg(alumno).arg(Texto_Consola(a->nombre)));
         } else if (o == u"teclas") {
             enviarA(quien, [&](int id) { return servidor_.teclas(id, argumento); }, QStringLiteral("Teclas enviadas"));
         } else if (o == u"cerrar") {

@@ -1,6 +1,7 @@
 #include "Informes_Aula.h"
 
 #include "Fecha.h"
+#include "Texto_Consola.h"
 
 namespace Informes_Aula {
 
@@ -24,8 +25,12 @@ struct Columna
 };
 
 // The rows in columns (padded) or as CSV.
-void tabla(const QList<Columna>& columnas, const QList<QStringList>& filas, bool csv, QTextStream& out)
+void tabla(const QList<Columna>& columnas, const QList<QStringList>& filasDadas, bool csv, QTextStream& out)
 {
+    // Names and titles come from files the students can write.
+    QList<QStringList> filas = filasDadas;
+    for (QStringList& f : filas)
+        for (QString& celda : f) celda = Texto_Consola(celda);
     if (csv) {
         QStringList cab;
         for (const Columna& c : columnas) cab << c.titulo;

@@ -3,6 +3,7 @@
 #include "Carpeta_Aula.h"
 #include "Consola_Aula.h"
 #include "Informes_Aula.h"
+#include "Texto_Consola.h"
 #include "Servidor_Aula.h"
 
 #include <QEventLoop>
@@ -84,7 +85,8 @@ std::optional<QDate> dia(const QString& texto)
 
 int fallo(QTextStream& err, const QString& texto, int codigo = kError)
 {
-    err << "quizarion-aula: " << texto << Qt::endl;
+    // Errors may quote names read from the shared folder.
+    err << "quizarion-aula: " << Texto_Consola(texto) << Qt::endl;
     return codigo;
 }
 
@@ -96,7 +98,7 @@ int uso(QTextStream& err, const QString& texto)
 
 int informar(const Hecho_Aula& h, QTextStream& out, QTextStream& err)
 {
-    for (const QString& n : h.notas) out << n << '\n';
+    for (const QString& n : h.notas) out << Texto_Consola(n) << '\n';
     out.flush();
     return h.ok() ? kBien : fallo(err, h.error);
 }

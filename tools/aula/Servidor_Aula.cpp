@@ -1,6 +1,7 @@
 #include "Servidor_Aula.h"
 
 #include "Protocolo_Aula.h"
+#include "Texto_Consola.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -13,18 +14,6 @@ namespace {
 constexpr int kPeriodoRitmo = 20; // ms between two looks at the queues while any waits
 // What one computer may have waiting in this process before the socket stops reading.
 constexpr qint64 kBufferLectura = 8 * pa::kMaximoBloque;
-
-// A peer's text as the teacher's console shows it: no control characters, cut.
-QString limpio(const QString& texto, int largo)
-{
-    QString t;
-    t.reserve(qMin<qsizetype>(texto.size(), largo));
-    for (QChar c : texto) {
-        if (t.size() >= largo) break;
-        t += (c.isPrint() ? c : QChar(u' '));
-    }
-    return t.trimmed();
-}
 
 } // namespace
 
@@ -39,6 +28,8 @@ Servidor_Aula::Servidor_Aula(Reloj_Ms reloj, QObject* padre)
     connect(escucha_, &QTcpServer::newConnection, this, &Servidor_Aula::alConectarse);
     ritmo_.setInterval(kPeriodoRitmo);
     connect(&ritmo_, &QTimer::timeout, this, &Servidor_Aula::avanzar);
+    vigia_.setInterval(kPeriodoVigia);
+    connect(&vigia_, &QTimer::timeout, this, &Servidor_Aula::vigilar);
 }
 
 Servidor_Aula::~Servidor_Aula()
@@ -51,12 +42,17 @@ Servidor_Aula::~Servidor_Aula()
 
 bool Servidor_Aula::escuchar(const QHostAddress& direccion, quint16 puerto, QString* error)
 {
-    if (escucha_->listen(direccion, puerto)) return true;
+    if (escucha_->listen(direccion, puerto)) {
+        vigia_.start();
+        return true;
+    }
     if (error) *error = escucha_->errorString();
     return false;
 }
 
 quint16 Servidor_Aula::puerto() const { return escucha_->serverPort(); }
+
+void Servidor_Aula::ponerMaximoPorDireccion(int maximo) { maximoPorDireccion_ = qMax(1, maximo); }
 
 qint64 Servidor_Aula::ahora() const { return reloj_(); }
 
@@ -66,6 +62,15 @@ void Servidor_Aula::alConectarse()
         if (int(conexiones_.size()) >= kMaximoEquipos) {
             s->abort();
             s->deleteLater();
+            continue;
+        }
+        const QString direccion = s->peerAddress().toString();
+        int enUso = 0;
+        for (const auto& [id, c] : conexiones_) enUso += c.equipo.direccion == direccion ? 1 : 0;
+        if (enUso >= maximoPorDireccion_) {
+            s->abort();
+            s->deleteLater();
+            Q_EMIT conexionRechazada(direccion, enUso);
             continue;
         }
         s->setParent(this);
@@ -79,7 +84,8 @@ void Servidor_Aula::alConectarse()
         Conexion& c = conexiones_[id];
         c.socket = s;
         c.equipo.id = id;
-        c.equipo.direccion = s->peerAddress().toString();
+        c.equipo.direccion = direccion;
+        c.ultimoOido = ahora();
         porSocket_.insert(s, id);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { alLeer(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] { alPerder(s); });
@@ -105,6 +111,13 @@ void Servidor_Aula::alPerder(QTcpSocket* s)
     s->abort();
     s->deleteLater();
     Q_EMIT equipoDesconectado(id, nombre);
+    // A computer refused this name (it may be this one, come back) is asked again.
+    if (!nombre.isEmpty())
+        for (auto& [otro, c] : conexiones_)
+            if (c.nombreNegado.compare(nombre, Qt::CaseInsensitive) == 0) {
+                c.nombreNegado.clear();
+                enviar(otro, pa::Mensaje(pa::kComput));
+            }
 }
 
 void Servidor_Aula::alLeer(QTcpSocket* s)
@@ -118,6 +131,8 @@ void Servidor_Aula::alLeer(QTcpSocket* s)
         const auto it = conexiones_.find(id);
         if (it == conexiones_.end()) return;
         it->second.equipo.recibidos += bloque.size();
+        it->second.ultimoOido = ahora();
+        it->second.preguntado = false;
         for (const QByteArray& m : pa::Separar_Mensajes_Alumno(bloque)) atender(it->second, m);
     }
 }
@@ -146,15 +161,22 @@ void Servidor_Aula::atender(Conexion& c, const QByteArray& mensaje)
         break;
     }
     case pa::Orden::Comput: {
-        const QString nombre = limpio(contenido, kLargoNombre);
+        const QString nombre = Texto_Consola(contenido, kLargoNombre);
         if (nombre == e.nombre) return;
+        for (const auto& [otro, o] : conexiones_)
+            if (otro != e.id && !nombre.isEmpty() && o.equipo.nombre.compare(nombre, Qt::CaseInsensitive) == 0) {
+                c.nombreNegado = nombre;
+                Q_EMIT nombreRepetido(e.id, nombre, otro);
+                return;
+            }
         e.nombre = nombre;
+        c.nombreNegado.clear();
         break;
     }
     case pa::Orden::MensaJ: {
         // Shown one a second at most, in order; a burst waits its turn rather than
         // being lost, up to a bound, so a flooding computer cannot hold memory.
-        if (c.avisos.size() < kMaximoAvisos) c.avisos.append(limpio(contenido, kLargoAviso));
+        if (c.avisos.size() < kMaximoAvisos) c.avisos.append(Texto_Consola(contenido, kLargoAviso));
         else ++c.descartados;
         avisar(c, ahora());
         if (!c.avisos.isEmpty() && !ritmo_.isActive()) ritmo_.start();
@@ -249,6 +271,28 @@ void Servidor_Aula::avanzar()
         quedan = quedan || !it->second.cola.isEmpty() || !it->second.avisos.isEmpty();
     }
     if (!quedan) ritmo_.stop();
+}
+
+void Servidor_Aula::vigilar()
+{
+    const qint64 t = ahora();
+    QList<QTcpSocket*> callados;
+    QList<int> preguntar;
+    for (auto& [id, c] : conexiones_) {
+        const qint64 silencio = t - c.ultimoOido;
+        if (silencio >= kSilencioMaximo) {
+            callados << c.socket;
+        } else if (silencio >= kSilencioPregunta && (!c.preguntado || t - c.ultimaPregunta >= kSilencioPregunta)) {
+            c.preguntado = true;
+            c.ultimaPregunta = t;
+            preguntar << id;
+        }
+    }
+    for (int id : preguntar) pedirEstado(id);
+    for (QTcpSocket* s : callados) {
+        Q_EMIT equipoCallado(porSocket_.value(s));
+        alPerder(s);
+    }
 }
 
 int Servidor_Aula::pendientes() const

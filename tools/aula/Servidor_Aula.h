@@ -10,6 +10,15 @@
 // it while anything waits; tests call it directly). What the players send is read a
 // bounded block at a time and messages the network joined are split again, so a
 // silent, vanishing or flooding computer costs the others nothing.
+//
+// One host cannot take the room: a room has one connection per computer, so an
+// address gets at most kMaximoPorDireccion (room for a computer reconnecting before
+// its old connection is noticed gone); a computer that has said nothing for
+// kSilencioPregunta is asked its activity (players always answer that), and one
+// silent for kSilencioMaximo is closed. vigilar() does this; a timer calls it every
+// second, tests call it directly. A name already used by another connected computer
+// is not given to a second one (the first keeps it): it would receive the first
+// one's orders.
 
 #include <QHash>
 #include <QHostAddress>
@@ -45,6 +54,10 @@ public:
     static constexpr int kMaximoEquipos = 1000;   // connections beyond are closed at once
     static constexpr int kLargoNombre = 32;       // a computer's name as shown
     static constexpr int kLargoAviso = 1024;      // a notice as shown
+    static constexpr int kMaximoPorDireccion = 4; // connections from one address, by default
+    static constexpr qint64 kSilencioPregunta = 5000; // ms of silence before the computer is asked
+    static constexpr qint64 kSilencioMaximo = 20000;  // ms of silence before it is closed
+    static constexpr int kPeriodoVigia = 1000;        // ms between two looks at the silences
 
     using Reloj_Ms = std::function<qint64()>;
 
@@ -54,6 +67,10 @@ public:
 
     [[nodiscard]] bool escuchar(const QHostAddress& direccion, quint16 puerto, QString* error = nullptr);
     quint16 puerto() const;
+    // How many connections one address may hold (at least 1).
+    void ponerMaximoPorDireccion(int maximo);
+    // The server's clock, in ms.
+    qint64 ahora() const;
 
     // Connected computers by id.
     QList<Equipo_Aula> equipos() const;
@@ -73,12 +90,21 @@ public:
     void avanzar();
     // Messages still waiting for their turn, over all computers.
     int pendientes() const;
+    // Asks the computers silent for kSilencioPregunta, closes those silent for
+    // kSilencioMaximo.
+    void vigilar();
 
 Q_SIGNALS:
     void equipoConectado(int id);
     void equipoDesconectado(int id, const QString& nombre);
     void equipoCambiado(int id);
     void avisoRecibido(int id, const QString& texto);
+    // A connection refused because its address already holds `enUso`.
+    void conexionRechazada(const QString& direccion, int enUso);
+    // Closed for saying nothing for kSilencioMaximo (equipoDesconectado follows).
+    void equipoCallado(int id);
+    // Computer `id` claimed `nombre`, which computer `otro` already has.
+    void nombreRepetido(int id, const QString& nombre, int otro);
 
 private:
     struct Conexion
@@ -92,6 +118,10 @@ private:
         bool avisado = false;
         QStringList avisos;  // notices that came sooner than kPausaAvisos after the last
         int descartados = 0; // notices beyond kMaximoAvisos, told with the next one shown
+        qint64 ultimoOido = 0;     // when it last sent anything (or connected)
+        qint64 ultimaPregunta = 0; // when it was last asked for being silent
+        bool preguntado = false;
+        QString nombreNegado; // a name it claimed while another computer had it
     };
 
     void alConectarse();
@@ -101,12 +131,13 @@ private:
     void vaciar(Conexion& c, qint64 ahora);
     // Shows the computer's next waiting notice when its turn has come.
     void avisar(Conexion& c, qint64 ahora);
-    qint64 ahora() const;
 
     QTcpServer* escucha_;
     Reloj_Ms reloj_;
     std::map<int, Conexion> conexiones_;
     QHash<QTcpSocket*, int> porSocket_;
     int siguienteId_ = 1;
+    int maximoPorDireccion_ = kMaximoPorDireccion;
     QTimer ritmo_;
+    QTimer vigia_;
 };

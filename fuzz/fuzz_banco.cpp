@@ -1,0 +1,11 @@
+// An untrusted question bank (GIFT, Aiken or Moodle XML, chosen by the first byte)
+// read and made into suite questions the way the import does. The reader and the
+// properties checked are in Lectores_Fuzz.h.
+
+#include "Lectores_Fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!fuzz::Leer_Como_Banco(fuzz::bytes(data, size))) std::abort();
+    return 0;
+}

@@ -1,6 +1,8 @@
 #include "CDROM.h"
 
 #include "Cursor_Ocupado.h"
+#include "Etiqueta_Valor.h"
+#include "Poner_Marcado.h"
 #include "Rutas_Programa.h"
 #include "Rutinas.h"
 
@@ -123,9 +125,8 @@ CDROM::CDROM(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), instal
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture1_->setAccessibleName(QStringLiteral("Progreso de la creación"));
     auto* panel = new QVBoxLayout(Picture1_);
-    Label3_ = new QLabel(Picture1_);
+    Label3_ = new Etiqueta_Valor(QStringLiteral("Paso de la creación"), Picture1_);
     Label3_->setObjectName(QStringLiteral("Label3"));
-    Label3_->setAccessibleName(QStringLiteral("Paso de la creación"));
     List1_ = new QListWidget(Picture1_);
     List1_->setObjectName(QStringLiteral("List1"));
     List1_->setAccessibleName(QStringLiteral("Registro de la creación"));
@@ -162,8 +163,9 @@ QCheckBox* CDROM::casilla(const char* nombre, const QString& texto)
     auto* b = new QCheckBox(texto, contenido_);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setChecked(true);
-    // Only the user's clicks change the group; filling the boxes does not.
-    connect(b, &QCheckBox::clicked, this, [this] {
+    // Only the author's changes (a click, a key or the accessible Toggle) change the
+    // group; filling the boxes does not.
+    connect(b, &QCheckBox::toggled, this, [this] {
         g_.autoejecucion = Check1_->isChecked();
         g_.poner_icono = Check2_->isChecked();
         g_.incluir_instalador = Check3_->isChecked();
@@ -244,9 +246,9 @@ void CDROM::ponerControles()
 {
     Text1_->setText(g_.identificador);
     Text2_->setText(g_.titulo);
-    Check1_->setChecked(g_.autoejecucion);
-    Check2_->setChecked(g_.poner_icono);
-    Check3_->setChecked(g_.incluir_instalador);
+    Poner_Marcado(Check1_, g_.autoejecucion);
+    Poner_Marcado(Check2_, g_.poner_icono);
+    Poner_Marcado(Check3_, g_.incluir_instalador);
 }
 
 bool CDROM::seguirSinGuardar()

@@ -24,6 +24,7 @@ OPCION = pyatspi.ROLE_RADIO_BUTTON
 TEXTO = pyatspi.ROLE_TEXT
 ETIQUETA = pyatspi.ROLE_LABEL
 DIALOGO = pyatspi.ROLE_DIALOG
+PESTANA = pyatspi.ROLE_PAGE_TAB
 
 # Roles that structure a window without being a control of their own (Qt's scroll
 # areas and viewports): they may go without a name.
@@ -139,6 +140,30 @@ def pulsar(n):
     if a.nActions < 1:
         raise Fallo("el control %r no tiene ninguna acción" % nombre(n))
     a.doAction(0)
+
+
+def alternar(n):
+    """Runs the control's Toggle action by its name, as a screen reader toggles a box."""
+    a = n.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i) == "Toggle":
+            a.doAction(i)
+            return
+    raise Fallo("el control %r no tiene la acción Toggle (tiene %s)" % (nombre(n), acciones(n)))
+
+
+def descripcion(n):
+    try:
+        return n.description or ""
+    except Exception:
+        return ""
+
+
+def tecla_escape(ventana):
+    """Esc, typed on the keyboard into `ventana` once it is the active window."""
+    esperar(lambda: ventana.getState().contains(pyatspi.STATE_ACTIVE), 10,
+            "que %r sea la ventana activa" % nombre(ventana))
+    pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)
 
 
 def elegido(n):

@@ -4,6 +4,7 @@
 // file without the marker says "Error de CRC"; closing with changes asks first. Every
 // control is named in Spanish with its role. QUIZ_CAPTURAS=<folder> saves the window as
 // editor_cdrom.png.
+#include "Acceso_Pruebas.h"
 #include "Banco_Editor.h"
 #include "CDROM.h"
 #include "Fabrica_CDROM.h"
@@ -166,6 +167,26 @@ private Q_SLOTS:
                 QCOMPARE(i->role(), papel);
                 QCOMPARE(i->text(QAccessible::Name), texto);
             }
+        });
+    }
+
+    // The boxes change the group through the Toggle action of assistive technology
+    // too, which emits no `clicked`; opening the window changes nothing.
+    void casillasPorAccionAccesible()
+    {
+        Banco_Editor b(ruta(QStringLiteral("prog4")));
+        conVentana(b, [&](CDROM& v) {
+            QVERIFY(v.grupo().guardado);
+            QVERIFY(acceso::alternar(v.findChild<QCheckBox*>(QStringLiteral("Check1"))));
+            QVERIFY(!v.grupo().autoejecucion && v.grupo().poner_icono && v.grupo().incluir_instalador);
+            QVERIFY(!v.grupo().guardado);
+            QVERIFY(acceso::alternar(v.findChild<QCheckBox*>(QStringLiteral("Check3"))));
+            QVERIFY(!v.grupo().incluir_instalador);
+            // The step of the build is read with what it is.
+            auto* paso = v.findChild<QLabel*>(QStringLiteral("Label3"));
+            paso->setText(QStringLiteral("Copiando trabajos"));
+            QCOMPARE(acceso::nombre(paso), QStringLiteral("Paso de la creación: Copiando trabajos"));
+            QCOMPARE(acceso::etiquetas_ocultas(&v), QStringList());
         });
     }
 

@@ -335,7 +335,8 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
     connect(Check4_, &QCheckBox::toggled, this, [this](bool marcada) {
         if (!rellenando_) d_.Cabecera.Mostrar_Evaluacion = marcada ? 1 : 0;
     });
-    connect(Check5_, &QCheckBox::toggled, this, [this] {
+    // Its third state leaves with no `toggled` (it counts as checked): every change of state.
+    connect(Check5_, &QCheckBox::stateChanged, this, [this] {
         if (rellenando_) return;
         d_.Cabecera.Paso_Por_Tiempo = quint8(Estado_Paso(Check5_->checkState()));
         editado();

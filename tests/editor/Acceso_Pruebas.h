@@ -39,7 +39,8 @@ inline QStringList etiquetas_ocultas(QWidget* ventana)
         visto = visto.simplified();
         if (visto.isEmpty()) continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(l);
-        if (!i->text(QAccessible::Name).contains(visto) && !i->text(QAccessible::Description).contains(visto))
+        if (!i->text(QAccessible::Name).simplified().contains(visto)
+            && !i->text(QAccessible::Description).simplified().contains(visto))
             ocultas << l->objectName() + QStringLiteral(": ") + visto;
     }
     return ocultas;

@@ -186,7 +186,7 @@ private Q_SLOTS:
             auto* paso = v.findChild<QLabel*>(QStringLiteral("Label3"));
             paso->setText(QStringLiteral("Copiando trabajos"));
             QCOMPARE(acceso::nombre(paso), QStringLiteral("Paso de la creación: Copiando trabajos"));
-            QCOMPARE(acceso::etiquetas_ocultas(&v), QStringList());
+            QCOMPARE(acceso::etiquetas_ocultas(&v).join(u'|'), QString());
         });
     }
 

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QString::number(b.compartido.rtf.size()));
         // Bare values, read with what they are.
         QCOMPARE(acceso::nombre(w.findChild<QLabel*>(QStringLiteral("Label1"))), QStringLiteral("Nombre de la letra: Arial"));
-        QCOMPARE(acceso::etiquetas_ocultas(&w), QStringList());
+        QCOMPARE(acceso::etiquetas_ocultas(&w).join(u'|'), QString());
         // Every button by its name, its tooltip and its accessible name; the preset
         // pairs share a tooltip and their names say which preset.
         const QList<std::array<const char16_t*, 3>> esperados = {

@@ -390,7 +390,7 @@ private Q_SLOTS:
         Banco b(programa());
         preguntas(b.editor.documento, {{30, 10, 50, 1, -0.5, 0}, {45, 11, 40, 1, -0.5, 1}, {3600, 12, 0, 2, -0.5, 0}});
         b.abrir();
-        QCOMPARE(acceso::etiquetas_ocultas(b.dialogo.get()), QStringList());
+        QCOMPARE(acceso::etiquetas_ocultas(b.dialogo.get()).join(u'|'), QString());
         const auto nombre = [&](const char* n) { return acceso::nombre(b.control<QLabel>(n)); };
         QCOMPARE(nombre("Label2"), QStringLiteral("Puntuación máxima: 4,00"));
         QCOMPARE(nombre("Label30"), QStringLiteral("Nº preguntas de ORO: 1"));

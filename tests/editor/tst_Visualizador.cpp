@@ -73,7 +73,7 @@ private Q_SLOTS:
         const QList<QWidget*> controles = v.findChildren<QWidget*>();
         for (QWidget* w : controles)
             QVERIFY2(!acceso::nombre(w).isEmpty(), w->metaObject()->className());
-        QCOMPARE(acceso::etiquetas_ocultas(&v), QStringList());
+        QCOMPARE(acceso::etiquetas_ocultas(&v).join(u'|'), QString());
         QCOMPARE(acceso::nombre(hijo<QLabel>(v, "Medidas")), hijo<QLabel>(v, "Medidas")->text());
         QCOMPARE(QAccessible::queryAccessibleInterface(hijo<QPushButton>(v, "Pegar"))->role(), QAccessible::Button);
         QCOMPARE(QAccessible::queryAccessibleInterface(hijo<QLabel>(v, "Image1"))->role(), QAccessible::Graphic);

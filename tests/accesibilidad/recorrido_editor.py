@@ -41,6 +41,7 @@ class Sin_Arranque(Exception):
 def comprobar(A, ventana, donde):
     malos = A.problemas(ventana)
     if malos:
+        A.listar(ventana)  # what the window showed, for the log
         raise A.Fallo("%s: %s" % (donde, "; ".join(malos)))
 
 
@@ -76,10 +77,12 @@ def sin_ventana_titulada(A, app, titulo):
               "que se cierre la ventana %r" % titulo)
 
 
-def escribir(A, control, texto):
-    """Sets the whole text of a box through the tree, as voice control does."""
+def escribir(A, control, texto, leido=None):
+    """Sets the whole text of a box through the tree, as voice control does, and waits
+    until the box shows it (or what `leido` accepts: a number box shows its format)."""
     control.queryEditableText().setTextContents(texto)
-    A.esperar(lambda: A.texto(control) == texto, ESPERA, "el texto %r en %r" % (texto, A.nombre(control)))
+    A.esperar(lambda: (leido or (lambda t: t == texto))(A.texto(control)), ESPERA,
+              "el texto %r en %r" % (texto, A.nombre(control)))
 
 
 def aviso(A, app, boton, donde, texto=None):
@@ -152,19 +155,25 @@ def recorrer(A, app, sesion, args, casa, registro):
     A.pulsar(A.control(pregunta, "Datos adicionales de la pregunta", (A.BOTON,)))
     datos = ventana_titulada(A, app, "Datos.")
     comprobar(A, datos, "datos de la pregunta")
-    escribir(A, A.control(datos, "Puntuación en caso de acierto", (A.TEXTO,)), ACIERTO)
+    # The box takes the number at once, as typed and left, and shows it with two decimals.
+    escribir(A, A.control(datos, "Puntuación en caso de acierto", (A.TEXTO,)), ACIERTO,
+             lambda t: t.replace(",", ".") == "%.2f" % float(ACIERTO))
     A.pulsar(A.control(datos, "Cerrar", (A.BOTON,)))
     sin_ventana_titulada(A, app, "Datos.")
     paso("datos: acierto %s" % ACIERTO)
 
     A.pulsar(A.control(pregunta, "Guarda la pregunta", (A.BOTON,)))
-    A.esperar(lambda: nombre_limpio(A, pregunta).startswith("Pregunta:") or
-              any(nombre_limpio(A, v).startswith("Pregunta:") for v in A.ventanas(app)),
-              ESPERA, "la pregunta guardada con su título")
-    # The question window has no close button: Esc closes it, as for any author.
+    # The question window has no close button: Esc closes it, as for any author. Saved,
+    # it closes without asking to save.
     A.tecla_escape(pregunta)
-    A.esperar(lambda: all(not nombre_limpio(A, v).startswith("Pregunta") for v in A.ventanas(app)),
-              ESPERA, "que se cierre la pregunta")
+
+    def cerrada():
+        for v in A.ventanas(app):
+            textos = [A.nombre(n) for n in A.descendientes(v)]
+            if "¿Desea guardar los cambios?" in textos:
+                raise A.Fallo("la pregunta guardada pide guardarse al cerrar")
+        return all(A.nombre(v) != "Pregunta" for v in A.ventanas(app))
+    A.esperar(cerrada, ESPERA, "que se cierre la pregunta")
     A.esperar(lambda: A.nombre(A.control(principal, "Nº 1 [1]", (A.ETIQUETA,), segundos=1)),
               ESPERA, "la pregunta en la lista")
     paso("pregunta guardada y en la lista")

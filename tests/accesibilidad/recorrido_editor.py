@@ -205,12 +205,16 @@ def recorrer(A, app, sesion, args, casa, registro):
     dialogo = ventana_titulada(A, app, "Guardar TEST.")
     comprobar(A, dialogo, "guardar test")
     captura("guardar")
-    escribir(A, A.control(dialogo, "Nombre de archivo", (A.TEXTO,)), ARCHIVO_TRABAJO)
-    A.pulsar(A.control(dialogo, "Guardar", (A.BOTON,)))
+    # Qt's own dialog, its captions in Spanish from Qt's translation.
+    escribir(A, A.control(dialogo, "Nombre de fichero:", (A.TEXTO,)), ARCHIVO_TRABAJO)
+    guardar = A.control(dialogo, "Guardar", (A.BOTON,))
+    A.esperar(lambda: A.acciones(guardar), ESPERA, "«Guardar» activo con un nombre escrito")
+    A.pulsar(guardar)
     sin_ventana_titulada(A, app, "Guardar TEST.")
     ruta = os.path.join(casa, "quizarion", "Quizmak", "test", ARCHIVO_TRABAJO)
-    A.esperar(lambda: nombre_limpio(A, principal) == "Quizarion. " + ruta, ESPERA,
-              "el título de la ventana con el paquete guardado")
+    # A work saved under a name can be previewed: the button takes its action.
+    A.esperar(lambda: os.path.isfile(ruta) and A.acciones(A.control(principal, "Visualiza el TEST", (A.BOTON,))),
+              ESPERA, "el paquete guardado en %s y «Visualiza el TEST» activo" % ruta)
     comprobar(A, principal, "ventana principal con el trabajo")
     paso("guardado como %s" % ARCHIVO_TRABAJO)
     return ruta

@@ -2,6 +2,8 @@
 
 #include "ClavesAjustes.h"
 #include "Cursor_Ocupado.h"
+#include "Etiqueta_Valor.h"
+#include "Poner_Marcado.h"
 #include "Rutas_Programa.h"
 #include "Rutinas.h"
 
@@ -142,9 +144,8 @@ CDROM::CDROM(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), instal
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture1_->setAccessibleName(QStringLiteral("Progreso de la creación"));
     auto* panel = new QVBoxLayout(Picture1_);
-    Label3_ = new QLabel(Picture1_);
+    Label3_ = new Etiqueta_Valor(QStringLiteral("Paso de la creación"), Picture1_);
     Label3_->setObjectName(QStringLiteral("Label3"));
-    Label3_->setAccessibleName(QStringLiteral("Paso de la creación"));
     List1_ = new QListWidget(Picture1_);
     List1_->setObjectName(QStringLiteral("List1"));
     List1_->setAccessibleName(QStringLiteral("Registro de la creación"));
@@ -174,7 +175,7 @@ void CDROM::revisarInstalador()
     instalador_ = Buscar_Instalador_CDROM(instalar_, ajustes::Paquete_Instalador.leer());
     const bool hay = instalador_.disponible();
     Check3_->setEnabled(hay);
-    Check3_->setChecked(hay && g_.incluir_instalador);
+    Poner_Marcado(Check3_, hay && g_.incluir_instalador);
     const QString texto = hay ? QStringLiteral("Paquete de instalación: %1").arg(instalador_.paquete)
                               : QStringLiteral("Sin instalador: %1").arg(instalador_.motivo);
     Label_Instalador_->setText(texto);
@@ -215,9 +216,10 @@ QCheckBox* CDROM::casilla(const char* nombre, const QString& texto, bool Grupo_C
     auto* b = new QCheckBox(texto, contenido_);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setChecked(true);
-    // Only the user's clicks change the group, each its own option (a box that is off
-    // because its source is missing keeps the group's choice); filling the boxes does not.
-    connect(b, &QCheckBox::clicked, this, [this, opcion](bool marcada) {
+    // Only the author's changes (a click, a key or the accessible Toggle) change the
+    // group, each its own option (a box that is off because its source is missing keeps
+    // the group's choice); filling the boxes does not.
+    connect(b, &QCheckBox::toggled, this, [this, opcion](bool marcada) {
         g_.*opcion = marcada;
         g_.guardado = false;
     });
@@ -296,9 +298,9 @@ void CDROM::ponerControles()
 {
     Text1_->setText(g_.identificador);
     Text2_->setText(g_.titulo);
-    Check1_->setChecked(g_.autoejecucion);
-    Check2_->setChecked(g_.poner_icono);
-    Check3_->setChecked(g_.incluir_instalador && instalador_.disponible());
+    Poner_Marcado(Check1_, g_.autoejecucion);
+    Poner_Marcado(Check2_, g_.poner_icono);
+    Poner_Marcado(Check3_, g_.incluir_instalador && instalador_.disponible());
     destinoPredeterminado();
 }
 

@@ -31,7 +31,9 @@ QLineEdit* Datos_Form::texto(const char* nombre, const QString& accesible, const
     t->setAccessibleName(accesible);
     t->setToolTip(ayuda);
     t->setMaxLength(longitud);
-    connect(t, &QLineEdit::textEdited, this, &Datos_Form::editado);
+    // Any text but the one filling puts there is an edit, typed or set through the
+    // accessibility tree (which emits no textEdited).
+    connect(t, &QLineEdit::textChanged, this, &Datos_Form::editado);
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "Imagenes_Tema.h"
 #include "MTXT.h"
 #include "Objeto_Arrastrable.h"
+#include "Poner_Marcado.h"
 #include "Valores_Pantalla.h"
 #include "rtf/Rtf.h"
 
@@ -123,7 +124,8 @@ Diseg_Intro::Diseg_Intro(Contexto_Editor& c, QWidget* padre)
     INIT_->setToolTip(QStringLiteral("Inicia con introducción"));
     INIT_->setAccessibleName(QStringLiteral("Inicia con introducción"));
     INIT_->setChecked(logica_.introduccion());
-    connect(INIT_, &QCheckBox::clicked, this, &Diseg_Intro::Cambiar_Introduccion);
+    // On `toggled`: the accessible Toggle emits no `clicked`.
+    connect(INIT_, &QCheckBox::toggled, this, &Diseg_Intro::Cambiar_Introduccion);
     caja->addWidget(INIT_);
 
     auto* centrar = new QPushButton(QStringLiteral("Centrar"), panel);
@@ -142,7 +144,9 @@ Diseg_Intro::Diseg_Intro(Contexto_Editor& c, QWidget* padre)
         r->setObjectName(QStringLiteral("MiVisible_%1").arg(m));
         r->setAccessibleName(nombresModo[m]);
         grupo->addButton(r, m);
-        connect(r, &QRadioButton::clicked, this, [this, m] { Elegir_Modo(m); });
+        connect(r, &QRadioButton::toggled, this, [this, m](bool elegida) {
+            if (elegida) Elegir_Modo(m);
+        });
         cajaModos->addWidget(r);
         MiVisible_[size_t(m)] = r;
     }
@@ -206,7 +210,7 @@ void Diseg_Intro::mostrarModo()
     // A stored 2 selects neither; the group must let go of both for that.
     QButtonGroup* grupo = MiVisible_[0]->group();
     grupo->setExclusive(false);
-    for (int m = 0; m < 2; ++m) MiVisible_[size_t(m)]->setChecked(modo == m);
+    for (int m = 0; m < 2; ++m) Poner_Marcado(MiVisible_[size_t(m)], modo == m);
     grupo->setExclusive(true);
     colocarBoton();
 }
@@ -242,7 +246,7 @@ void Diseg_Intro::Cambiar_Introduccion(bool marcada)
         confirmado = c_.avisos.mensaje(kPreguntaQuitar, kTituloQuitar, Avisos::Icono::Pregunta, Avisos::Botones::SiNo,
                                        Avisos::Respuesta::No)
                      == Avisos::Respuesta::Si;
-    INIT_->setChecked(logica_.Poner_Introduccion(marcada, confirmado));
+    Poner_Marcado(INIT_, logica_.Poner_Introduccion(marcada, confirmado));
 }
 
 void Diseg_Intro::Editar_Texto()

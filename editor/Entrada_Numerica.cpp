@@ -51,12 +51,31 @@ Entrada_Numerica::Entrada_Numerica(Logica_Entrada::Clase clase, QWidget* padre)
 
     reloj_.setInterval(kPasoMs);
     connect(&reloj_, &QTimer::timeout, this, &Entrada_Numerica::tic);
-    // textEdited comes from the user only; the text set below never comes back as an edit.
+    // textEdited comes from the user's typing only; the text set below never comes back
+    // as an edit.
     connect(caja_, &QLineEdit::textEdited, this, [this](const QString& t) {
         logica_.editar(t);
         sincronizar();
     });
-    logica_.alMostrar = [this](const QString& t) { caja_->setText(t); };
+    // A text set from outside the box, as assistive technology sets it (after textEdited
+    // when the user typed, so that one is known by then): typed into the box the user
+    // is in, or typed and left when the focus is elsewhere, so it is committed and told.
+    connect(caja_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (mostrando_ || t == logica_.texto()) return;
+        if (logica_.escribiendo()) {
+            logica_.editar(t);
+        } else {
+            logica_.entrar();
+            logica_.editar(t);
+            logica_.salir();
+        }
+        sincronizar();
+    });
+    logica_.alMostrar = [this](const QString& t) {
+        mostrando_ = true;
+        caja_->setText(t);
+        mostrando_ = false;
+    };
     logica_.alCambiando = [this] { Q_EMIT Cambiando(); };
     logica_.alCambio = [this] { Q_EMIT Cambio(); };
 }

@@ -67,4 +67,5 @@ private:
     QToolButton* disminuir_ = nullptr;
     QTimer reloj_;
     QString ayuda_;
+    bool mostrando_ = false; // the box shows a text the logic gave
 };

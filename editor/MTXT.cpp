@@ -1,4 +1,5 @@
 #include "MTXT.h"
+#include "Etiqueta_Valor.h"
 
 #include "rtf/Constructor_Documento.h"
 #include "Presets_Texto.h"
@@ -259,15 +260,14 @@ MTXT::MTXT(Texto_Compartido& compartido, Avisos& avisos, Dialogos_Comunes& dialo
 
     auto* etiquetas = new QHBoxLayout;
     columna->addLayout(etiquetas);
-    Label1_ = new QLabel(this);
+    // Bare values: the tree reads them with what they are.
+    Label1_ = new Etiqueta_Valor(QStringLiteral("Nombre de la letra"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setToolTip(QStringLiteral("Nombre de la letra"));
-    Label1_->setAccessibleName(QStringLiteral("Nombre de la letra"));
     Label1_->setFrameShape(QFrame::StyledPanel);
     Label1_->setMinimumWidth(200);
-    Label2_ = new QLabel(this);
+    Label2_ = new Etiqueta_Valor(QStringLiteral("Longitud del texto"), this);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setAccessibleName(QStringLiteral("Longitud del texto"));
     Label2_->setToolTip(QStringLiteral("Longitud del texto"));
     Label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     etiquetas->addWidget(Label1_);

@@ -6,6 +6,7 @@
 #include "Diseg.h"
 #include "Elementos_Diseno.h"
 #include "MTXT.h"
+#include "Poner_Marcado.h"
 #include "Tema.h"
 #include "Valores_Pantalla.h"
 #include "Visualizador.h"
@@ -167,7 +168,8 @@ Pregunta::Pregunta(Contexto_Editor& contexto, QWidget* padre) : QDialog(padre), 
         const QString nombre = QStringLiteral("Respuesta correcta %1").arg(QChar(u'A' + i - 1));
         b->setToolTip(nombre);
         b->setAccessibleName(nombre);
-        connect(b, &QToolButton::clicked, this, [this, i] { Pulsar_Correcta(i); });
+        // On `toggled`: the accessible Toggle emits no `clicked`.
+        connect(b, &QToolButton::toggled, this, [this, i] { Pulsar_Correcta(i); });
         correctas_[size_t(i - 1)] = b;
     }
 
@@ -224,7 +226,7 @@ Pregunta::Pregunta(Contexto_Editor& contexto, QWidget* padre) : QDialog(padre), 
     QToolButton* multiple = nuevoBoton("Muliplex", QStringLiteral("Selección múltiple o simple"), this);
     multiple->setCheckable(true);
     multiple->setText(QStringLiteral("Múltiple"));
-    connect(multiple, &QToolButton::clicked, this, &Pregunta::Pulsar_Multiple);
+    connect(multiple, &QToolButton::toggled, this, &Pregunta::Pulsar_Multiple);
     colocar(multiple);
     QToolButton* predefinido = nuevoBoton("Command5", QStringLiteral("Guarda el valor como predefinido"), this);
     predefinido->setText(QStringLiteral("\u2605"));
@@ -290,8 +292,8 @@ bool Pregunta::Cargar()
     ponerDocumentos();
     aplicarMarcas();
     aplicarColores();
-    boton("Muliplex")->setChecked(e_.registro.Multiple != 0);
-    if (e_.ponerMultiple(e_.registro.Multiple != 0)) boton("Muliplex")->setChecked(true);
+    Poner_Marcado(boton("Muliplex"), e_.registro.Multiple != 0);
+    if (e_.ponerMultiple(e_.registro.Multiple != 0)) Poner_Marcado(boton("Muliplex"), true);
     disponerFilas();
     Seleccionar(0);
     e_.guardada = true;
@@ -367,7 +369,7 @@ void Pregunta::refrescar()
         const bool vista = i <= e_.respuestas();
         cajas_[size_t(i)]->setEnabled(vista);
         correcta(i)->setVisible(vista);
-        correcta(i)->setChecked(e_.registro.Correcta[size_t(i - 1)] != 0);
+        Poner_Marcado(correcta(i), e_.registro.Correcta[size_t(i - 1)] != 0);
     }
 }
 
@@ -398,7 +400,7 @@ void Pregunta::Pulsar_Correcta(int i)
     cajas_[size_t(i)]->setFocus();
     if (forzada) {
         c_.avisos.mensaje(QStringLiteral("Tiene una selección múltiple."), kError, Avisos::Icono::Exclamacion);
-        boton("Muliplex")->setChecked(true);
+        Poner_Marcado(boton("Muliplex"), true);
     }
 }
 
@@ -407,7 +409,7 @@ void Pregunta::Pulsar_Multiple()
     QToolButton* m = boton("Muliplex");
     if (e_.ponerMultiple(m->isChecked())) {
         c_.avisos.mensaje(QStringLiteral("Tiene una selección múltiple."), kError, Avisos::Icono::Exclamacion);
-        m->setChecked(true);
+        Poner_Marcado(m, true);
     }
     e_.guardada = false;
 }
@@ -536,7 +538,7 @@ void Pregunta::Abrir_Otra()
     }
     ponerDocumentos();
     aplicarMarcas();
-    boton("Muliplex")->setChecked(e_.registro.Multiple != 0);
+    Poner_Marcado(boton("Muliplex"), e_.registro.Multiple != 0);
     disponerFilas();
     Seleccionar(0);
     e_.guardada = true;

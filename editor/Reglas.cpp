@@ -3,6 +3,8 @@
 #include "ClavesAjustes.h"
 #include "Entrada_DEC.h"
 #include "Entrada_INT.h"
+#include "Etiqueta_Valor.h"
+#include "Poner_Marcado.h"
 #include "Rutinas.h"
 
 #include <QCheckBox>
@@ -63,7 +65,9 @@ QLineEdit* Reglas::texto(const char* nombre, const QString& accesible, const QSt
     t->setAccessibleName(accesible);
     t->setToolTip(ayuda);
     t->setMaxLength(longitud);
-    connect(t, &QLineEdit::textEdited, this, &Reglas::editado);
+    // Any text but the one filling puts there is an edit, typed or set through the
+    // accessibility tree (which emits no textEdited).
+    connect(t, &QLineEdit::textChanged, this, &Reglas::editado);
     return t;
 }
 
@@ -93,15 +97,17 @@ QCheckBox* Reglas::casilla(const char* nombre, const QString& t)
 {
     auto* c = new QCheckBox(t, this);
     c->setObjectName(QString::fromLatin1(nombre));
-    connect(c, &QCheckBox::clicked, this, &Reglas::editado);
+    // On `toggled`, which the accessible Toggle emits too (it emits no `clicked`);
+    // filling the dialog counts as no edit.
+    connect(c, &QCheckBox::toggled, this, &Reglas::editado);
     return c;
 }
 
-QLabel* Reglas::dato(const char* nombre, const QString& accesible)
+QLabel* Reglas::dato(const char* nombre, const QString& que)
 {
-    auto* l = new QLabel(this);
+    // A text that says what it is is its own name; a bare value is read with what it is.
+    auto* l = que.isEmpty() ? new QLabel(this) : new Etiqueta_Valor(que, this);
     l->setObjectName(QString::fromLatin1(nombre));
-    l->setAccessibleName(accesible);
     return l;
 }
 
@@ -118,7 +124,7 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
 
     // "Configuración": author, title, related documentation, time, age, difficulty.
     auto* configuracion = new QWidget(pestanas_);
-    Label16_ = dato("Label16", QStringLiteral("Última modificación"));
+    Label16_ = dato("Label16");
     Text_autor_ = texto("Text_autor", QStringLiteral("Autor"), QStringLiteral("Nombre del autor."), kLongitudAutor);
     Text1_ = texto("Text1", QStringLiteral("Título"), QStringLiteral("Título del test."), kLongitudTitulo);
     auto* cabecera = new QGridLayout;
@@ -210,10 +216,10 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
                             QStringLiteral("Puntuación minima a considerar test fallido."));
     Entrada_INT3_ = entero("Entrada_INT3", QStringLiteral("Respuestas de ORO erróneas para un test fallido"),
                            QStringLiteral("Preguntas de ORO para dar por fallido un test."));
-    Label2_ = dato("Label2", QStringLiteral("Puntuación máxima"));
-    Label17_ = dato("Label17", QStringLiteral("Puntuación mínima"));
-    Label24_ = dato("Label24", QStringLiteral("Puntuación media"));
-    Label30_ = dato("Label30", QStringLiteral("Preguntas de ORO"));
+    Label2_ = dato("Label2");
+    Label17_ = dato("Label17");
+    Label24_ = dato("Label24");
+    Label30_ = dato("Label30");
     auto* rejillaPreguntas = new QGridLayout(Preguntas_);
     rejillaPreguntas->addWidget(etiqueta(QStringLiteral("Test FALLIDO con "), Preguntas_), 0, 0);
     rejillaPreguntas->addWidget(Entrada_INT1_, 0, 1);
@@ -331,8 +337,12 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
     // Immediate changes.
-    connect(Check4_, &QCheckBox::clicked, this, [this] { d_.Cabecera.Mostrar_Evaluacion = Check4_->isChecked() ? 1 : 0; });
-    connect(Check5_, &QCheckBox::clicked, this, [this] {
+    connect(Check4_, &QCheckBox::toggled, this, [this](bool marcada) {
+        if (!rellenando_) d_.Cabecera.Mostrar_Evaluacion = marcada ? 1 : 0;
+    });
+    // Its third state leaves with no `toggled` (it counts as checked): every change of state.
+    connect(Check5_, &QCheckBox::stateChanged, this, [this] {
+        if (rellenando_) return;
         d_.Cabecera.Paso_Por_Tiempo = quint8(Estado_Paso(Check5_->checkState()));
         editado();
     });
@@ -442,7 +452,7 @@ void Reglas::rellenar()
     if (c.Modo_Test < reglas_test::kModos) Elegir_Modo(c.Modo_Test);
     Label16_->setText(Titulo_Marco(c.Fecha));
     c.Paso_Por_Tiempo = quint8(std::min<int>(c.Paso_Por_Tiempo, kMaxPaso));
-    Check5_->setCheckState(De_Paso(c.Paso_Por_Tiempo));
+    Poner_Marcado(Check5_, De_Paso(c.Paso_Por_Tiempo));
 
     rellenando_ = false;
     d_.Guardado = guardado;
@@ -461,7 +471,7 @@ void Reglas::modoElegido(int modo)
     d_.Cabecera.Modo_Test = quint8(modo);
     d_.Guardado = false;
     if (m.Paso_A_Cero) {
-        Check5_->setCheckState(Qt::Unchecked);
+        Poner_Marcado(Check5_, Qt::Unchecked);
         d_.Cabecera.Paso_Por_Tiempo = 0;
     }
     Check5_->setEnabled(m.Paso);

@@ -51,7 +51,8 @@ private:
     Entrada_INT* entero(const char* nombre, const QString& accesible, const QString& ayuda);
     Entrada_DEC* decimal(const char* nombre, const QString& accesible, const QString& ayuda);
     QCheckBox* casilla(const char* nombre, const QString& texto);
-    QLabel* dato(const char* nombre, const QString& accesible);
+    // A label that shows a value; `que` names a bare value for assistive technology.
+    QLabel* dato(const char* nombre, const QString& que = {});
 
     Contexto_Editor& c_;
     Documento_Test& d_;

@@ -39,10 +39,9 @@ Visualizador::Visualizador(Contexto_Editor& c, Edicion_Pregunta& e, int pantalla
 
     Tipo = new QLabel(QStringLiteral("Tipo: Gráfico."), this);
     Tipo->setObjectName(QStringLiteral("Tipo"));
-    Tipo->setAccessibleName(QStringLiteral("Tipo"));
     Medidas = new QLabel(QStringLiteral("Medidas:"), this);
     Medidas->setObjectName(QStringLiteral("Medidas"));
-    Medidas->setAccessibleName(QStringLiteral("Medidas"));
+    // Both labels say what they show: their texts, values and all, are their names.
 
     Pegar_Boton = new QPushButton(QStringLiteral("&Pegar"), this);
     Pegar_Boton->setObjectName(QStringLiteral("Pegar"));

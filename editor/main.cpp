@@ -6,6 +6,7 @@
 #include "Editor_Preguntas_Ventana.h"
 #include "Idioma.h"
 #include "Inicio.h"
+#include "Nombres_Dialogos_Qt.h"
 #include "Quiz_Mak.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quizarion"));
     Cargar_Traduccion_Qt(app);
     Sustituir_Fuentes();
+    Instalar_Nombres_Dialogos_Qt();
 
     Documento_Test documento;
     Avisos_Qt avisos;

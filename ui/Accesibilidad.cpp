@@ -1,5 +1,6 @@
 #include "Accesibilidad.h"
 
+#include "Etiqueta_Valor.h"
 #include "Imagen_Pulsable.h"
 
 #include <QAccessibleWidget>
@@ -72,10 +73,25 @@ public:
     }
 };
 
+// A label read as what it is and the value it shows.
+class Acceso_Etiqueta_Valor : public QAccessibleWidget
+{
+public:
+    explicit Acceso_Etiqueta_Valor(Etiqueta_Valor* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) return static_cast<Etiqueta_Valor*>(widget())->nombreAccesible();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* fabrica(const QString& clase, QObject* o)
 {
     if (clase == QLatin1String("Imagen_Pulsable"))
         if (auto* w = qobject_cast<Imagen_Pulsable*>(o)) return new Acceso_Imagen_Pulsable(w);
+    if (clase == QLatin1String("Etiqueta_Valor"))
+        if (auto* w = qobject_cast<Etiqueta_Valor*>(o)) return new Acceso_Etiqueta_Valor(w);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 Avisos::Respuesta Avisos_Qt::mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
@@ -20,6 +21,14 @@ Avisos::Respuesta Avisos_Qt::mensaje(const QString& texto, const QString& titulo
     case Icono::Critico: m.setIcon(QMessageBox::Critical); break;
     case Icono::Pregunta: m.setIcon(QMessageBox::Question); break;
     }
+    // The icon is a picture the tree shows: it is named by what it says.
+    const QString icono_nombre = icono == Icono::Informacion ? QStringLiteral("Información")
+        : icono == Icono::Exclamacion                        ? QStringLiteral("Advertencia")
+        : icono == Icono::Critico                            ? QStringLiteral("Error")
+        : icono == Icono::Pregunta                           ? QStringLiteral("Pregunta")
+                                                             : QString();
+    for (QLabel* l : m.findChildren<QLabel*>())
+        if (!l->pixmap().isNull() && l->accessibleName().isEmpty()) l->setAccessibleName(icono_nombre);
     QMessageBox::StandardButtons b;
     switch (botones) {
     case Botones::Aceptar: b = QMessageBox::Ok; break;

@@ -16,6 +16,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Roles as the tree names them, and what each kind of control of the programs must be.
 BOTON = pyatspi.ROLE_PUSH_BUTTON
@@ -24,11 +25,12 @@ OPCION = pyatspi.ROLE_RADIO_BUTTON
 TEXTO = pyatspi.ROLE_TEXT
 ETIQUETA = pyatspi.ROLE_LABEL
 DIALOGO = pyatspi.ROLE_DIALOG
+PESTANA = pyatspi.ROLE_PAGE_TAB
 
 # Roles that structure a window without being a control of their own (Qt's scroll
-# areas and viewports): they may go without a name.
+# areas and viewports, the stack of pages behind a row of tabs): they may go without a name.
 ESTRUCTURA = {pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_SCROLL_PANE,
-              pyatspi.ROLE_VIEWPORT, pyatspi.ROLE_SCROLL_BAR}
+              pyatspi.ROLE_VIEWPORT, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_LAYERED_PANE}
 
 PASO = 0.1
 
@@ -133,12 +135,48 @@ def acciones(n):
     return [a.getName(i) for i in range(a.nActions)]
 
 
+def hacer(a, i):
+    """Runs action i. Qt answers an action once it has run, so one that opens a modal
+    window (a message, a dialog) is answered only when that window closes and the call
+    gives up waiting: that is no failure, the caller waits for the window it opened."""
+    try:
+        a.doAction(i)
+    except GLib.GError as e:
+        if "Did not receive a reply" not in str(e):
+            raise
+
+
 def pulsar(n):
     """Presses a control through its first action, as a screen reader does."""
     a = n.queryAction()
     if a.nActions < 1:
         raise Fallo("el control %r no tiene ninguna acción" % nombre(n))
-    a.doAction(0)
+    hacer(a, 0)
+
+
+def alternar(n):
+    """Runs the control's Toggle action by its name, as a screen reader toggles a box."""
+    a = n.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i) == "Toggle":
+            hacer(a, i)
+            return
+    raise Fallo("el control %r no tiene la acción Toggle (tiene %s)" % (nombre(n), acciones(n)))
+
+
+def descripcion(n):
+    try:
+        return n.description or ""
+    except Exception:
+        return ""
+
+
+def tecla_escape(ventana):
+    """Esc, typed on the keyboard into `ventana`. A desktop without a window manager
+    gives the keyboard to the window under the pointer, so the pointer goes there first."""
+    e = ventana.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(e.x + e.width // 2, e.y + e.height // 2, "abs")
+    pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)
 
 
 def elegido(n):

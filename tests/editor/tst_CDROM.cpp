@@ -8,6 +8,7 @@
 // disc. A folder that is no disc is emptied only after a question naming its files; a
 // disc is rebuilt from its own works. QUIZ_CAPTURAS=<folder> saves the window as
 // editor_cdrom.png (and editor_cdrom_sin_instalador.png).
+#include "Acceso_Pruebas.h"
 #include "Banco_Editor.h"
 #include "CDROM.h"
 #include "ClavesAjustes.h"
@@ -310,6 +311,26 @@ private Q_SLOTS:
                 QCOMPARE(i->role(), papel);
                 QCOMPARE(i->text(QAccessible::Name), texto);
             }
+        });
+    }
+
+    // The boxes change the group through the Toggle action of assistive technology
+    // too, which emits no `clicked`; opening the window changes nothing.
+    void casillasPorAccionAccesible()
+    {
+        Banco_Editor b(ruta(QStringLiteral("prog4")));
+        conVentana(b, [&](CDROM& v) {
+            QVERIFY(v.grupo().guardado);
+            QVERIFY(acceso::alternar(v.findChild<QCheckBox*>(QStringLiteral("Check1"))));
+            QVERIFY(!v.grupo().autoejecucion && v.grupo().poner_icono && v.grupo().incluir_instalador);
+            QVERIFY(!v.grupo().guardado);
+            QVERIFY(acceso::alternar(v.findChild<QCheckBox*>(QStringLiteral("Check3"))));
+            QVERIFY(!v.grupo().incluir_instalador);
+            // The step of the build is read with what it is.
+            auto* paso = v.findChild<QLabel*>(QStringLiteral("Label3"));
+            paso->setText(QStringLiteral("Copiando trabajos"));
+            QCOMPARE(acceso::nombre(paso), QStringLiteral("Paso de la creación: Copiando trabajos"));
+            QCOMPARE(acceso::etiquetas_ocultas(&v).join(u'|'), QString());
         });
     }
 

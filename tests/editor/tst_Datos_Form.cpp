@@ -2,6 +2,7 @@
 // title rule on closing (Esc included), Command1, storing, the mode stored at once,
 // every edit signalled, and the "Guarda el valor como predefinido" buttons writing
 // the settings. QUIZ_CAPTURAS=<folder> saves the dialog as editor_datos.png.
+#include "Acceso_Pruebas.h"
 #include "Avisos_Grabados.h"
 #include "ClavesAjustes.h"
 #include "Datos_Form.h"
@@ -148,6 +149,10 @@ private Q_SLOTS:
         QTest::newRow("oro") << "oro";
         QTest::newRow("modo") << "modo";
         QTest::newRow("Command1") << "command1";
+        // Through the accessibility tree: a text set, a number set, the gold box toggled.
+        QTest::newRow("texto accesible") << "texto accesible";
+        QTest::newRow("número accesible") << "número accesible";
+        QTest::newRow("oro accesible") << "oro accesible";
     }
     void ediciones()
     {
@@ -159,7 +164,14 @@ private Q_SLOTS:
         if (edicion == u"oro") b.control<QCheckBox>("ORO")->click();
         if (edicion == u"modo") b.control<QRadioButton>("Modo_2")->click();
         if (edicion == u"command1") b.control<QToolButton>("Command1")->click();
+        const auto poner = [](QWidget* w, const QString& t) {
+            QAccessible::queryAccessibleInterface(w)->setText(QAccessible::Value, t);
+        };
+        if (edicion == u"texto accesible") poner(b.control<QLineEdit>("Text4"), QStringLiteral("Atlas"));
+        if (edicion == u"número accesible") poner(b.decimal("EntraOK")->caja(), QStringLiteral("7.5"));
+        if (edicion == u"oro accesible") QVERIFY(acceso::alternar(b.control<QCheckBox>("ORO")));
         QVERIFY(b.cambiado.size() >= 1);
+        if (edicion == u"número accesible") QCOMPARE(b.decimal("EntraOK")->logica().valorGuardado(), 7.5);
         // The mode is stored the moment it is chosen, before closing.
         if (edicion == u"modo") QCOMPARE(b.registro.Modo_Test, quint8(2));
         else QCOMPARE(b.registro.Modo_Test, quint8(1));

@@ -4,6 +4,7 @@
 // editor on a double click, Esc closing through the closing rule, the missing-picture
 // report, and both windows opened from where the author finds them.
 #include "Arrastre.h"
+#include "Acceso_Pruebas.h"
 #include "Banco_Editor.h"
 #include "Diseg_Confirmar.h"
 #include "Diseg_Intro.h"
@@ -201,6 +202,36 @@ private Q_SLOTS:
         const QString intro = b.contexto.carpetas.tmp_test() + QStringLiteral("intro.rtf");
         QCOMPARE(b.documento.Partes[parte_paquete::kIntroduccion], queda ? intro : QString());
         QCOMPARE(QFile::exists(intro), queda);
+    }
+
+    // The switch and the modes follow the Toggle action of assistive technology too
+    // (it emits no `clicked`), with the same question before the introduction goes.
+    void porAccionAccesible()
+    {
+        Banco_Editor b(programa());
+        b.abrir();
+        b.documento.Cabecera.Diseno_Opcion[kBotonContinuar] = 2;
+        Diseg_Intro v(b.contexto);
+        auto* init = Hijo<QCheckBox>(&v, QStringLiteral("INIT"));
+        QVERIFY(acceso::alternar(init));
+        QVERIFY(init->isChecked());
+        QCOMPARE(int(b.documento.Cabecera.Con_Introduccion), 1);
+        b.avisos.respuestas << R::No;
+        QVERIFY(acceso::alternar(init));
+        QCOMPARE(b.avisos.mostrados.size(), 1);
+        QCOMPARE(b.avisos.mostrados.last().texto, QStringLiteral("¿Desea quitar la introducción?"));
+        QVERIFY(init->isChecked());
+        QCOMPARE(int(b.documento.Cabecera.Con_Introduccion), 1);
+
+        auto* invisible = Hijo<QRadioButton>(&v, QStringLiteral("MiVisible_0"));
+        auto* activo = Hijo<QRadioButton>(&v, QStringLiteral("MiVisible_1"));
+        QVERIFY(acceso::alternar(invisible));
+        QCOMPARE(int(b.documento.Cabecera.Diseno_Opcion[kBotonContinuar]), 0);
+        QVERIFY(!v.tapa()->isHidden());
+        QVERIFY(acceso::alternar(activo));
+        QVERIFY(activo->isChecked() && !invisible->isChecked());
+        QCOMPARE(int(b.documento.Cabecera.Diseno_Opcion[kBotonContinuar]), 1);
+        QVERIFY(v.tapa()->isHidden());
     }
 
     // A double click on the text opens the rich-text editor; its text and background

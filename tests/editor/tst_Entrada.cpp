@@ -81,6 +81,45 @@ private Q_SLOTS:
         QVERIFY(!e->reloj().isActive());
     }
 
+    // A value written through the accessibility tree (as voice control or a screen
+    // reader writes it) is the author's too: committed and told at once when the focus
+    // is elsewhere, waited for like typing when the author is in the box.
+    void valor_escrito_por_la_accesibilidad()
+    {
+        QWidget ventana;
+        auto* caja = new QVBoxLayout(&ventana);
+        auto* e = new Entrada_DEC(&ventana);
+        auto* otro = new QLineEdit(&ventana);
+        caja->addWidget(e);
+        caja->addWidget(otro);
+        e->ponerMin(-100);
+        e->ponerMax(100);
+        e->ponerValue(1);
+        ventana.show();
+        ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        otro->setFocus();
+        QSignalSpy cambio(e, &Entrada_Numerica::Cambio);
+        QAccessibleEditableTextInterface* texto = QAccessible::queryAccessibleInterface(e->caja())->editableTextInterface();
+        QVERIFY(texto);
+        const QString coma = QLocale().decimalPoint();
+        texto->replaceText(0, e->caja()->text().size(), QStringLiteral("7") + coma + QStringLiteral("5"));
+        QCOMPARE(cambio.size(), 1);
+        QCOMPARE(e->logica().valorGuardado(), 7.5);
+        QVERIFY(!e->reloj().isActive());
+        // Beyond the range it is pulled back, as typed.
+        QAccessible::queryAccessibleInterface(e->caja())->setText(QAccessible::Value, QStringLiteral("250"));
+        QCOMPARE(cambio.size(), 2);
+        QCOMPARE(e->logica().valorGuardado(), 100.0);
+        QCOMPARE(e->caja()->text(), QStringLiteral("100") + coma + QStringLiteral("00"));
+
+        e->caja()->setFocus();
+        QAccessible::queryAccessibleInterface(e->caja())->setText(QAccessible::Value, QStringLiteral("3"));
+        QVERIFY(e->reloj().isActive());
+        QCOMPARE(cambio.size(), 2);
+        QCOMPARE(e->Value(), 3.0);
+    }
+
     void partes_ayuda_y_accesibilidad()
     {
         Entrada_DEC e;

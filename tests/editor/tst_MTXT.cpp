@@ -1,6 +1,7 @@
 // The rich-text editor window: what it opens with, what closing hands back (asked or
 // not, kept or discarded, with the length warning), the commands as the buttons run
 // them, and that characters, formats, highlights and pasted pictures survive the RTF.
+#include "Acceso_Pruebas.h"
 #include "Avisos_Grabados.h"
 #include "ClavesAjustes.h"
 #include "Dialogos_Grabados.h"
@@ -114,6 +115,9 @@ private Q_SLOTS:
         QCOMPARE(b.caja()->palette().color(QPalette::Base), QColor(255, 255, 192));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Arial"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QString::number(b.compartido.rtf.size()));
+        // Bare values, read with what they are.
+        QCOMPARE(acceso::nombre(w.findChild<QLabel*>(QStringLiteral("Label1"))), QStringLiteral("Nombre de la letra: Arial"));
+        QCOMPARE(acceso::etiquetas_ocultas(&w).join(u'|'), QString());
         // Every button by its name, its tooltip and its accessible name; the preset
         // pairs share a tooltip and their names say which preset.
         const QList<std::array<const char16_t*, 3>> esperados = {

@@ -1,6 +1,7 @@
 // The question window over scripted seams: loading a question file, the answer
 // buttons and toggles as an author presses them, single choice refused, mark styles,
 // saving, exporting and opening another file, and the closing question.
+#include "Acceso_Pruebas.h"
 #include "Banco_Editor.h"
 #include "Editor_Preguntas_Ventana.h"
 #include "Diseg.h"
@@ -24,13 +25,14 @@ class tst_Pregunta : public QObject
     QString programa() { return dir_.filePath(QStringLiteral("Quizmak%1/").arg(++banco_)); }
 
     // A question of five answers "Respuesta A".."Respuesta E", A right, single choice.
-    QString cinco(const QString& nombre)
+    QString cinco(const QString& nombre, const std::function<void(Registro_Pregunta&)>& ajustar = {})
     {
         Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
         r.Num_Respuestas = 5;
         r.Correcta[0] = 1;
         r.Titulo = QStringLiteral("Capitales");
         r.Color_Respuestas = 0x00F0FFF0;
+        if (ajustar) ajustar(r);
         Contenido_Pregunta c;
         c.rtf[0] = rtf::desdeTextoPlano(QStringLiteral("¿Cuál es la capital de Francia?"));
         for (int i = 1; i <= 5; ++i)
@@ -97,6 +99,66 @@ private Q_SLOTS:
         p.boton("Muliplex")->click(); // off again: refused again
         QCOMPARE(b.avisos.mostrados.size(), 2);
         QVERIFY(p.boton("Muliplex")->isChecked());
+    }
+
+    // The toggles run the question's rules however they are pressed: the mouse, Space,
+    // and the Toggle action of assistive technology, which emits no `clicked`. Each
+    // way runs them once.
+    void cadaViaAplicaLasReglas_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::newRow("ratón") << "ratón";
+        QTest::newRow("teclado") << "teclado";
+        QTest::newRow("acción accesible") << "acción accesible";
+    }
+    void cadaViaAplicaLasReglas()
+    {
+        QFETCH(QString, via);
+        Banco_Editor b(programa());
+        b.documento.Archivo_Actual = cinco(QStringLiteral("vias.prk"));
+        Pregunta p(b.contexto);
+        QVERIFY(p.Cargar());
+        const auto pulsar = [&](QToolButton* t) {
+            if (via == u"ratón") QTest::mouseClick(t, Qt::LeftButton);
+            else if (via == u"teclado") QTest::keyClick(t, Qt::Key_Space);
+            else QVERIFY(acceso::alternar(t));
+        };
+        pulsar(p.correcta(3));
+        QVERIFY(p.correcta(3)->isChecked());
+        QCOMPARE(p.edicion().registro.Correcta[2], quint8(1));
+        QCOMPARE(p.edicion().parte, 3);
+        QVERIFY(!p.edicion().guardada);
+        QCOMPARE(b.textos(), QStringList{QStringLiteral("Tiene una selección múltiple.")});
+        QVERIFY(p.boton("Muliplex")->isChecked());
+        QCOMPARE(p.edicion().registro.Multiple, quint8(1));
+        // Multiple choice off again is refused again, and says so once.
+        pulsar(p.boton("Muliplex"));
+        QCOMPARE(b.avisos.mostrados.size(), 2);
+        QVERIFY(p.boton("Muliplex")->isChecked());
+        // A right answer taken back leaves one: single choice is allowed again.
+        pulsar(p.correcta(1));
+        QCOMPARE(p.edicion().registro.Correcta[0], quint8(0));
+        pulsar(p.boton("Muliplex"));
+        QVERIFY(!p.boton("Muliplex")->isChecked());
+        QCOMPARE(p.edicion().registro.Multiple, quint8(0));
+        QCOMPARE(b.avisos.mostrados.size(), 2);
+    }
+
+    // Loading a multiple-choice question sets the toggles without running their rules.
+    void cargarNoEsPulsar()
+    {
+        Banco_Editor b(programa());
+        b.documento.Archivo_Actual = cinco(QStringLiteral("multiple.prk"), [](Registro_Pregunta& r) {
+            r.Multiple = 1;
+            r.Correcta[3] = 1;
+        });
+        Pregunta p(b.contexto);
+        QVERIFY(p.Cargar());
+        QVERIFY(p.boton("Muliplex")->isChecked());
+        QVERIFY(p.correcta(1)->isChecked() && p.correcta(4)->isChecked() && !p.correcta(2)->isChecked());
+        QCOMPARE(p.edicion().parte, 0);
+        QVERIFY(p.edicion().guardada);
+        QVERIFY(b.avisos.mostrados.isEmpty());
     }
 
     void estilosDeMarca_data()

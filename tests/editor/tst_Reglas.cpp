@@ -3,6 +3,7 @@
 // enable, the empty title refused on closing (button and Esc), the "<" copies, the
 // changes stored at once or on closing, and the documentation defaults written to
 // the settings. QUIZ_CAPTURAS=<folder> saves its three tabs as editor_reglas*.png.
+#include "Acceso_Pruebas.h"
 #include "Banco_Editor.h"
 #include "Dialogo_Prueba.h"
 #include "Entrada_DEC.h"
@@ -368,6 +369,61 @@ private Q_SLOTS:
         QCOMPARE(b.cabecera().Fin_Por_Tiempo, quint8(1));
         QCOMPARE(b.cabecera().Autor, QStringLiteral("Ana"));
         QCOMPARE(b.cabecera().Edad, quint8(19));
+    }
+
+    // The Toggle action of assistive technology (no `clicked`) changes what a click does.
+    void casillas_por_accion_accesible_data()
+    {
+        QTest::addColumn<QString>("casilla");
+        for (const char* n : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8", "Check11"})
+            QTest::newRow(n) << n;
+    }
+    void casillas_por_accion_accesible()
+    {
+        QFETCH(QString, casilla);
+        Banco b(programa());
+        b.cabecera().Titulo = QStringLiteral("Ríos");
+        b.abrir();
+        QCheckBox* c = b.casilla(qPrintable(casilla));
+        const bool antes = c->isChecked();
+        QVERIFY(b.editor.documento.Guardado);
+        QVERIFY(acceso::alternar(c));
+        QCOMPARE(c->isChecked(), !antes);
+        QVERIFY(!b.editor.documento.Guardado);
+        if (casilla == u"Check4") QCOMPARE(b.cabecera().Mostrar_Evaluacion, quint8(!antes));
+        if (casilla == u"Check5") QCOMPARE(b.cabecera().Paso_Por_Tiempo, quint8(!antes));
+    }
+
+    // A text set through the accessibility tree (no textEdited) is an edit, and is stored.
+    void texto_por_accesibilidad()
+    {
+        Banco b(programa());
+        b.cabecera().Titulo = QStringLiteral("Ríos");
+        b.abrir();
+        QAccessible::queryAccessibleInterface(b.titulo())->setText(QAccessible::Value, QStringLiteral("Mares"));
+        QVERIFY(!b.editor.documento.Guardado);
+        QVERIFY(b.dialogo->Cerrar());
+        QCOMPARE(b.cabecera().Titulo, QStringLiteral("Mares"));
+    }
+
+    // A label that shows a value gives it to assistive technology: a statistic by its
+    // own text, a bare value with what it is.
+    void etiquetas_leidas()
+    {
+        Banco b(programa());
+        preguntas(b.editor.documento, {{30, 10, 50, 1, -0.5, 0}, {45, 11, 40, 1, -0.5, 1}, {3600, 12, 0, 2, -0.5, 0}});
+        b.abrir();
+        QCOMPARE(acceso::etiquetas_ocultas(b.dialogo.get()).join(u'|'), QString());
+        const auto nombre = [&](const char* n) { return acceso::nombre(b.control<QLabel>(n)); };
+        QCOMPARE(nombre("Label2"), QStringLiteral("Puntuación máxima: 4,00"));
+        QCOMPARE(nombre("Label30"), QStringLiteral("Nº preguntas de ORO: 1"));
+        QCOMPARE(nombre("Label18"), QStringLiteral("Suma del tiempo de las preguntas: 1h1'15\""));
+        QCOMPARE(nombre("Label19"), QStringLiteral("Edad media de las preguntas: 11"));
+        QVERIFY(nombre("Label5").startsWith(QStringLiteral("Descripción del modo: 'Modo test' ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(b.control<QLabel>("Label2"))->role(), QAccessible::StaticText);
+        // A value that changes is read as it is now.
+        b.modo(4);
+        QVERIFY(nombre("Label5").startsWith(QStringLiteral("Descripción del modo: 'Curso' ")));
     }
 
     void documentacion_predefinida()

@@ -1,6 +1,7 @@
 // The image importer's window: the picture shown or imported once the window is up
 // (ticks injected), the measures label, a broken file closing it, the paste button
 // following the clipboard, Esc, and the names every control is found by.
+#include "Acceso_Pruebas.h"
 #include "Banco_Editor.h"
 #include "Visualizador.h"
 #include "Wmf_De_Prueba.h"
@@ -70,10 +71,13 @@ private Q_SLOTS:
         QVERIFY(banco->avisos.mostrados.isEmpty());
         QVERIFY(v.isVisible());
 
-        // Every control is named in Spanish and has its role.
+        // Every control is named in Spanish and has its role; the labels are read with
+        // the values they show.
         const QList<QWidget*> controles = v.findChildren<QWidget*>();
         for (QWidget* w : controles)
-            QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+            QVERIFY2(!acceso::nombre(w).isEmpty(), w->metaObject()->className());
+        QCOMPARE(acceso::etiquetas_ocultas(&v).join(u'|'), QString());
+        QCOMPARE(acceso::nombre(hijo<QLabel>(v, "Medidas")), hijo<QLabel>(v, "Medidas")->text());
         QCOMPARE(QAccessible::queryAccessibleInterface(hijo<QPushButton>(v, "Pegar"))->role(), QAccessible::Button);
         QCOMPARE(QAccessible::queryAccessibleInterface(hijo<QLabel>(v, "Image1"))->role(), QAccessible::Graphic);
         QCOMPARE(hijo<QPushButton>(v, "Pegar")->accessibleName(),

@@ -391,15 +391,16 @@ std::vector<Seccion> Maquetador::secciones()
     const quint32 semilla = o_.semilla.value_or(Semilla_De_Trabajo(t_.cabecera));
     const std::vector<Version_Impresion> versiones = Preparar_Versiones(t_, o_.versiones, semilla);
     for (const Version_Impresion& v : versiones) {
+        const QString pie = QStringLiteral("Versión ") + v.letra;
         Seccion e;
-        e.pie = QStringLiteral("Versión ") + v.letra;
+        e.pie = pie;
         e.bloques.push_back(cabecera(v.letra, true));
         for (size_t i = 0; i < v.preguntas.size(); ++i) e.bloques.push_back(pregunta(int(i) + 1, v.preguntas[i], v.respuestas[i]));
         s.push_back(std::move(e));
         if (o_.hoja_respuestas) {
             // The sheet goes with the exam it answers, on pages of its own.
             Seccion h;
-            h.pie = e.pie;
+            h.pie = pie;
             h.bloques.push_back(titulo(QStringLiteral("Hoja de respuestas · Versión ") + v.letra,
                                        QStringLiteral("Marque con una X la casilla de cada respuesta elegida.")));
             h.bloques.push_back(espaciosAlumno(false));

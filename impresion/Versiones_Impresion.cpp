@@ -50,9 +50,10 @@ std::vector<Version_Impresion> Preparar_Versiones(const Trabajo_Impresion& t, in
         if (azarPreguntas && n >= 4) barajar(v.preguntas, 1, size_t(n - 1), azar);
         for (int q : v.preguntas) {
             const Pregunta_Impresion& p = t.preguntas[size_t(q - 1)];
-            std::vector<int> orden(size_t(p.numRespuestas()));
+            // A question printed without answers has no order of them.
+            std::vector<int> orden(p.sinRespuestas(t.cabecera) ? 0 : size_t(p.numRespuestas()));
             std::iota(orden.begin(), orden.end(), 1);
-            if (azarRespuestas && !p.sinRespuestas(t.cabecera)) barajar(orden, 0, orden.size(), azar);
+            if (azarRespuestas) barajar(orden, 0, orden.size(), azar);
             v.respuestas.push_back(std::move(orden));
         }
         versiones.push_back(std::move(v));

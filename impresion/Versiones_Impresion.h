@@ -19,7 +19,8 @@ struct Version_Impresion
 {
     QChar letra;                                 // 'A', 'B', ...
     std::vector<int> preguntas;                  // question number (1-based) at each printed place
-    std::vector<std::vector<int>> respuestas;    // per printed place: answer number (1-based) at each place
+    std::vector<std::vector<int>> respuestas;    // per printed place: answer number (1-based) at each place;
+                                                 // none for a question printed without answers
 };
 
 // The seed a work gets when none is given: taken from its identity, so that the same

@@ -1,6 +1,7 @@
 // The editor's "Imprimir / PDF" dialog: Ctrl+P opens it without touching the toolbar,
 // every control is named, and it prints what the editor holds (unsaved questions
-// too) as a PDF file or through the printer dialog's seam.
+// too) as a PDF file or through the printer dialog's seam. QUIZ_CAPTURAS=<folder> saves
+// the dialog as editor_imprimir.png.
 #include "Banco_Editor.h"
 #include "Fabrica_Paquetes.h"
 #include "Imprimir.h"
@@ -146,6 +147,19 @@ private Q_SLOTS:
         QCOMPARE(b.titulos(), QStringList{"ERROR"});
         QVERIFY(b.textos().first().startsWith(QStringLiteral("No se puede leer el trabajo para imprimirlo.\nPregunta 2:")));
         QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("ilegible.pdf"))));
+    }
+
+    void captura()
+    {
+        const QString carpeta = qEnvironmentVariable("QUIZ_CAPTURAS");
+        if (carpeta.isEmpty()) QSKIP("QUIZ_CAPTURAS names no folder");
+        Banco_Editor b(programa());
+        b.abrir(paquete_);
+        Imprimir d(b.contexto);
+        d.findChild<QSpinBox*>(QStringLiteral("Versiones"))->setValue(2);
+        d.findChild<QCheckBox*>(QStringLiteral("Hoja_Respuestas"))->setChecked(true);
+        d.show();
+        QVERIFY(d.grab().save(carpeta + QStringLiteral("/editor_imprimir.png")));
     }
 };
 

@@ -8,10 +8,12 @@
 #include "Diseg_Intro.h"
 #include "Graficos.h"
 #include "Importar_Bancos.h"
+#include "Imprimir.h"
 #include "Iniciales_Ajustes.h"
 #include "Reglas.h"
 #include "Rutinas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
@@ -96,6 +98,13 @@ Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)
         if (fila >= 0 && fila != anterior && fila + 1 != d_.Actual) Seleccionar(fila + 1);
     });
     connect(MSF_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Editar_Pregunta(); });
+
+    // Paper versions of the work: a key of the window, so the toolbar stays as it is.
+    auto* imprimir = new QAction(QStringLiteral("Imprimir / PDF..."), this);
+    imprimir->setObjectName(QStringLiteral("Accion_Imprimir"));
+    imprimir->setShortcut(QKeySequence::Print);
+    connect(imprimir, &QAction::triggered, this, [this] { Abrir_Imprimir(c_, this); });
+    addAction(imprimir);
 
     // The window sees keys before its controls: the lock dialog's key works wherever
     // the focus is.

@@ -6,6 +6,7 @@
 #include "Archivos_Seguros.h"
 #include "ClavesAjustes.h"
 #include "Construir_CDROM.h"
+#include "Imprimir_Trabajo.h"
 #include "InfoJson.h"
 #include "Manifiesto.h"
 #include "Nombres_Seguros.h"
@@ -13,6 +14,7 @@
 #include "Registros_Json.h"
 #include "Rutas_Programa.h"
 #include "Verificar_Paquete.h"
+#include "Versiones_Impresion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +35,9 @@ const char* const kUso =
     "     quizarion export ARCHIVO.trk SALIDA.{gift,xml}\n"
     "     quizarion setting get|set|delete APLICACION SECCION [CLAVE [VALOR]]\n"
     "     quizarion cd CARPETA --id ID --title TITULO [--no-autorun] [--no-icon] [--no-installer]\n"
-    "                  [--instalar CARPETA] [--instalar-deb PAQUETE.deb] TRABAJO.trk...";
+    "                  [--instalar CARPETA] [--instalar-deb PAQUETE.deb] TRABAJO.trk...\n"
+    "     quizarion pdf TRABAJO.trk SALIDA.pdf [--versiones N] [--sin-clave] [--hoja-respuestas]\n"
+    "                  [--explicaciones] [--semilla N] [--papel a4|carta]";
 
 int uso(QTextStream& err)
 {
@@ -304,9 +308,63 @@ int cd(const QStringList& a, QTextStream& out, QTextStream& err)
     return kBien;
 }
 
+// The work on paper: its versions, keys and answer sheets as one PDF file.
+int pdf(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    Opciones_Impresion o;
+    std::optional<QPageSize> papel;
+    QStringList posicionales;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString& x = a[i];
+        const bool conValor = x == u"--versiones" || x == u"--semilla" || x == u"--papel";
+        if (conValor && i + 1 >= a.size()) return fallo(err, QStringLiteral("falta el valor de %1").arg(x));
+        if (x == u"--versiones") {
+            bool ok = false;
+            o.versiones = a[++i].toInt(&ok);
+            if (!ok || o.versiones < 1 || o.versiones > versiones_impresion::kMaximo)
+                return fallo(err, QStringLiteral("--versiones admite de 1 a %1").arg(versiones_impresion::kMaximo));
+        } else if (x == u"--semilla") {
+            bool ok = false;
+            o.semilla = a[++i].toUInt(&ok);
+            if (!ok) return fallo(err, QStringLiteral("--semilla necesita un número entero no negativo"));
+        } else if (x == u"--papel") {
+            const QString v = a[++i].toLower();
+            if (v == u"a4") papel = QPageSize(QPageSize::A4);
+            else if (v == u"carta" || v == u"letter") papel = QPageSize(QPageSize::Letter);
+            else return fallo(err, QStringLiteral("papel desconocido: '%1' (a4 o carta)").arg(a[i]));
+        } else if (x == u"--sin-clave") {
+            o.clave = false;
+        } else if (x == u"--hoja-respuestas") {
+            o.hoja_respuestas = true;
+        } else if (x == u"--explicaciones") {
+            o.explicaciones = true;
+        } else if (x.startsWith(u'-')) {
+            return fallo(err, QStringLiteral("opción desconocida: %1").arg(x));
+        } else {
+            posicionales << x;
+        }
+    }
+    if (posicionales.size() != 2) return uso(err);
+    if (!QFileInfo(posicionales[0]).isFile())
+        return fallo(err, QStringLiteral("no existe el archivo '%1'").arg(posicionales[0]), kIlegible);
+    Trabajo_Impresion t;
+    if (const Resultado r = Leer_Trabajo_Impresion(posicionales[0], t); !r) return fallo(err, r.descripcion, kIlegible);
+    if (t.preguntas.empty()) return fallo(err, QStringLiteral("el trabajo no tiene preguntas"), kIlegible);
+    Informe_Impresion informe;
+    if (const Resultado r = Imprimir_PDF(t, o, posicionales[1], papel.value_or(Papel_Local()), &informe); !r)
+        return fallo(err, QStringLiteral("no se pudo escribir '%1': %2").arg(posicionales[1], r.descripcion));
+    out << QStringLiteral("PDF creado: %1 (%2 %3, %4 páginas)")
+               .arg(posicionales[1])
+               .arg(informe.versiones)
+               .arg(informe.versiones == 1 ? QStringLiteral("versión") : QStringLiteral("versiones"))
+               .arg(informe.paginas)
+        << Qt::endl;
+    return kBien;
+}
+
 } // namespace
 
-bool Necesita_Gui(const QString& orden) { return orden == u"pack" || orden == u"import" || orden == u"export"; }
+bool Necesita_Gui(const QString& orden) { return orden == u"pack" || orden == u"import" || orden == u"export" || orden == u"pdf"; }
 
 int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err)
 {
@@ -321,6 +379,7 @@ int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextS
     if (orden == u"export") return exportar(resto, out, err);
     if (orden == u"setting") return setting(resto, out, err);
     if (orden == u"cd") return cd(resto, out, err);
+    if (orden == u"pdf") return pdf(resto, out, err);
     if (orden == u"--help" || orden == u"-h" || orden == u"help") {
         out << kUso << Qt::endl;
         return kBien;

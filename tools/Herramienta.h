@@ -9,6 +9,8 @@
 //   quizarion setting get|set|delete APPLICATION SECTION [KEY [VALUE]]
 //   quizarion cd OUTDIR --id ID --title TITLE [--no-autorun] [--no-icon] [--no-installer]
 //                [--instalar DIR] WORK.trk...
+//   quizarion pdf WORK.trk OUT.pdf [--versiones N] [--sin-clave] [--hoja-respuestas]
+//                [--explicaciones] [--semilla N] [--papel a4|carta]
 // Errors are one line on standard error and a non-zero exit status.
 
 #include <QStringList>
@@ -22,7 +24,7 @@ inline constexpr int kIlegible = 2;  // the file cannot be read (verify: the pla
 
 int Ejecutar_Herramienta(const QStringList& argumentos, QTextStream& out, QTextStream& err);
 
-// Whether a command needs a GUI application object: `pack`, `import` and `export`
-// lay rich text out with fonts. Every other command runs on a core one, which starts
+// Whether a command needs a GUI application object: `pack`, `import`, `export` and
+// `pdf` lay rich text out with fonts. Every other command runs on a core one, which starts
 // several times faster and needs no display or platform plugin.
 bool Necesita_Gui(const QString& orden);

@@ -175,6 +175,11 @@ private Q_SLOTS:
                         .arg(pid, orden, QStringLiteral(QUIZ_PLAYER))
                         .toUtf8()));
         QVERIFY(QFile::setPermissions(player, QFile::permissions(player) | QFile::ExeOwner));
+        // The launcher looks for the player's media modules beside it: the wrapper's
+        // folder holds them as the build player's does (links to the build's).
+        const QDir real = QFileInfo(QStringLiteral(QUIZ_PLAYER)).absoluteDir();
+        for (const QString& m : real.entryList({QStringLiteral("libquizmedia_*.so"), QStringLiteral("ruffle")}))
+            QVERIFY(QFile::link(QFileInfo(real.filePath(m)).canonicalFilePath(), ruta(QStringLiteral("player/")) + m));
         QVERIFY(ajustes::RutaAPP_Player.guardar(player));
 
         QProcess iniciar;

@@ -1,7 +1,8 @@
 // A media box given a size of its own in the question screen's designer, reached from
 // the question window as the author reaches it (a picture through the real importer
 // window, an animation and the logo): it lies wholly on the 800 x 600 surface, its
-// resize corner within reach, its proportions kept.
+// resize corner within reach, its proportions kept. With QUIZ_CAPTURAS naming a
+// folder, the designer with the first picture is saved there as editor_caja_multimedia.png.
 #include "Banco_Editor.h"
 #include "Diseg.h"
 #include "Fabrica_Paquetes.h"
@@ -86,6 +87,8 @@ private Q_SLOTS:
                 diseno->Insertar_Multimedia();
             }
             mostrada = diseno->findChild<QWidget*>(QStringLiteral("Soporte_MM"))->geometry();
+            if (const QString capturas = qEnvironmentVariable("QUIZ_CAPTURAS"); !capturas.isEmpty() && banco_ == 1)
+                QVERIFY(diseno->grab().save(capturas + QStringLiteral("/editor_caja_multimedia.png")));
             QTest::keyClick(diseno, Qt::Key_Escape);
         };
         p.Abrir_Diseno(0);

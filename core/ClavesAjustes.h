@@ -97,6 +97,13 @@ inline constexpr ClaveAjuste RTB_Italic2{kAplicacion, kSeccionEditor, "RTB_Itali
 inline constexpr ClaveAjuste RTB_Underline2{kAplicacion, kSeccionEditor, "RTB_Underline2", "1"};
 inline constexpr ClaveAjuste RTB_Color2{kAplicacion, kSeccionEditor, "RTB_Color2", "8388608"};
 
+// Where the editor's open and save dialogs start: the folder last used for works
+// (.trk, .grk), for question files (.prk) and for pictures and media. Empty until a
+// dialog has been used; the documents folder then.
+inline constexpr ClaveAjuste Carpeta_Trabajos{kAplicacion, kSeccionEditor, "Carpeta_Trabajos", ""};
+inline constexpr ClaveAjuste Carpeta_Preguntas{kAplicacion, kSeccionEditor, "Carpeta_Preguntas", ""};
+inline constexpr ClaveAjuste Carpeta_Multimedia{kAplicacion, kSeccionEditor, "Carpeta_Multimedia", ""};
+
 // The installation's owner name, read by the work identity.
 inline constexpr ClaveAjuste Nom{"QUIZARION", "QUIZMAKV3", "Nom", ""};
 

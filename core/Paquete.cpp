@@ -203,6 +203,13 @@ Resultado Abrir_Paquete(const QString& ruta, const QString& carpeta_tmp, Paquete
     }
     p = {};
     if (auto r = Leer_Cabecera(ruta, p.cabecera); !r) return r;
+    // A header read with zeros past the end would open as an empty work, and saving it
+    // would replace the author's file with one: a cut file is refused instead.
+    if (const qint64 tamano = QFileInfo(ruta).size(); tamano < Cabecera_Test::kTamano)
+        return Resultado::error(errores::kFinDeArchivo,
+                                QStringLiteral("El archivo (%1 bytes) es más corto que la cabecera de un trabajo (%2 bytes).")
+                                    .arg(tamano)
+                                    .arg(Cabecera_Test::kTamano));
     if (auto r = Extraer_Partes(ruta, p.cabecera, carpeta_tmp, Nombre_Aleatorio(), Nombres_Partes_Editor(),
                                 p.archivos, progreso);
         !r)

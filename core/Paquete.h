@@ -88,8 +88,8 @@ struct Paquete_Abierto
 
 // Reads the header and extracts every part into `carpeta_tmp` under one fresh random
 // stem, building the summary of each question. `vaciar` empties the folder first
-// (the editor does so unless another copy of it is running). Version and Control are
-// not checked here.
+// (the editor does so unless another copy of it is running). A file shorter than the
+// header is refused (input past end of file). Version and Control are not checked here.
 [[nodiscard]] Resultado Abrir_Paquete(const QString& ruta, const QString& carpeta_tmp, Paquete_Abierto& p,
                                       bool vaciar = true, const std::function<void(int)>& progreso = {});
 

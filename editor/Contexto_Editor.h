@@ -29,4 +29,7 @@ struct Contexto_Editor
     bool primeraInstancia = true;
     // Ends the program at once (the export and the maintenance commands do).
     std::function<void(int)> terminar;
+    // The folder of the editor's program file, where the player installed with it is
+    // looked for; empty: the running program's own.
+    QString carpetaEjecutable;
 };

@@ -1,6 +1,7 @@
 #include "Diseg.h"
 
 #include "Caja_Rtf.h"
+#include "Carpeta_Dialogos.h"
 #include "ClavesAjustes.h"
 #include "Comandos.h"
 #include "Contador_Pantalla.h"
@@ -670,9 +671,14 @@ void Disenador_Pantalla::Boton_Estado(int b, quint8 opcion)
 
 void Disenador_Pantalla::Insertar_Multimedia()
 {
-    const QStringList elegidos = c_.dialogos.abrir(kTituloImportar, kFiltroMultimedia, QString(), false);
+    using carpeta_dialogos::Tipo;
+    const QStringList elegidos =
+        c_.dialogos.abrir(kTituloImportar, kFiltroMultimedia, carpeta_dialogos::Inicio(Tipo::Multimedia), false);
     std::optional<QString> elegido;
-    if (!elegidos.isEmpty()) elegido = elegidos.first();
+    if (!elegidos.isEmpty()) {
+        elegido = elegidos.first();
+        carpeta_dialogos::Recordar(Tipo::Multimedia, *elegido);
+    }
     e_.parte = l_.elementos().parteEditor;
     wmp_->detener();
     flash_->detener();

@@ -1,5 +1,6 @@
 #include "Graficos.h"
 
+#include "Carpeta_Dialogos.h"
 #include "ClavesAjustes.h"
 #include "Copia_Propiedades.h"
 #include "Diseg_Confirmar.h"
@@ -220,9 +221,11 @@ void Graficos::Abrir_Imagen()
                           Avisos::Respuesta::No)
         != Avisos::Respuesta::Si)
         return;
+    using carpeta_dialogos::Tipo;
     const QStringList elegido = c_.dialogos.abrir(QStringLiteral("Importa imagen."), Filtro(aceptado_),
-                                                  c_.carpetas.graficos(), false);
+                                                  carpeta_dialogos::Inicio(Tipo::Multimedia), false);
     if (elegido.isEmpty()) return;
+    carpeta_dialogos::Recordar(Tipo::Multimedia, elegido.first());
     const auto error = [this](int numero, const QString& descripcion) {
         c_.avisos.mensaje(QStringLiteral("Error al abrir la imagen.\n\n%1\n\nSE RECOMIENDA restaura a la imagen "
                                          "prediseñada antes de añadir una nueva.")

@@ -1,5 +1,6 @@
 #include "Pregunta.h"
 
+#include "Carpeta_Dialogos.h"
 #include "ClavesAjustes.h"
 #include "Cursor_Ocupado.h"
 #include "Datos_Form.h"
@@ -514,18 +515,22 @@ void Pregunta::Guardar()
 void Pregunta::Exportar()
 {
     e_.tomarTitulo();
+    using carpeta_dialogos::Tipo;
     const QString ruta = c_.dialogos.guardar(QStringLiteral("Guarda pregunta independiente."), kFiltro,
-                                             c_.carpetas.preguntas());
+                                             carpeta_dialogos::Inicio(Tipo::Preguntas));
     if (ruta.isEmpty()) return;
+    carpeta_dialogos::Recordar(Tipo::Preguntas, ruta);
     guardarEn(ruta, true);
     ponerTitulo(false);
 }
 
 void Pregunta::Abrir_Otra()
 {
-    const QString carpeta = c_.documento.Archivo_Actual.isEmpty() ? c_.carpetas.Programa : c_.carpetas.preguntas();
-    const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Abre pregunta."), kFiltro, carpeta, false);
+    using carpeta_dialogos::Tipo;
+    const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Abre pregunta."), kFiltro,
+                                                   carpeta_dialogos::Inicio(Tipo::Preguntas), false);
     if (elegidos.isEmpty()) return;
+    carpeta_dialogos::Recordar(Tipo::Preguntas, elegidos.first());
     Resultado r;
     {
         Cursor_Ocupado ocupado;

@@ -4,6 +4,7 @@
 #include "CDROM.h"
 #include "Arranque_Editor.h"
 #include "Bloqueo_Trabajo.h"
+#include "Carpeta_Dialogos.h"
 #include "Cursor_Ocupado.h"
 #include "Diseg_Intro.h"
 #include "Graficos.h"
@@ -31,6 +32,7 @@ const QString kAtencion = QStringLiteral("Atención.");
 const QString kError = QStringLiteral("ERROR");
 const QString kFiltroTest = QStringLiteral("Test|*.trk");
 constexpr int kTwipsPorPixel = 15;
+using carpeta_dialogos::Tipo;
 } // namespace
 
 Quiz_Mak::Quiz_Mak(Contexto_Editor& contexto, QWidget* padre)
@@ -277,8 +279,9 @@ void Quiz_Mak::Abrir_Test()
                != Avisos::Respuesta::Si)
         return;
     const QStringList r = c_.dialogos.abrir(QStringLiteral("Abre Test."), kFiltroTest,
-                                            d_.Ruta.isEmpty() ? c_.carpetas.test() : d_.Ruta, false);
+                                            d_.Ruta.isEmpty() ? carpeta_dialogos::Inicio(Tipo::Trabajos) : d_.Ruta, false);
     if (r.isEmpty()) return;
+    carpeta_dialogos::Recordar(Tipo::Trabajos, r.first());
     Abrir_Paquete_Ruta(r.first(), false);
 }
 
@@ -302,6 +305,7 @@ void Quiz_Mak::Guardar_Test()
         c_.avisos.mensaje(QStringLiteral("Sin nombre a guardar."), kError, Avisos::Icono::Critico);
         return;
     }
+    if (!guardarSinPreguntas()) return;
     if (guardarEn(d_.Ruta)) {
         boton("Boton_Guardar")->setEnabled(true);
         MYACTYALIZA();
@@ -317,6 +321,7 @@ void Quiz_Mak::Guardar_Como()
         Configurar_Test(); // the rules dialog, where the title is set
         return;
     }
+    if (!guardarSinPreguntas()) return;
     if (!d_.Ruta.isEmpty()) {
         const auto r = c_.avisos.mensaje(
             QStringLiteral("¿Desea mantener la misma identidad para el trabajo?\n\n"
@@ -327,14 +332,25 @@ void Quiz_Mak::Guardar_Como()
         if (r == Avisos::Respuesta::No) d_.Cabecera.Identidad = Nueva_Identidad();
     }
     const QString ruta = c_.dialogos.guardar(QStringLiteral("Guardar TEST."), kFiltroTest,
-                                             d_.Ruta.isEmpty() ? c_.carpetas.test() : d_.Ruta);
+                                             d_.Ruta.isEmpty() ? carpeta_dialogos::Inicio(Tipo::Trabajos) : d_.Ruta);
     if (ruta.isEmpty()) return;
+    carpeta_dialogos::Recordar(Tipo::Trabajos, ruta);
     d_.Ruta = ruta;
     const bool bien = guardarEn(ruta);
     boton("Boton_Guardar")->setEnabled(bien);
     boton("Command2")->setEnabled(bien);
     if (bien) MYACTYALIZA();
     ponerTitulo(Titulo_Documento(d_.Ruta));
+}
+
+bool Quiz_Mak::guardarSinPreguntas()
+{
+    // The player refuses a work without questions; saving one is the author's choice.
+    return d_.cuenta() > 0
+        || c_.avisos.mensaje(QStringLiteral("Este trabajo no tiene ninguna pregunta y el reproductor no podrá abrirlo.\n"
+                                            "¿Desea guardarlo de todos modos?"),
+                             kAtencion, Avisos::Icono::Pregunta, Avisos::Botones::SiNo, Avisos::Respuesta::No)
+               == Avisos::Respuesta::Si;
 }
 
 void Quiz_Mak::anadirArchivos(const QStringList& archivos)
@@ -355,11 +371,12 @@ void Quiz_Mak::Anadir_Preguntas()
         QStringLiteral("Abre Pregunta/s."),
         QStringLiteral("Pregunta o banco de preguntas|*.prk;*.gift;*.txt;*.xml|Pregunta|*.prk|"
                        "Banco de preguntas (GIFT, Aiken, Moodle XML)|*.gift;*.txt;*.xml"),
-        c_.carpetas.preguntas(), true);
+        carpeta_dialogos::Inicio(Tipo::Preguntas), true);
     if (archivos.isEmpty()) {
         MYACTYALIZA();
         return;
     }
+    carpeta_dialogos::Recordar(Tipo::Preguntas, archivos.first());
     {
         Cursor_Ocupado ocupado;
         // Question banks become question files in the question folder first.
@@ -461,7 +478,12 @@ void Quiz_Mak::Exportar()
     if (c_.terminar) c_.terminar(0);
 }
 
-void Quiz_Mak::Visualizar() { arranque_editor::Visualizar(d_, c_.avisos, c_.arrancar); }
+void Quiz_Mak::Visualizar()
+{
+    arranque_editor::Visualizar(d_, c_.avisos, c_.arrancar,
+                                c_.carpetaEjecutable.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                               : c_.carpetaEjecutable);
+}
 
 void Quiz_Mak::Acerca_De()
 {

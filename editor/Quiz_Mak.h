@@ -64,6 +64,8 @@ private:
     void ponerTitulo(const QString& t);
     std::function<void(int)> progreso();
     bool guardarEn(const QString& ruta);
+    // A work with no questions is saved only when the author says so; true to go on.
+    bool guardarSinPreguntas();
     void anadirArchivos(const QStringList& archivos);
     void noDisponible();
     // The unsaved-changes question before the program ends; true to go on.

@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QFontDialog>
 
 QString Dialogos_Comunes_Qt::Filtro_Qt(const QString& filtro)
@@ -21,10 +23,18 @@ QStringList Dialogos_Comunes_Qt::abrir(const QString& titulo, const QString& fil
     return f.isEmpty() ? QStringList() : QStringList{f};
 }
 
-QString Dialogos_Comunes_Qt::guardar(const QString& titulo, const QString& filtro, const QString& carpeta)
+QString Dialogos_Comunes_Qt::elegirGuardar(const QString& titulo, const QString& filtro, const QString& carpeta)
 {
     return QFileDialog::getSaveFileName(ventana_, titulo, carpeta, Filtro_Qt(filtro), nullptr,
                                         QFileDialog::DontResolveSymlinks);
+}
+
+bool Dialogos_Comunes_Qt::confirmarReemplazo(const QString& titulo, const QString& ruta)
+{
+    return QMessageBox::question(ventana_, titulo,
+                                 QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QFileInfo(ruta).fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 QString Dialogos_Comunes_Qt::carpeta(const QString& titulo, const QString& carpeta)

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace arranque_editor {
 
@@ -53,7 +55,28 @@ bool Ejecutar_Comando(const QString& respuesta, Avisos& avisos)
     return e.terminar;
 }
 
-bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arrancar)
+namespace {
+const QString kPlayer = QStringLiteral("Quizpilot");
+
+bool Es_Programa(const QString& ruta)
+{
+    const QFileInfo f(ruta);
+    return !ruta.isEmpty() && f.isFile() && f.isExecutable();
+}
+} // namespace
+
+QString Buscar_Player(const QString& carpetaPrograma)
+{
+    const QString registrado = ajustes::RutaAPP_Player.leer();
+    if (Es_Programa(registrado)) return registrado;
+    if (!carpetaPrograma.isEmpty()) {
+        const QString junto = QDir(carpetaPrograma).absoluteFilePath(kPlayer);
+        if (Es_Programa(junto)) return junto;
+    }
+    return QStandardPaths::findExecutable(kPlayer);
+}
+
+bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arrancar, const QString& carpetaPrograma)
 {
     if (!d.Guardado
         && avisos.mensaje(QStringLiteral("No se guardaron sus modificaciones, ¿Desea continuar?"),
@@ -61,10 +84,10 @@ bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arran
                           Avisos::Respuesta::No)
                != Avisos::Respuesta::Si)
         return false;
-    const QString player = ajustes::RutaAPP_Player.leer();
+    const QString player = Buscar_Player(carpetaPrograma);
     if (player.isEmpty()) {
         avisos.mensaje(QStringLiteral("No se inicializó el reproductor ''Quizpilot''\n\n"
-                                      "Ejecute desde la barra ''INICIO'' / ''TODOS LOS PROGRAMAS'', el reproductor por primera vez,\n"
+                                      "Instale el reproductor, o ábralo una vez desde el menú de aplicaciones del escritorio,\n"
                                       "para que se configure automáticamente el entorno de trabajo del reproductor.\n"),
                        QStringLiteral("Aplicación no inicializada"), Avisos::Icono::Informacion);
         return false;
@@ -76,7 +99,7 @@ bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arran
     QString error;
     if (arrancar(player, {d.Ruta}, &error)) return true;
     avisos.mensaje(QStringLiteral("No se inicializó reproductor ''Quizpilot''\n\n"
-                                  "Ejecute desde la barra ''INICIO'' / ''TODOS LOS PROGRAMAS'' ,el reproductor por primera vez,\n"
+                                  "Ábralo una vez desde el menú de aplicaciones del escritorio,\n"
                                   "para que se configure automáticamente el entorno de trabajo del reproductor.\n\n%1")
                        .arg(error),
                    QStringLiteral("Aplicación no inicializada, ERROR Nº: %1").arg(errores::kNoEncontrado),

@@ -40,9 +40,15 @@ Instancia_Editor Tomar_Instancia(const Carpetas_Editor& c);
 // beeps and shows what the word did; true when the program must end.
 bool Ejecutar_Comando(const QString& respuesta, Avisos& avisos);
 
-// The preview: asks about unsaved changes, finds the player through its RutaAPP and
+// The player to preview with: the program RutaAPP (section Quizpilot) names when it
+// is one; else the player installed with the editor, in `carpetaPrograma` (the
+// editor's own folder) and then on PATH, so a preview works before the player has
+// ever run. Empty when there is none.
+QString Buscar_Player(const QString& carpetaPrograma);
+
+// The preview: asks about unsaved changes, finds the player (Buscar_Player) and
 // starts it on the saved package, with every message when it cannot. True when the
 // player was started.
-bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arrancar);
+bool Visualizar(const Documento_Test& d, Avisos& avisos, const Arrancador& arrancar, const QString& carpetaPrograma);
 
 } // namespace arranque_editor

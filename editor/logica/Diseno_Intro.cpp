@@ -170,6 +170,7 @@ qint32 Diseno_Intro::color() const { return d_.Cabecera.Intro_Color; }
 Resultado Diseno_Intro::Texto_Editado(const QByteArray& rtf, qint32 color)
 {
     if (!rtf.isEmpty()) (void)rtf::leer(rtf, texto_);
+    textoEditado_ = true;
     d_.Cabecera.Intro_Color = color;
     cambiado();
     return guardarTexto();
@@ -191,8 +192,16 @@ Resultado Diseno_Intro::Cerrar()
     Poner_Elemento(c, kTextoIntroduccion, caja());
     c.Intro_Segundos = qint16(segundos_);
     Resultado r = Resultado::bien();
-    if (introduccion()) r = guardarTexto();
-    else d_.Partes[size_t(parte_paquete::kIntroduccion)].clear();
+    QString& parte = d_.Partes[size_t(parte_paquete::kIntroduccion)];
+    if (!introduccion()) {
+        parte.clear();
+    } else if (!textoEditado_ && !parteInicial_.isEmpty() && QFileInfo(parteInicial_).isFile()) {
+        // A text nobody edited stays the file it came in, byte for byte: written again
+        // it would differ, and an untouched work would ask to be saved.
+        parte = parteInicial_;
+    } else {
+        r = guardarTexto();
+    }
     // The mode, the countdown and the switch change the work too; losing them on exit
     // without the save question would lose the author's work.
     if (c.A_Bytes() != cabeceraInicial_ || d_.Partes[size_t(parte_paquete::kIntroduccion)] != parteInicial_)

@@ -116,8 +116,10 @@ public:
     [[nodiscard]] Resultado Texto_Editado(const QByteArray& rtf, qint32 color);
 
     // Closing: element 0 takes the text box, Intro_Segundos the countdown; with the
-    // introduction on, the text is saved and slot 139 points at it, otherwise slot
-    // 139 is emptied. Marks the work changed when the header or the slot changed.
+    // introduction on, slot 139 keeps the file it had when the text was not edited
+    // (so the text stays byte for byte), else the text is saved and slot 139 points at
+    // it; with it off, slot 139 is emptied. Marks the work changed when the header or
+    // the slot changed.
     [[nodiscard]] Resultado Cerrar();
 
 private:
@@ -130,6 +132,7 @@ private:
     QString parteInicial_;
     int izq_ = 0, der_ = 0, sup_ = 0, inf_ = 0;
     int segundos_ = 0;
+    bool textoEditado_ = false;
     QTextDocument texto_;
 };
 

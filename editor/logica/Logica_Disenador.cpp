@@ -5,6 +5,9 @@
 #include "Diseno_Pregunta.h"
 #include "Multimedia.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace disenador;
 using namespace clase_multimedia;
 
@@ -101,6 +104,18 @@ QRect Redimensionar_Medio(QRect r, int derecha, double proporcion)
     if (w > kAnchoMaximoMedio) w = kAnchoMaximoMedio;
     const int h = proporcion > 0 ? int(w / proporcion) : r.height();
     return QRect(r.x(), r.y(), w, h);
+}
+
+QRect Encajar_Medio(QRect r)
+{
+    if (r.width() <= 0 || r.height() <= 0) return r;
+    // Scaled down (never up) to fit, proportions kept, then moved in from the far edges.
+    const double f = std::min({1.0, double(kAncho) / r.width(), double(kAlto) / r.height()});
+    if (f < 1.0)
+        r.setSize(QSize(std::clamp(int(std::lround(r.width() * f)), 1, kAncho),
+                        std::clamp(int(std::lround(r.height() * f)), 1, kAlto)));
+    r.moveTo(std::clamp(r.x(), 0, kAncho - r.width()), std::clamp(r.y(), 0, kAlto - r.height()));
+    return r;
 }
 
 QString Titulo_Posicion(QRect r)
@@ -242,11 +257,13 @@ void Logica_Disenador::insertar(const std::optional<QString>& elegido, const std
     case kFlash:
         m.setSize(kTamanoFlash);
         proporcion_ = double(m.width()) / m.height();
-        poner(el_.multimedia, m);
+        poner(el_.multimedia, Encajar_Medio(m));
         ponerTipo(Tipo_Multimedia(nombre_).toLower());
         break;
     case kImagen:
+        // The importer gave the box the picture's size where the box stood.
         if (m.height() > 0) proporcion_ = double(m.width()) / m.height();
+        poner(el_.multimedia, Encajar_Medio(m));
         ponerTipo(Tipo_Multimedia(nombre_).toLower());
         break;
     default: // nothing, or a picture the importer did not convert
@@ -269,7 +286,7 @@ void Logica_Disenador::tamanoPropio(QSize s)
     QRect m = rect(el_.multimedia);
     if (!s.isEmpty()) m.setSize(s);
     if (m.height() > 0) proporcion_ = double(m.width()) / m.height();
-    poner(el_.multimedia, m);
+    poner(el_.multimedia, Encajar_Medio(m));
 }
 
 void Logica_Disenador::quitar(const std::function<bool()>& confirmar)

@@ -55,6 +55,11 @@ QRect Mover_Verde_Y(QRect r, int y);
 // (width / height); the height is truncated to whole pixels.
 QRect Redimensionar_Medio(QRect r, int derecha, double proporcion);
 
+// A media box given a size of its own (a picture, a movie, an animation, the logo)
+// where it stood: scaled down to fit the 800 x 600 surface with its proportions kept,
+// then moved so it lies wholly on it and its resize corner stays within reach.
+QRect Encajar_Medio(QRect r);
+
 // The caption while an element is moved or resized.
 QString Titulo_Posicion(QRect r);
 // The caption of a play mode ("Loop", "Simple", "Simple Key").

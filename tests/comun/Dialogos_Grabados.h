@@ -21,16 +21,22 @@ public:
     QStringList carpetas;         // answers of folder dialogs
     QList<QColor> colores;        // answers of the colour dialog
     QList<QFont> fuentes;         // answers of the font dialog
+    QList<bool> reemplazos;       // answers when a completed name exists (empty = replace)
 
     QStringList abrir(const QString& titulo, const QString& filtro, const QString& carpeta, bool varios) override
     {
         llamadas.append({QStringLiteral("abrir"), titulo, filtro, carpeta, varios});
         return aperturas.isEmpty() ? QStringList() : aperturas.takeFirst();
     }
-    QString guardar(const QString& titulo, const QString& filtro, const QString& carpeta) override
+    QString elegirGuardar(const QString& titulo, const QString& filtro, const QString& carpeta) override
     {
         llamadas.append({QStringLiteral("guardar"), titulo, filtro, carpeta, false});
         return guardados.isEmpty() ? QString() : guardados.takeFirst();
+    }
+    bool confirmarReemplazo(const QString& titulo, const QString& ruta) override
+    {
+        llamadas.append({QStringLiteral("reemplazar"), titulo, {}, ruta, false});
+        return reemplazos.isEmpty() || reemplazos.takeFirst();
     }
     QString carpeta(const QString& titulo, const QString& inicio) override
     {

@@ -27,6 +27,17 @@ inline QByteArray leer(const QString& ruta)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A small script at `ruta` (its folder made), executable by its owner unless
+// `ejecutable` is false: a program as another program finds it installed.
+inline bool programa(const QString& ruta, bool ejecutable = true)
+{
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write("#!/bin/sh\n") <= 0) return false;
+    f.close();
+    return !ejecutable || f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
 // A package of `preguntas` questions (answers "R<q>.<i>", answer 1 right) with the
 // default theme; `cabecera` and `pregunta` may change the header and each question.
 // The question files stay beside the package in `ruta`.partes/<q>.prk. `reloj` stamps

@@ -40,6 +40,8 @@ private slots:
     void teclas_de_modo();
     void insertar_data();
     void insertar();
+    void encajar_medio_data();
+    void encajar_medio();
     void insertar_cancelado_sigue_con_el_nombre();
     void logotipo_y_quitar();
     void quitar_sin_multimedia_no_pregunta();
@@ -241,10 +243,41 @@ void tst_Logica_Disenador::insertar()
     l.insertar(elegido, importar, [] { return QSize(176, 144); });
     QCOMPARE(medio, nombre);
     QCOMPARE(r.Parte_Tipo[e.parte], tipo);
-    QCOMPARE(l.rect(e.multimedia), QRect(QPoint(640, 40), caja));
+    // Wholly on the surface: a box too wide for where it stood comes in from the right.
+    QCOMPARE(l.rect(e.multimedia), QRect(QPoint(std::min(640, 800 - caja.width()), 40), caja));
     QCOMPARE(int(r.Diseno_Opcion[e.multimedia]), modo);
     QCOMPARE(importado, importa);
     QCOMPARE(l.proporcion(), double(caja.width()) / caja.height());
+}
+
+void tst_Logica_Disenador::encajar_medio_data()
+{
+    QTest::addColumn<QRect>("propio");
+    QTest::addColumn<QRect>("encajado");
+    QTest::newRow("cabe donde está") << QRect(640, 40, 100, 50) << QRect(640, 40, 100, 50);
+    QTest::newRow("sale por la derecha") << QRect(640, 40, 400, 300) << QRect(400, 40, 400, 300);
+    QTest::newRow("sale por abajo") << QRect(10, 500, 200, 150) << QRect(10, 450, 200, 150);
+    QTest::newRow("mayor que la pantalla, 4:3") << QRect(640, 40, 1024, 768) << QRect(0, 0, 800, 600);
+    QTest::newRow("mayor y apaisado") << QRect(640, 40, 1600, 600) << QRect(0, 40, 800, 300);
+    QTest::newRow("mayor y alto") << QRect(640, 40, 300, 900) << QRect(600, 0, 200, 600);
+    QTest::newRow("ocupa la pantalla") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+}
+
+void tst_Logica_Disenador::encajar_medio()
+{
+    QFETCH(QRect, propio);
+    QFETCH(QRect, encajado);
+    QCOMPARE(Encajar_Medio(propio), encajado);
+    // A movie of its own size, given by the player once loaded, lands the same way.
+    Registro_Pregunta r = nueva();
+    r.Diseno_X[kMultimedia] = qint16(propio.x());
+    r.Diseno_Y[kMultimedia] = qint16(propio.y());
+    QString medio = QStringLiteral("/m/clip.avi");
+    Logica_Disenador l(r, medio, Pantalla::Pregunta, kTema);
+    l.abrir();
+    l.tamanoPropio(propio.size());
+    QCOMPARE(l.rect(kMultimedia), encajado);
+    QCOMPARE(l.proporcion(), double(propio.width()) / propio.height());
 }
 
 void tst_Logica_Disenador::insertar_cancelado_sigue_con_el_nombre()

@@ -7,6 +7,7 @@
 #include "Bloqueo_Trabajo.h"
 #include "ClavesAjustes.h"
 #include "Copia_Propiedades.h"
+#include "Fabrica_Paquetes.h"
 #include "Graficos_Editor.h"
 #include "Tema_Predeterminado.h"
 
@@ -234,7 +235,13 @@ private Q_SLOTS:
         QFETCH(bool, arranca);
         QFETCH(bool, lanzado);
         QFETCH(QStringList, titulos);
-        if (!player.isEmpty()) QVERIFY(ajustes::RutaAPP_Player.guardar(player));
+        // RutaAPP names a program that is there (the search beyond it is the main window's test).
+        if (!player.isEmpty()) {
+            player = dir_.filePath(player.mid(1));
+            QVERIFY(fabrica::programa(player));
+            QVERIFY(ajustes::RutaAPP_Player.guardar(player));
+        }
+        qputenv("PATH", QFile::encodeName(dir_.filePath(QStringLiteral("vacia"))));
         Documento_Test d;
         d.Guardado = guardado;
         d.Ruta = QStringLiteral("/t/mi test.trk");
@@ -246,9 +253,9 @@ private Q_SLOTS:
             if (!arranca) *error = QStringLiteral("No existe");
             return arranca;
         };
-        QCOMPARE(arranque_editor::Visualizar(d, a, arrancar), lanzado);
+        QCOMPARE(arranque_editor::Visualizar(d, a, arrancar, dir_.filePath(QStringLiteral("editor"))), lanzado);
         QCOMPARE(::titulos(a), titulos);
-        if (lanzado) QCOMPARE(llamada, (QStringList{"/p/Quizpilot", "/t/mi test.trk"}));
+        if (lanzado) QCOMPARE(llamada, (QStringList{player, "/t/mi test.trk"}));
     }
 
     void version() { QCOMPARE(arranque_editor::Texto_Version(), QStringLiteral("Quizarion V.:3.1.307")); }

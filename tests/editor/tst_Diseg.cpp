@@ -175,7 +175,9 @@ private Q_SLOTS:
         const QRect antes = Rect_Elemento(e.registro, elemento::kMultimediaExplicacion);
         b.dialogos.aperturas << QStringList{kSwf};
         d.Insertar_Multimedia();
-        QCOMPARE(Rect_Elemento(e.registro, elemento::kMultimediaExplicacion), QRect(antes.topLeft(), QSize(320, 240)));
+        // Moved in from the right edge, so it lies wholly on the surface.
+        QCOMPARE(Rect_Elemento(e.registro, elemento::kMultimediaExplicacion),
+                 QRect(QPoint(qMin(antes.x(), 800 - 320), antes.y()), QSize(320, 240)));
         QCOMPARE(e.registro.Parte_Tipo[13], QStringLiteral("swf"));
         QVERIFY(f.flash);
         QCOMPARE(f.flash->llamadas, (QStringList{QStringLiteral("cargar ") + kSwf, QStringLiteral("reproducir")}));

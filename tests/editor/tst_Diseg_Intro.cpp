@@ -9,6 +9,7 @@
 #include "Diseg_Confirmar.h"
 #include "Diseg_Intro.h"
 #include "Entrada_INT.h"
+#include "Fabrica_Paquetes.h"
 #include "Graficos.h"
 #include "MTXT.h"
 #include "Objeto_Arrastrable.h"
@@ -18,6 +19,8 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -348,6 +351,67 @@ private Q_SLOTS:
         QCOMPARE(int(c.Diseno_Opcion[kBotonSalir]), 1);
         QCOMPARE(int(c.Diseno_Opcion[kBotonRegresar]), 1);
         QVERIFY(!b.documento.Guardado);
+    }
+
+    // The demo's introduction (a text written by another program) opened in the
+    // designer from the main window and closed with nothing changed: the work stays
+    // saved, "Nuevo Test" asks nothing, and the text is the same bytes in the table and
+    // in the package saved afterwards.
+    void abiertoYCerradoSinCambios_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("cuadro de cierre") << false;
+    }
+    void abiertoYCerradoSinCambios()
+    {
+        QFETCH(bool, esc);
+        QFile demo(QStringLiteral(QUIZ_EXAMPLES "/demo.json"));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        const QByteArray texto = QJsonDocument::fromJson(demo.readAll()).object().value(u"intro").toString().toUtf8();
+        QVERIFY(texto.startsWith("{\\rtf1"));
+        const QString paquete = dir_.filePath(QStringLiteral("intro%1.trk").arg(esc));
+        QVERIFY(fabrica::paquete(paquete, 2, 3, [&](Cabecera_Test& c) {
+            QVERIFY(fabrica::escribir(paquete + QStringLiteral(".partes/intro.rtf"), texto));
+            c.Intro_Segundos = 20;
+        }, {}, QStringLiteral("x")));
+
+        Banco_Editor b(programa());
+        int abiertas = 0;
+        b.modales.ejecutar = [&](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("Diseg_Intro"));
+            ++abiertas;
+            d.show();
+            if (esc) QTest::keyClick(&d, Qt::Key_Escape);
+            else d.close();
+            QVERIFY(!d.isVisible());
+        };
+        b.abrir(paquete);
+        const QString parte = b.documento.Partes[parte_paquete::kIntroduccion];
+        QCOMPARE(fabrica::leer(parte), texto);
+        const QByteArray cabecera = b.documento.Cabecera.A_Bytes();
+        b.pulsar("Command4");
+        QCOMPARE(abiertas, 1);
+        QVERIFY(b.documento.Guardado);
+        QCOMPARE(b.documento.Cabecera.A_Bytes(), cabecera);
+        QCOMPARE(b.documento.Partes[parte_paquete::kIntroduccion], parte);
+        QCOMPARE(fabrica::leer(parte), texto);
+        QVERIFY(b.avisos.mostrados.isEmpty());
+
+        // Saved again, the package carries the same text.
+        const QString copia = dir_.filePath(QStringLiteral("copia%1.trk").arg(esc));
+        b.avisos.respuestas = {R::Si};
+        b.dialogos.guardados = {copia};
+        b.pulsar("Command5");
+        QVERIFY(b.documento.Guardado);
+        Paquete_Abierto leido;
+        QVERIFY(Abrir_Paquete(copia, dir_.filePath(QStringLiteral("leido%1/").arg(esc)), leido));
+        QCOMPARE(fabrica::leer(leido.archivos[parte_paquete::kIntroduccion]), texto);
+        // Nothing to lose: a new work asks nothing.
+        b.avisos.mostrados.clear();
+        b.pulsar("Command3");
+        QVERIFY(b.avisos.mostrados.isEmpty());
+        QCOMPARE(b.documento.cuenta(), 0);
     }
 
     void abiertoDesdeLaVentanaPrincipal()

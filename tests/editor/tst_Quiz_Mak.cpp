@@ -235,6 +235,7 @@ private Q_SLOTS:
 
         const QString ruta = dir_.filePath(QStringLiteral("capitales.trk"));
         b.dialogos.guardados = {ruta};
+        b.avisos.respuestas = {R::Si}; // saved without questions all the same
         b.pulsar("Command5");
         QCOMPARE(abiertos.size(), 1);
         QCOMPARE(b.documento.Ruta, ruta);
@@ -365,10 +366,158 @@ private Q_SLOTS:
     {
         Banco_Editor b(programa());
         b.abrir(paquete3_);
-        QVERIFY(ajustes::RutaAPP_Player.guardar(QStringLiteral("/opt/Quizpilot")));
+        const QString player = dir_.filePath(QStringLiteral("opt/Quizpilot"));
+        QVERIFY(fabrica::programa(player));
+        QVERIFY(ajustes::RutaAPP_Player.guardar(player));
         b.avisos.respuestas = {R::Si};
         b.pulsar("Command2");
-        QCOMPARE(b.arrancados, (QStringList{"/opt/Quizpilot", paquete3_}));
+        QCOMPARE(b.arrancados, (QStringList{player, paquete3_}));
+    }
+
+    // A package cut inside its header is refused, from the command line and from the
+    // open dialog, as a part table past the end is: the file is never taken for an
+    // empty work.
+    void paquete_cortado_data()
+    {
+        QTest::addColumn<bool>("dialogo");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("línea de comandos, 100 bytes") << false << 100;
+        QTest::newRow("línea de comandos, vacío") << false << 0;
+        QTest::newRow("diálogo, 100 bytes") << true << 100;
+        QTest::newRow("diálogo, un byte menos que la cabecera") << true << int(Cabecera_Test::kTamano) - 1;
+    }
+    void paquete_cortado()
+    {
+        QFETCH(bool, dialogo);
+        QFETCH(int, bytes);
+        const QString cortado = dir_.filePath(QStringLiteral("cortado%1_%2.trk").arg(dialogo).arg(bytes));
+        const QByteArray contenido = fabrica::leer(paquete3_).left(bytes);
+        QVERIFY(fabrica::escribir(cortado, contenido));
+        Banco_Editor b(programa());
+        if (dialogo) {
+            b.abrir();
+            b.dialogos.aperturas = {{cortado}};
+            b.pulsar("Boton_Abrir");
+        } else {
+            b.abrir(cortado);
+        }
+        QCOMPARE(b.textos(), QStringList{"Problemas al abrir el archivo."});
+        QCOMPARE(b.titulos(), QStringList{"ERROR"});
+        QCOMPARE(b.documento.cuenta(), 0);
+        QVERIFY(b.documento.Ruta.isEmpty());
+        QVERIFY(!b.activo("Command2"));
+        QCOMPARE(fabrica::leer(cortado), contenido);
+    }
+
+    // Saving a work without questions asks first (the player would refuse it); No
+    // saves nothing, Yes saves it. A work with questions is saved without the question.
+    void guardar_sin_preguntas_data()
+    {
+        QTest::addColumn<bool>("como");
+        QTest::addColumn<bool>("si");
+        QTest::newRow("guardar, no") << false << false;
+        QTest::newRow("guardar, sí") << false << true;
+        QTest::newRow("guardar como, no") << true << false;
+        QTest::newRow("guardar como, sí") << true << true;
+    }
+    void guardar_sin_preguntas()
+    {
+        QFETCH(bool, como);
+        QFETCH(bool, si);
+        const QString nombre = QStringLiteral("vacio%1%2.trk").arg(como).arg(si);
+        const QString existente = dir_.filePath(QStringLiteral("existente_") + nombre);
+        QVERIFY(fabrica::paquete(existente, 0, 3, [](Cabecera_Test& c) { c.Titulo = QStringLiteral("Gráficos"); }));
+        const QByteArray antes = fabrica::leer(existente);
+        const QString nueva = dir_.filePath(nombre);
+        Banco_Editor b(programa());
+        if (como) {
+            b.abrir();
+            b.documento.Cabecera.Titulo = QStringLiteral("Sin preguntas");
+            b.documento.Guardado = false;
+            b.dialogos.guardados = {nueva};
+        } else {
+            b.abrir(existente);
+            QCOMPARE(b.documento.cuenta(), 0);
+            b.documento.Guardado = false;
+        }
+        b.avisos.respuestas = {si ? R::Si : R::No};
+        b.pulsar(como ? "Command5" : "Boton_Guardar");
+        QCOMPARE(b.textos(), QStringList{"Este trabajo no tiene ninguna pregunta y el reproductor no podrá abrirlo.\n"
+                                         "¿Desea guardarlo de todos modos?"});
+        QCOMPARE(b.titulos(), QStringList{"Atención."});
+        QCOMPARE(b.avisos.mostrados[0].icono, Avisos::Icono::Pregunta);
+        QCOMPARE(b.avisos.mostrados[0].botones, Avisos::Botones::SiNo);
+        QCOMPARE(b.dialogos.llamadas.size(), como && si ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(nueva), como && si);
+        QCOMPARE(fabrica::leer(existente) == antes, como || !si);
+        QCOMPARE(b.documento.Guardado, si);
+        // With a question it saves at once.
+        b.avisos.mostrados.clear();
+        b.documento.Anadir(b.documento.Partes[0].isEmpty() ? paquete3_ + QStringLiteral(".partes/1.prk") : b.documento.Partes[0]);
+        if (b.documento.Ruta.isEmpty()) b.documento.Ruta = nueva;
+        b.ventana->Guardar_Test();
+        QVERIFY(b.avisos.mostrados.isEmpty());
+        QVERIFY(b.documento.Guardado);
+    }
+
+    // The preview finds the player: RutaAPP when it names a program, else beside the
+    // editor, else on PATH; the message, in this platform's words, only when none is.
+    void visualizar_busca_el_player_data()
+    {
+        QTest::addColumn<QString>("rutaApp"); // "", "falta", "carpeta" or "programa"
+        QTest::addColumn<QString>("junto");   // "", "programa" or "no ejecutable"
+        QTest::addColumn<bool>("enPath");
+        QTest::addColumn<QString>("elegido"); // "registrado", "junto", "path" or ""
+        QTest::newRow("RutaAPP válida") << "programa" << "programa" << true << "registrado";
+        QTest::newRow("RutaAPP vacía: junto al editor antes que en el PATH") << "" << "programa" << true << "junto";
+        QTest::newRow("RutaAPP vacía: en el PATH") << "" << "" << true << "path";
+        QTest::newRow("RutaAPP sin programa: junto al editor") << "falta" << "programa" << false << "junto";
+        QTest::newRow("RutaAPP es una carpeta: en el PATH") << "carpeta" << "" << true << "path";
+        QTest::newRow("junto al editor sin permiso de ejecución") << "" << "no ejecutable" << false << "";
+        QTest::newRow("ninguno") << "falta" << "" << false << "";
+    }
+    void visualizar_busca_el_player()
+    {
+        QFETCH(QString, rutaApp);
+        QFETCH(QString, junto);
+        QFETCH(bool, enPath);
+        QFETCH(QString, elegido);
+        const QString base = dir_.filePath(QStringLiteral("player_%1/").arg(QTest::currentDataTag()).remove(u':'));
+        const QString registrado = base + QStringLiteral("opt/Quizpilot");
+        const QString alLado = base + QStringLiteral("bin/Quizpilot");
+        const QString enRuta = base + QStringLiteral("path/Quizpilot");
+        QDir().mkpath(base + QStringLiteral("bin"));
+        QDir().mkpath(base + QStringLiteral("path"));
+        if (rutaApp == u"programa") QVERIFY(fabrica::programa(registrado));
+        if (rutaApp == u"carpeta") QDir().mkpath(registrado);
+        if (!junto.isEmpty()) QVERIFY(fabrica::programa(alLado, junto == u"programa"));
+        if (enPath) QVERIFY(fabrica::programa(enRuta));
+        ajustes::RutaAPP_Player.borrar();
+        if (!rutaApp.isEmpty()) QVERIFY(ajustes::RutaAPP_Player.guardar(registrado));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(base + QStringLiteral("path")));
+
+        Banco_Editor b(programa());
+        b.contexto.carpetaEjecutable = base + QStringLiteral("bin");
+        b.abrir(paquete3_);
+        b.avisos.respuestas = {R::Si};
+        b.pulsar("Command2");
+        qputenv("PATH", path);
+        const QString esperado = elegido == u"registrado" ? registrado
+                               : elegido == u"junto"      ? alLado
+                               : elegido == u"path"       ? enRuta
+                                                          : QString();
+        if (esperado.isEmpty()) {
+            QVERIFY(b.arrancados.isEmpty());
+            QCOMPARE(b.titulos(), QStringList{"Aplicación no inicializada"});
+            const QString texto = b.textos().first();
+            QVERIFY(texto.startsWith(QStringLiteral("No se inicializó el reproductor ''Quizpilot''\n\n")));
+            QVERIFY2(!texto.contains(u"INICIO") && !texto.contains(u"TODOS LOS PROGRAMAS"), qPrintable(texto));
+            QVERIFY(texto.contains(QStringLiteral("menú de aplicaciones")));
+        } else {
+            QCOMPARE(b.titulos(), QStringList{"Visualizar"});
+            QCOMPARE(b.arrancados, (QStringList{esperado, paquete3_}));
+        }
     }
 };
 

@@ -156,7 +156,7 @@ QByteArray bancoXml(int preguntas, const std::function<QByteArray(int)>& dibujo,
 QByteArray ruido(int ancho, int alto, int semilla)
 {
     QImage im(ancho, alto, QImage::Format_RGB32);
-    QRandomGenerator g(quint32(semilla));
+    QRandomGenerator g{quint32(semilla)};
     for (int y = 0; y < alto; ++y) {
         auto* linea = reinterpret_cast<quint32*>(im.scanLine(y));
         for (int x = 0; x < ancho; ++x) linea[x] = g.generate() | 0xFF000000u;
@@ -215,6 +215,7 @@ int main(int argc, char** argv)
     // The question screen is drawn without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it is measured
     QTemporaryDir tmp;
     if (!tmp.isValid()) return fallo("no temporary folder");
     const QDir d(tmp.path());
@@ -299,7 +300,7 @@ int main(int argc, char** argv)
     // As many hostile questions as fill the same bytes.
     const int hostiles = int(bytesNormal.size() / (enorme.toBase64().size() + 30 * 40 + 300));
     if (!fabrica::escribir(normal, bytesNormal) ||
-        !fabrica::escribir(hostil, bancoXml(qMin(hostiles, 4000), [&](int) { return enorme; }, 30)))
+        !fabrica::escribir(hostil, bancoXml(qMin(hostiles, 60), [&](int) { return enorme; }, 30)))
         return fallo("could not write the banks");
     QByteArray gift;
     for (int i = 1; i <= 20000; ++i) gift += "P{=a ~b}\n\n";

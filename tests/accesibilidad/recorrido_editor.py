@@ -27,7 +27,7 @@ from sesion import Sesion, con_el_padre, parar, terminar_al_recibir_sigterm
 ESPERA = 30  # seconds any step may take before the test gives up
 REINTENTAR = 75  # the session failed before the editor showed anything
 NOMBRE_TRABAJO = "Sumas accesibles"
-# The file name is typed with its extension while the save dialog does not add it.
+# The name is typed without its extension: the save dialog adds the filter's.
 ARCHIVO_TRABAJO = NOMBRE_TRABAJO + ".trk"
 PREGUNTA = "¿Cuánto son dos más dos?"
 RESPUESTAS = ["Tres", "Cuatro", "Cinco"]
@@ -206,12 +206,13 @@ def recorrer(A, app, sesion, args, casa, registro):
     comprobar(A, dialogo, "guardar test")
     captura("guardar")
     # Qt's own dialog, its captions in Spanish from Qt's translation.
-    escribir(A, A.control(dialogo, "Nombre de fichero:", (A.TEXTO,)), ARCHIVO_TRABAJO)
+    escribir(A, A.control(dialogo, "Nombre de fichero:", (A.TEXTO,)), NOMBRE_TRABAJO)
     guardar = A.control(dialogo, "Guardar", (A.BOTON,))
     A.esperar(lambda: A.acciones(guardar), ESPERA, "«Guardar» activo con un nombre escrito")
     A.pulsar(guardar)
     sin_ventana_titulada(A, app, "Guardar TEST.")
-    ruta = os.path.join(casa, "quizarion", "Quizmak", "test", ARCHIVO_TRABAJO)
+    # A teacher's works go to the documents folder, never to the editor's own data folder.
+    ruta = os.path.join(casa, "home", "Documents", ARCHIVO_TRABAJO)
     # A work saved under a name can be previewed: the button takes its action.
     A.esperar(lambda: os.path.isfile(ruta) and A.acciones(A.control(principal, "Visualiza el TEST", (A.BOTON,))),
               ESPERA, "el paquete guardado en %s y «Visualiza el TEST» activo" % ruta)
@@ -262,6 +263,7 @@ def una_vez(args, casa):
                                ("XDG_RUNTIME_DIR", "run")):
             env[clave] = os.path.join(casa, carpeta)
             os.makedirs(env[clave], mode=0o700, exist_ok=True)
+        os.makedirs(os.path.join(env["HOME"], "Documents"), exist_ok=True)
         if args.capturas:
             os.makedirs(args.capturas, exist_ok=True)
         registro_editor = os.path.join(casa, "editor.log")

@@ -69,7 +69,7 @@ public:
                                                               QByteArray::AbortOnBase64DecodingErrors);
                 if (r && Fallo_Imagen(r.decoded).isEmpty()) return preparado(QString::fromLatin1(texto), r.decoded);
             }
-            rechazar(QStringLiteral("un dibujo en línea (data:) que no se puede leer"));
+            rechazar(QStringLiteral("«data:…» (no se puede leer)"));
             return {};
         }
         const QString nombre = url.toString();

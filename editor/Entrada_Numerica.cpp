@@ -60,9 +60,11 @@ Entrada_Numerica::Entrada_Numerica(Logica_Entrada::Clase clase, QWidget* padre)
     // A text set from outside the box, as assistive technology sets it (after textEdited
     // when the user typed, so that one is known by then): typed into the box the user
     // is in, or typed and left when the focus is elsewhere, so it is committed and told.
+    // A change the box no longer shows (an edit whose handler set another text) is old;
+    // an emptied box is a number about to be written, committed by what comes next.
     connect(caja_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (mostrando_ || t == logica_.texto()) return;
-        if (logica_.escribiendo()) {
+        if (mostrando_ || t != caja_->text() || t == logica_.texto()) return;
+        if (logica_.escribiendo() || t.trimmed().isEmpty()) {
             logica_.editar(t);
         } else {
             logica_.entrar();

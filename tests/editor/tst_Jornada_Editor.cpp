@@ -85,7 +85,7 @@ private Q_SLOTS:
         const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(QDir().mkpath(documentos));
         ajustes::Carpeta_Trabajos.borrar();
-        QFile::remove(QDir(documentos).filePath(QStringLiteral("repaso.trk"))); // left by an earlier run
+        for (const char* n : {"repaso", "repaso.trk"}) QFile::remove(QDir(documentos).filePath(QString::fromLatin1(n))); // an earlier run's
 
         Banco_Editor b(dir_.filePath(QStringLiteral("Quizmak/")), true);
         int escritas = 0;

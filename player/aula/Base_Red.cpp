@@ -3,6 +3,7 @@
 #include "Avisos.h"
 #include "ClavesAjustes.h"
 #include "Configuracion_Aula.h"
+#include "Etiqueta_Valor.h"
 #include "Fecha.h"
 #include "Logica_Menu_RED.h"
 #include "MIMSG.h"
@@ -61,13 +62,12 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     panelInfo_->setAccessibleName(QStringLiteral("Información de la conexión"));
     panelInfo_->setAutoFillBackground(true);
     auto* capas = new QVBoxLayout(panelInfo_);
-    info_ = new QLabel(panelInfo_);
+    // Both show values: assistive technology reads them as "what: value".
+    info_ = new Etiqueta_Valor(QStringLiteral("Estado de la conexión"), panelInfo_);
     info_->setObjectName(QStringLiteral("INFO"));
-    info_->setAccessibleName(QStringLiteral("Estado de la conexión"));
     info_->setTextFormat(Qt::PlainText);
-    ajustesInfo_ = new QLabel(panelInfo_);
+    ajustesInfo_ = new Etiqueta_Valor(QStringLiteral("Ajustes de la conexión"), panelInfo_);
     ajustesInfo_->setObjectName(QStringLiteral("Ajustes_Conexion"));
-    ajustesInfo_->setAccessibleName(QStringLiteral("Ajustes de la conexión"));
     ajustesInfo_->setTextFormat(Qt::PlainText);
     capas->addWidget(info_);
     capas->addWidget(ajustesInfo_);

@@ -7,7 +7,9 @@
 #include "Cadena_Teclas.h"
 #include "Pantallas_Run.h"
 
+#include <QAccessible>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +83,19 @@ private Q_SLOTS:
         // Whatever happened, the next round comes a second later.
         QVERIFY(b.ventana.visivilidad().isActive());
         QCOMPARE(b.ventana.visivilidad().interval(), 1000);
+    }
+
+    // The hidden connection panel's labels show values: a screen reader reads them too.
+    void panelDeConexionLegible()
+    {
+        Banco b;
+        for (const char* nombre : {"INFO", "Ajustes_Conexion"}) {
+            auto* etiqueta = b.ventana.findChild<QLabel*>(QLatin1String(nombre));
+            QVERIFY(etiqueta);
+            etiqueta->setText(QStringLiteral("Conectado a aula:5001"));
+            const QString leido = QAccessible::queryAccessibleInterface(etiqueta)->text(QAccessible::Name);
+            QVERIFY2(leido.contains(QStringLiteral("Conectado a aula:5001")), qPrintable(leido));
+        }
     }
 
     void ordenDeTerminar()

@@ -1,5 +1,6 @@
 #include "CDROM.h"
 
+#include "Carpeta_Dialogos.h"
 #include "ClavesAjustes.h"
 #include "Cursor_Ocupado.h"
 #include "Etiqueta_Valor.h"
@@ -358,9 +359,11 @@ void CDROM::Guardar()
 
 void CDROM::Anadir()
 {
-    const QStringList elegidos =
-        c_.dialogos.abrir(QStringLiteral("Abre Trabajos"), QStringLiteral("Test|*.trk"), c_.carpetas.test(), true);
+    using carpeta_dialogos::Tipo;
+    const QStringList elegidos = c_.dialogos.abrir(QStringLiteral("Abre Trabajos"), QStringLiteral("Test|*.trk"),
+                                                   carpeta_dialogos::Inicio(Tipo::Trabajos), true);
     if (elegidos.isEmpty()) return;
+    carpeta_dialogos::Recordar(Tipo::Trabajos, elegidos.first());
     switch (g_.Anadir(elegidos)) {
     case Grupo_CDROM::Anadido::Lleno:
         c_.avisos.mensaje(QStringLiteral("Sin espacio para trabajos..."), kAtencion, Avisos::Icono::Critico);

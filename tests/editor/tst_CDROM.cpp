@@ -209,6 +209,8 @@ private Q_SLOTS:
             QCOMPARE(b.dialogos.llamadas.last().titulo, QStringLiteral("Abre Trabajos"));
             QCOMPARE(b.dialogos.llamadas.last().filtro, QStringLiteral("Test|*.trk"));
             QVERIFY(b.dialogos.llamadas.last().varios);
+            // The works are looked for where the teacher keeps them, never in the editor's own folder.
+            QVERIFY(!b.dialogos.llamadas.last().carpeta.startsWith(ruta(QStringLiteral("prog1"))));
             auto* msf = v.findChild<QTableWidget*>(QStringLiteral("MSF"));
             QCOMPARE(msf->rowCount(), 3);
             const QStringList esperadas{"1|Sumas|Test", "2|Mapas|Curso", "3|Verbos|T/C"};

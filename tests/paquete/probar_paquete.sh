@@ -155,6 +155,14 @@ done
 timeout 300 "$raiz/usr/bin/quizarion" cd "$tmp/disco" --id Prueba --title Prueba --no-installer "$demo" \
     >"$tmp/cd.log" 2>&1 || fallo "quizarion cd: $(tail -5 "$tmp/cd.log")"
 cmp -s "$tmp/disco/iniciar" "$raiz/usr/lib/quizarion/instalar/iniciar" || fallo "el disco no lleva el iniciar del paquete"
+# With the default options too: where no installer package is at hand the disc is made
+# without it, saying why, and starts by itself.
+timeout 300 "$raiz/usr/bin/quizarion" cd "$tmp/disco2" --id Prueba --title Prueba "$demo" \
+    >"$tmp/cd2.log" 2>&1 || fallo "quizarion cd con las opciones por defecto: $(tail -5 "$tmp/cd2.log")"
+[ -x "$tmp/disco2/autorun.sh" ] && [ -f "$tmp/disco2/trabajos/001.trk" ] \
+    || fallo "el disco por defecto está incompleto: $(ls -R "$tmp/disco2" 2>&1 | head -20)"
+[ -f "$tmp/disco2/instalar/quizarion.deb" ] || grep -q "Sin instalador" "$tmp/cd2.log" \
+    || fallo "el disco por defecto no lleva instalador y no dice por qué: $(cat "$tmp/cd2.log")"
 QUIZMAK_CAPTURA=$tmp/editor.png timeout 300 "$raiz/usr/bin/Quizmak" >"$tmp/editor.log" 2>&1 \
     || fallo "Quizmak: $(tail -5 "$tmp/editor.log")"
 [ -s "$tmp/editor.png" ] || fallo "Quizmak no llegó a mostrar su ventana"

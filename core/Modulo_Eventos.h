@@ -21,7 +21,9 @@ int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& r
 int Contar_No_Leidos(QIODevice& eventos, const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // The trimmed text of the first entry due today and unread, which is marked read
-// (Fecha_Leido = now, Estado 2) in its slot; empty when there is none.
+// (Fecha_Leido = now, Estado 2) in its slot; empty when there is none, or when the
+// file is behind a link in the shared folder (it opens through
+// Abrir_En_Carpeta_Compartida).
 QString Tomar_Siguiente(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj = Reloj_Sistema());
 
 } // namespace Modulo_Eventos

@@ -235,6 +235,7 @@ private Q_SLOTS:
         auto l = logica();
         l->Cargar(c);
         l->alConectar(5000);
+        QCOMPARE(avisos.mostrados.size(), 1);
         QCOMPARE(avisos.mostrados.last().icono, Avisos::Icono::Critico);
         QVERIFY2(avisos.mostrados.last().texto.contains(u'\'' + enlace + u'\''), qPrintable(avisos.mostrados.last().texto));
         QVERIFY(ajeno.open(QIODevice::ReadOnly));

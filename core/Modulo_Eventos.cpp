@@ -34,7 +34,10 @@ int contarNoLeidos(Archivo_Slots&& archivo, const Reloj_Fecha& reloj)
 
 int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)
 {
-    return contarNoLeidos(Archivo_Slots(Ruta_Eventos(carpeta, numero), Registro_Evento::kTamano), reloj);
+    // A missing file is made empty: a write, with the shared folder's rule.
+    QFile eventos;
+    if (!Abrir_En_Carpeta_Compartida(carpeta, Ruta_Eventos(carpeta, numero), eventos)) return 0;
+    return contarNoLeidos(Archivo_Slots(eventos, Registro_Evento::kTamano), reloj);
 }
 
 int Contar_No_Leidos(QIODevice& eventos, const Reloj_Fecha& reloj)

@@ -143,7 +143,10 @@ Resultado Contar_Pendientes(const QString& ruta, int& cuenta)
 
 Resultado Contar_Pendientes(const QString& carpeta, qint64 numero, int& cuenta)
 {
-    return Contar_Pendientes(Ruta_Lista(carpeta, numero), cuenta);
+    cuenta = 0;
+    QFile lista;
+    if (Resultado r = abrirLista(carpeta, numero, lista); !r) return r;
+    return Contar_Pendientes(lista, cuenta);
 }
 
 Resultado Contar_No_Terminados(const QString& ruta, int& cuenta)
@@ -153,7 +156,10 @@ Resultado Contar_No_Terminados(const QString& ruta, int& cuenta)
 
 Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuenta)
 {
-    return Contar_No_Terminados(Ruta_Lista(carpeta, numero), cuenta);
+    cuenta = 0;
+    QFile lista;
+    if (Resultado r = abrirLista(carpeta, numero, lista); !r) return r;
+    return Contar_No_Terminados(lista, cuenta);
 }
 
 Registro_Trabajo Primer_Pendiente(QIODevice& lista)
@@ -168,7 +174,9 @@ Registro_Trabajo Primer_Pendiente(const QString& ruta)
 
 Registro_Trabajo Primer_Pendiente(const QString& carpeta, qint64 numero)
 {
-    return Primer_Pendiente(Ruta_Lista(carpeta, numero));
+    QFile lista;
+    if (!abrirLista(carpeta, numero, lista)) return Registro_Trabajo::Desde_Bytes({});
+    return Primer_Pendiente(lista);
 }
 
 } // namespace Modulo_Trabajos

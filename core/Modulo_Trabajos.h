@@ -44,7 +44,8 @@ bool Guardar_Trabajo(QIODevice& lista, const Registro_Trabajo& entrada, const Re
 
 // Entries of the list with Estado 0 (pending) or 3 (unfinished). A missing list is
 // created empty and counts 0; a file error goes to the caller. The list is the file
-// at a path, or an open, random-access device.
+// at a path, or an open, random-access device; the (folder, number) forms open it
+// as a file of the shared folder, as Guardar_Trabajo does (that creation is a write).
 [[nodiscard]] Resultado Contar_Pendientes(QIODevice& lista, int& cuenta);
 [[nodiscard]] Resultado Contar_No_Terminados(QIODevice& lista, int& cuenta);
 [[nodiscard]] Resultado Contar_Pendientes(const QString& ruta, int& cuenta);
@@ -53,7 +54,7 @@ bool Guardar_Trabajo(QIODevice& lista, const Registro_Trabajo& entrada, const Re
 [[nodiscard]] Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuenta);
 
 // The first entry with Estado 0, or an all-zero entry (Marca 0) when there is none
-// or the list cannot be read.
+// or the list cannot be read (a link in the shared folder included).
 Registro_Trabajo Primer_Pendiente(QIODevice& lista);
 Registro_Trabajo Primer_Pendiente(const QString& ruta);
 Registro_Trabajo Primer_Pendiente(const QString& carpeta, qint64 numero);

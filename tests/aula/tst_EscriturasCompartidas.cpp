@@ -126,6 +126,41 @@ private Q_SLOTS:
         QCOMPARE(contenido(fuera()), antes);
     }
 
+    // Reading a list or the messages makes a missing file empty: through a link
+    // (at the folder, or at a file that leads nowhere yet) that would create it
+    // outside. Refused instead, and read as nothing.
+    void lecturasNoCreanFuera_data()
+    {
+        QTest::addColumn<bool>("enCarpeta");
+        QTest::newRow("enlaces en wrk/ y evn/") << true;
+        QTest::newRow("enlaces a archivos que no existen") << false;
+    }
+    void lecturasNoCreanFuera()
+    {
+        QFETCH(bool, enCarpeta);
+        QDir(aula()).removeRecursively();
+        QDir(fuera()).removeRecursively();
+        QVERIFY(QDir().mkpath(aula()) && QDir().mkpath(fuera()));
+        for (const char* c : {"wrk", "evn"}) {
+            const QString nombre = QLatin1String(c);
+            QVERIFY(QDir().mkpath(fuera() + nombre));
+            if (enCarpeta) {
+                QVERIFY(QFile::link(fuera() + nombre, aula() + nombre));
+            } else {
+                QVERIFY(QDir().mkpath(aula() + nombre));
+                const QString archivo = nombre == QLatin1String("wrk") ? QStringLiteral("wrk/00012.wrk") : QStringLiteral("evn/0012.ele");
+                QVERIFY(QFile::link(fuera() + archivo, aula() + archivo));
+            }
+        }
+        int cuenta = -1;
+        QVERIFY(!Modulo_Trabajos::Contar_Pendientes(aula(), 12, cuenta));
+        QCOMPARE(cuenta, 0);
+        QVERIFY(!Modulo_Trabajos::Contar_No_Terminados(aula(), 12, cuenta));
+        QCOMPARE(Modulo_Trabajos::Primer_Pendiente(aula(), 12).Marca, 0);
+        QCOMPARE(Modulo_Eventos::Contar_No_Leidos(aula(), 12, [] { return kAhora; }), 0);
+        QCOMPARE(contenido(fuera()), (QMap<QString, QByteArray>{}));
+    }
+
     // Without links the same writes land in the shared folder.
     void sinEnlacesSeEscribe()
     {

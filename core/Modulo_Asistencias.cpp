@@ -1,6 +1,9 @@
 #include "Modulo_Asistencias.h"
 
+#include "Carpeta_Compartida.h"
+
 #include <QDir>
+#include <QFile>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +16,10 @@ QString Ruta_Asistencias(const QString& carpeta, qint64 numero)
 
 Resultado Registrar_Estancia(const QString& carpeta, qint64 numero, qint32 segundos, const Reloj_Fecha& reloj)
 {
-    Archivo_Slots archivo(Ruta_Asistencias(carpeta, numero), Registro_Asistencia::kTamano);
+    // A student may have planted a link at the file or at asistencias/.
+    QFile dispositivo;
+    if (auto e = Abrir_En_Carpeta_Compartida(carpeta, Ruta_Asistencias(carpeta, numero), dispositivo); !e) return e;
+    Archivo_Slots archivo(dispositivo, Registro_Asistencia::kTamano);
     if (auto e = archivo.abrir(); !e) return e;
     // The same student may leave two computers at once: the scan for the first free
     // slot and its write go under the file's lock, as a work list's save does.

@@ -12,8 +12,9 @@ namespace Modulo_Asistencias {
 QString Ruta_Asistencias(const QString& carpeta, qint64 numero);
 
 // Appends a stay of `segundos` stamped with the clock's time: into the first slot of
-// 1..10000 without the marker, or slot 10000 when all carry it. File errors go to
-// the caller.
+// 1..10000 without the marker, or slot 10000 when all carry it. The file opens
+// through Abrir_En_Carpeta_Compartida (a link at it or at asistencias/ is refused).
+// File errors go to the caller.
 [[nodiscard]] Resultado Registrar_Estancia(const QString& carpeta, qint64 numero, qint32 segundos,
                                            const Reloj_Fecha& reloj = Reloj_Sistema());
 

@@ -1,6 +1,9 @@
 #include "Modulo_Eventos.h"
 
+#include "Carpeta_Compartida.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace Modulo_Eventos {
 
@@ -31,7 +34,10 @@ int contarNoLeidos(Archivo_Slots&& archivo, const Reloj_Fecha& reloj)
 
 int Contar_No_Leidos(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)
 {
-    return contarNoLeidos(Archivo_Slots(Ruta_Eventos(carpeta, numero), Registro_Evento::kTamano), reloj);
+    // A missing file is made empty: a write, with the shared folder's rule.
+    QFile eventos;
+    if (!Abrir_En_Carpeta_Compartida(carpeta, Ruta_Eventos(carpeta, numero), eventos)) return 0;
+    return contarNoLeidos(Archivo_Slots(eventos, Registro_Evento::kTamano), reloj);
 }
 
 int Contar_No_Leidos(QIODevice& eventos, const Reloj_Fecha& reloj)
@@ -41,7 +47,11 @@ int Contar_No_Leidos(QIODevice& eventos, const Reloj_Fecha& reloj)
 
 QString Tomar_Siguiente(const QString& carpeta, qint64 numero, const Reloj_Fecha& reloj)
 {
-    Archivo_Slots archivo(Ruta_Eventos(carpeta, numero), Registro_Evento::kTamano);
+    // Marking the message read is a write into the shared folder: a link at the file
+    // or at evn/ is refused, and nothing is shown.
+    QFile dispositivo;
+    if (!Abrir_En_Carpeta_Compartida(carpeta, Ruta_Eventos(carpeta, numero), dispositivo)) return {};
+    Archivo_Slots archivo(dispositivo, Registro_Evento::kTamano);
     if (!archivo.abrir()) return {};
     const double hoy = Hoy_De(reloj);
     QString texto;

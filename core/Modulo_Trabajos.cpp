@@ -1,6 +1,9 @@
 #include "Modulo_Trabajos.h"
 
+#include "Carpeta_Compartida.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace Modulo_Trabajos {
 
@@ -9,26 +12,48 @@ QString Ruta_Lista(const QString& carpeta, qint64 numero)
     return QDir(carpeta).filePath(QStringLiteral("wrk/") + Numero_Archivo(numero, 5) + QStringLiteral(".wrk"));
 }
 
-std::optional<Aviso_Fallo> Crear_Lista(const QString& ruta, int cantidad)
+namespace {
+
+// The (folder, number) forms always name the classroom's shared folder, where a
+// student may have planted a link at the list or at wrk/.
+Resultado abrirLista(const QString& carpeta, qint64 numero, QFile& lista)
 {
-    if (cantidad < 1 || cantidad > kLimiteLista) cantidad = int(kLimiteLista);
-    Archivo_Slots archivo(ruta, Registro_Trabajo::kTamano);
-    Resultado r = archivo.abrir();
-    const QByteArray vacio(Registro_Trabajo::kTamano, '\0');
-    for (int n = 1; r && n <= cantidad; ++n) r = archivo.escribir(n, vacio);
+    return Abrir_En_Carpeta_Compartida(carpeta, Ruta_Lista(carpeta, numero), lista);
+}
+
+std::optional<Aviso_Fallo> avisoLista(const Resultado& r)
+{
     if (r) return std::nullopt;
     return Aviso_Fallo{QStringLiteral("Error en modulo borrado de trabajos (iniciado)\n") + r.descripcion,
                        QStringLiteral("Error nº: ") + QString::number(r.numero), r};
 }
 
+std::optional<Aviso_Fallo> crearLista(Archivo_Slots&& archivo, int cantidad)
+{
+    if (cantidad < 1 || cantidad > kLimiteLista) cantidad = int(kLimiteLista);
+    Resultado r = archivo.abrir();
+    const QByteArray vacio(Registro_Trabajo::kTamano, '\0');
+    for (int n = 1; r && n <= cantidad; ++n) r = archivo.escribir(n, vacio);
+    return avisoLista(r);
+}
+
+} // namespace
+
+std::optional<Aviso_Fallo> Crear_Lista(const QString& ruta, int cantidad)
+{
+    return crearLista(Archivo_Slots(ruta, Registro_Trabajo::kTamano), cantidad);
+}
+
 std::optional<Aviso_Fallo> Crear_Lista(const QString& carpeta, qint64 numero, int cantidad)
 {
-    return Crear_Lista(Ruta_Lista(carpeta, numero), cantidad);
+    QFile lista;
+    if (const Resultado r = abrirLista(carpeta, numero, lista); !r) return avisoLista(r);
+    return crearLista(Archivo_Slots(lista, Registro_Trabajo::kTamano), cantidad);
 }
 
 namespace {
 
-bool guardarTrabajo(Archivo_Slots&& archivo, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
+Resultado guardarTrabajo(Archivo_Slots&& archivo, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
 {
     (void)archivo.abrir(); // a list that cannot be opened scans as empty; the write then fails
     // A student may sit at two computers, or be logged in at one by the teacher: two
@@ -49,24 +74,26 @@ bool guardarTrabajo(Archivo_Slots&& archivo, const Registro_Trabajo& entrada, co
     Registro_Trabajo r = entrada;
     r.Fecha_Realizado = reloj();
     r.Marca = kMarca;
-    return bool(archivo.escribir(destino, r.A_Bytes()));
+    return archivo.escribir(destino, r.A_Bytes());
 }
 
 } // namespace
 
 bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
 {
-    return guardarTrabajo(Archivo_Slots(ruta, Registro_Trabajo::kTamano), entrada, reloj);
+    return guardarTrabajo(Archivo_Slots(ruta, Registro_Trabajo::kTamano), entrada, reloj).ok();
 }
 
 bool Guardar_Trabajo(QIODevice& lista, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
 {
-    return guardarTrabajo(Archivo_Slots(lista, Registro_Trabajo::kTamano), entrada, reloj);
+    return guardarTrabajo(Archivo_Slots(lista, Registro_Trabajo::kTamano), entrada, reloj).ok();
 }
 
-bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
+Resultado Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj)
 {
-    return Guardar_Trabajo(Ruta_Lista(carpeta, numero), entrada, reloj);
+    QFile lista;
+    if (Resultado r = abrirLista(carpeta, numero, lista); !r) return r;
+    return guardarTrabajo(Archivo_Slots(lista, Registro_Trabajo::kTamano), entrada, reloj);
 }
 
 namespace {
@@ -116,7 +143,10 @@ Resultado Contar_Pendientes(const QString& ruta, int& cuenta)
 
 Resultado Contar_Pendientes(const QString& carpeta, qint64 numero, int& cuenta)
 {
-    return Contar_Pendientes(Ruta_Lista(carpeta, numero), cuenta);
+    cuenta = 0;
+    QFile lista;
+    if (Resultado r = abrirLista(carpeta, numero, lista); !r) return r;
+    return Contar_Pendientes(lista, cuenta);
 }
 
 Resultado Contar_No_Terminados(const QString& ruta, int& cuenta)
@@ -126,7 +156,10 @@ Resultado Contar_No_Terminados(const QString& ruta, int& cuenta)
 
 Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuenta)
 {
-    return Contar_No_Terminados(Ruta_Lista(carpeta, numero), cuenta);
+    cuenta = 0;
+    QFile lista;
+    if (Resultado r = abrirLista(carpeta, numero, lista); !r) return r;
+    return Contar_No_Terminados(lista, cuenta);
 }
 
 Registro_Trabajo Primer_Pendiente(QIODevice& lista)
@@ -141,7 +174,9 @@ Registro_Trabajo Primer_Pendiente(const QString& ruta)
 
 Registro_Trabajo Primer_Pendiente(const QString& carpeta, qint64 numero)
 {
-    return Primer_Pendiente(Ruta_Lista(carpeta, numero));
+    QFile lista;
+    if (!abrirLista(carpeta, numero, lista)) return Registro_Trabajo::Desde_Bytes({});
+    return Primer_Pendiente(lista);
 }
 
 } // namespace Modulo_Trabajos

@@ -23,7 +23,8 @@ struct Aviso_Fallo
 };
 
 // Writes `cantidad` all-zero slots from slot 1 (below 1 or above 9999 means 9999);
-// later slots keep what they held. Nothing on success.
+// later slots keep what they held. Nothing on success. The (folder, number) form
+// opens the list as a file of the shared folder (no link at the list or at wrk/).
 [[nodiscard]] std::optional<Aviso_Fallo> Crear_Lista(const QString& ruta, int cantidad);
 [[nodiscard]] std::optional<Aviso_Fallo> Crear_Lista(const QString& carpeta, qint64 numero, int cantidad);
 
@@ -35,12 +36,16 @@ struct Aviso_Fallo
 bool Guardar_Trabajo(const QString& ruta, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj = Reloj_Sistema());
 // The same into an open, random-access, writable device.
 bool Guardar_Trabajo(QIODevice& lista, const Registro_Trabajo& entrada, const Reloj_Fecha& reloj = Reloj_Sistema());
-bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada,
-                     const Reloj_Fecha& reloj = Reloj_Sistema());
+// The shared folder's form: the list opens through Abrir_En_Carpeta_Compartida (a
+// link at the list or at wrk/ is refused) and why the entry did not reach it is
+// returned, for the player to tell the teacher.
+[[nodiscard]] Resultado Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Trabajo& entrada,
+                                        const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // Entries of the list with Estado 0 (pending) or 3 (unfinished). A missing list is
 // created empty and counts 0; a file error goes to the caller. The list is the file
-// at a path, or an open, random-access device.
+// at a path, or an open, random-access device; the (folder, number) forms open it
+// as a file of the shared folder, as Guardar_Trabajo does (that creation is a write).
 [[nodiscard]] Resultado Contar_Pendientes(QIODevice& lista, int& cuenta);
 [[nodiscard]] Resultado Contar_No_Terminados(QIODevice& lista, int& cuenta);
 [[nodiscard]] Resultado Contar_Pendientes(const QString& ruta, int& cuenta);
@@ -49,7 +54,7 @@ bool Guardar_Trabajo(const QString& carpeta, qint64 numero, const Registro_Traba
 [[nodiscard]] Resultado Contar_No_Terminados(const QString& carpeta, qint64 numero, int& cuenta);
 
 // The first entry with Estado 0, or an all-zero entry (Marca 0) when there is none
-// or the list cannot be read.
+// or the list cannot be read (a link in the shared folder included).
 Registro_Trabajo Primer_Pendiente(QIODevice& lista);
 Registro_Trabajo Primer_Pendiente(const QString& ruta);
 Registro_Trabajo Primer_Pendiente(const QString& carpeta, qint64 numero);

@@ -109,7 +109,7 @@ Base_Red::Base_Red(Estado_Run& estado, Estado_Aula& aula, Avisos& avisos, Pantal
     conductor_.terminando = [this] { return terminando_; };
     conductor_.guardarTrabajoAula = [this](const Registro_Trabajo& t) {
         // Straight into the shared folder, slot by slot: the connection plays no part.
-        (void)Guardar_Trabajo_Aula(e_.Ruta_Servidor, aula_.Numero_Alumno, t);
+        red_.Avisar_Escritura(Guardar_Trabajo_Aula(e_.Ruta_Servidor, aula_.Numero_Alumno, t));
     };
 
     e_.ponerActividad(kActividadAula);
@@ -213,6 +213,7 @@ bool Base_Red::Cargar()
     ajustesInfo_->setText(textoAjustes_);
     Preparar_Sonidos(e_.Ruta_Aplicacion);
     red_.rutaServidor = e_.Ruta_Servidor;
+    red_.Avisar_Escritura(c.fallo_propio); // told once the connection is up
     red_.configurar(c.Host_Remoto, c.Puerto_Remoto, c.Intervalo);
     motor_.arrancar();
     visivilidad_.start(10);

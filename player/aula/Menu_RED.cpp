@@ -238,8 +238,9 @@ void Menu_RED::Leer_Mensaje()
 void Menu_RED::Cambiar_Usuario()
 {
     if (cerrando_) return;
-    // A lost attendance write cannot be helped from here; the student still leaves.
-    (void)Cambio_Usuario(aula_, e_.Ruta_Servidor, reloj);
+    // A lost attendance write cannot be helped from here (the teacher is told); the
+    // student still leaves.
+    red_.Avisar_Escritura(Cambio_Usuario(aula_, e_.Ruta_Servidor, reloj));
     cerrando_ = true;
     timerEventos_.stop();
     done(QDialog::Accepted);

@@ -7,6 +7,7 @@
 #include "Logica_Menu_RED.h"
 #include "Logica_Teclado_RED.h"
 #include "Modulo_Asistencias.h"
+#include "Protocolo_Aula.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -313,6 +314,41 @@ private Q_SLOTS:
         QCOMPARE(texto, QStringLiteral("Aviso"));
         QCOMPARE(b.mensajes, QStringList{"Aviso"});
         QCOMPARE(b.enlace.enviados, QByteArrayList{"[aCEPTa]7[aCEPTa]"});
+    }
+
+    // A write refused in the shared folder (here a work list behind a link a student
+    // planted at wrk/) is told to the teacher: at once when connected, and when it
+    // happened before the first connection (the computer's record is written at
+    // start), as soon as there is one, once.
+    void avisoDeEscrituraRechazada()
+    {
+        QTemporaryDir dir;
+        const QString aula = dir.filePath(QStringLiteral("aula"));
+        QVERIFY(QDir().mkpath(aula) && QDir().mkpath(dir.filePath(QStringLiteral("fuera"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("fuera")), aula + QStringLiteral("/wrk")));
+        const Resultado r = Guardar_Trabajo_Aula(aula, 12, Registro_En_Blanco<Registro_Trabajo>());
+        QVERIFY(!r);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("fuera"))).isEmpty());
+        QString texto = Texto_Escritura_Rechazada(QStringLiteral("aula-07"), r);
+        const QByteArray aviso = protocolo_aula::Mensaje_MensaJ(texto);
+        QVERIFY(aviso.contains("aula-07") && aviso.contains("'wrk'"));
+
+        Banco b;
+        b.red.configurar(QStringLiteral("profesor"), 4000, 3);
+        b.red.Avisar_Escritura(r);
+        b.red.Avisar_Escritura(r);
+        b.red.Avisar_Escritura(Resultado::bien());
+        QVERIFY(b.enlace.enviados.isEmpty());
+        b.enlace.abierto = true;
+        b.red.alConectar();
+        QCOMPARE(b.enlace.enviados, QByteArrayList{aviso});
+        b.red.avanzar(Logica_Base_Red::kPausaEnvio);
+        b.red.Avisar_Escritura(r);
+        b.red.Avisar_Escritura(Resultado::bien());
+        QCOMPARE(b.enlace.enviados, (QByteArrayList{aviso, aviso}));
+        b.red.alCerrar();
+        b.red.alConectar();
+        QCOMPARE(b.enlace.enviados.size(), 2); // told once
     }
 
     // Nothing is tried with a port no socket can reach, nor before a close rearms it.

@@ -210,6 +210,39 @@ private Q_SLOTS:
         QVERIFY(!l->StartupK_Habilitado);
     }
 
+    // A link a student planted at the computer's file or at cfg/ is refused with a
+    // box naming it; what it points at stays as it was.
+    void enlaceEnCfg_data()
+    {
+        QTest::addColumn<QString>("enlace");
+        QTest::newRow("el archivo") << "cfg/aula-07.cfg";
+        QTest::newRow("la carpeta cfg") << "cfg";
+    }
+    void enlaceEnCfg()
+    {
+        QFETCH(QString, enlace);
+        const QString c = carpeta("enlazada");
+        const QString fuera = carpeta("fuera");
+        QDir(c).removeRecursively();
+        QDir(fuera).removeRecursively();
+        QVERIFY(escribirServidor(c, servidor("profesor", 4400, 5)));
+        QVERIFY(escribirServidor(fuera, servidor("profesor", 4400, 5)));
+        QFile ajeno(fuera + "cfg/aula-07.cfg");
+        QVERIFY(ajeno.open(QIODevice::WriteOnly) && ajeno.write("ajeno") == 5);
+        ajeno.close();
+        QVERIFY(QDir(c + enlace).removeRecursively());
+        QVERIFY(QFile::link(fuera + enlace, c + enlace));
+        auto l = logica();
+        l->Cargar(c);
+        l->alConectar(5000);
+        QCOMPARE(avisos.mostrados.size(), 1);
+        QCOMPARE(avisos.mostrados.last().icono, Avisos::Icono::Critico);
+        QVERIFY2(avisos.mostrados.last().texto.contains(u'\'' + enlace + u'\''), qPrintable(avisos.mostrados.last().texto));
+        QVERIFY(ajeno.open(QIODevice::ReadOnly));
+        QCOMPARE(ajeno.readAll(), QByteArray("ajeno"));
+        QCOMPARE(ajuste(ajustes::SERVIDORRUTA), QString());
+    }
+
     // The folder's failures: empty, without a server's record, not a folder.
     void carpetaMala_data()
     {

@@ -357,6 +357,38 @@ private Q_SLOTS:
         QCOMPARE(a.Fecha, kAhora);
     }
 
+    // A student replaced asistencias/ by a link to a folder elsewhere: the change of
+    // user writes nothing there, the student still leaves, and the teacher's server
+    // is told which computer could not write and which path was refused.
+    void cambioDeUsuarioConEnlace()
+    {
+        qputenv("QUIZARION_HOST", "pc-3");
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+        Banco b;
+        const QString fuera = b.dir.path() + QStringLiteral("/fuera");
+        QVERIFY(QDir().mkpath(fuera));
+        QVERIFY(QDir(b.servidor() + QStringLiteral("asistencias")).removeRecursively());
+        QVERIFY(QFile::link(fuera, b.servidor() + QStringLiteral("asistencias")));
+        b.ventana->red().configurar(QStringLiteral("127.0.0.1"), servidor.serverPort(), 1);
+        b.ventana->red().avanzar(1000);
+        QVERIFY(servidor.waitForNewConnection(5000));
+        QTcpSocket* profesor = servidor.nextPendingConnection();
+        QTRY_VERIFY(b.ventana->enlace().conectado());
+
+        auto m = b.menu();
+        m->Llenar();
+        QTest::keyClick(m.get(), Qt::Key_0);
+        QVERIFY(!m->isVisible());
+        QCOMPARE(int(b.aula.Numero_Alumno), 0);
+        QVERIFY(QDir(fuera).isEmpty());
+        QTRY_VERIFY(profesor->bytesAvailable() > 0);
+        const QString aviso = QString::fromLatin1(profesor->readAll());
+        QVERIFY2(aviso.startsWith(QStringLiteral("[MensaJ]El equipo pc-3 no pudo escribir en la carpeta compartida: "))
+                     && aviso.contains(QStringLiteral("'asistencias'")),
+                 qPrintable(aviso));
+    }
+
     // The student menu over the classroom window, a message in the panel.
     void captura()
     {

@@ -1,8 +1,10 @@
 #include "Configuracion_Aula.h"
 
+#include "Carpeta_Compartida.h"
 #include "Nombres_Seguros.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -56,8 +58,12 @@ Configuracion_Red Cargar_Configuracion(const QString& ruta_servidor, const QStri
 
     const auto ruta = Ruta_Config_Ordenador(ruta_servidor, ordenador);
     if (ruta) {
-        Archivo_Slots propio(*ruta, Registro_Servidor::kTamano);
-        if (propio.abrir()) {
+        // cfg/ is in the shared folder: a link a student planted at the file or at
+        // cfg/ is refused, and the refusal goes to the caller to tell the teacher.
+        QFile dispositivo;
+        c.fallo_propio = Abrir_En_Carpeta_Compartida(ruta_servidor, *ruta, dispositivo);
+        Archivo_Slots propio(dispositivo, Registro_Servidor::kTamano);
+        if (c.fallo_propio && (c.fallo_propio = propio.abrir())) {
             c.Propio = Registro_Servidor::Desde_Bytes(propio.leerOCeros(1));
             c.Propio.Marca = kMarca;
             c.Propio.Fecha_Actualizacion = reloj();
@@ -65,7 +71,8 @@ Configuracion_Red Cargar_Configuracion(const QString& ruta_servidor, const QStri
             c.Propio.Nombre = ordenador.trimmed();
             if (c.Propio.Autoconect <= 0) c.Propio.Autoconect = c.Servidor.Autoconect;
             if (c.Propio.Autoconect > kIntervaloMaximo) c.Propio.Autoconect = kIntervaloMaximo;
-            c.propio_escrito = propio.escribir(1, c.Propio.A_Bytes()).ok();
+            c.fallo_propio = propio.escribir(1, c.Propio.A_Bytes());
+            c.propio_escrito = c.fallo_propio.ok();
         }
     }
     // Without a record of its own the computer takes the server's interval, kept in range.

@@ -30,6 +30,7 @@ struct Configuracion_Red
     Registro_Servidor Servidor; // slot 1 of server.cfg
     Registro_Servidor Propio;   // this computer's record as written back
     bool propio_escrito = false;
+    Resultado fallo_propio;     // why the computer's own record was not written (ok when it was)
     QString Host_Remoto;        // the server's Nombre, trimmed
     qint32 Puerto_Remoto = 0;
     int Intervalo = 0;          // seconds between attempts, 1..30

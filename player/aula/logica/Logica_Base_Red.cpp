@@ -5,6 +5,7 @@
 #include "Protocolo_Aula.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pa = protocolo_aula;
 
@@ -56,10 +57,28 @@ void Logica_Base_Red::alStatus_Compare()
     aula_.Ultima_Actividad = codigo;
 }
 
+QString Texto_Escritura_Rechazada(const QString& ordenador, const Resultado& r)
+{
+    return QStringLiteral("El equipo %1 no pudo escribir en la carpeta compartida: %2").arg(ordenador.trimmed(), r.descripcion);
+}
+
 void Logica_Base_Red::alConectar()
 {
     timers_.parar(Timer1_);
     info_ = QStringLiteral("Conexión realizada");
+    for (QString texto : std::exchange(avisosPendientes_, {})) (void)Send_Mensaje(texto);
+}
+
+void Logica_Base_Red::Avisar_Escritura(const Resultado& r)
+{
+    if (r) return;
+    QString texto = Texto_Escritura_Rechazada(ordenador_, r);
+    if (enlace_.conectado()) {
+        (void)Send_Mensaje(texto);
+        return;
+    }
+    // Kept once each and bounded, as the sends waiting their turn are.
+    if (!avisosPendientes_.contains(texto) && avisosPendientes_.size() < kMaximoEnEspera) avisosPendientes_ << texto;
 }
 
 void Logica_Base_Red::alCerrar()

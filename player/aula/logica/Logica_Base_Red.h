@@ -10,10 +10,14 @@
 #include "Enlace_Aula.h"
 #include "Estado_Aula.h"
 #include "Fecha.h"
+#include "Resultado.h"
 #include "Temporizadores.h"
 
 #include <QByteArrayView>
 #include <functional>
+
+// What the teacher is told when this computer could not write into the shared folder.
+QString Texto_Escritura_Rechazada(const QString& ordenador, const Resultado& r);
 
 class Logica_Base_Red
 {
@@ -66,6 +70,11 @@ public:
     bool Send_Mensaje(QString& texto);
     bool Send_Alumno(qint16 numero);
     bool Send_AlumnO(); // "[AlumnO]" + Numero_Alumno, after a change of user
+    // A write into the shared folder that failed (a link a student planted there, a
+    // full disk...) is told to the teacher as a notice naming this computer and the
+    // path; without a connection yet (the computer's record is written before the
+    // first) it waits for the next one. Nothing when `r` is a success.
+    void Avisar_Escritura(const Resultado& r);
     // A notice for the message panel, every "[MensaJ]" removed from it.
     void LLegadaMensaje(QString& texto);
 
@@ -98,5 +107,6 @@ private:
     int Status_Compare_ = timers_.crear([this] { alStatus_Compare(); });
     int Envio_ = timers_.crear([this] { alEnvio(); }); // runs while a send is recent
     QList<QByteArray> espera_;
+    QStringList avisosPendientes_; // write failures told on the next connection
     QString info_;
 };

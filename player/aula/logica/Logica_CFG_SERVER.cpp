@@ -2,6 +2,7 @@
 
 #include "Archivos_Registro.h"
 #include "Avisos.h"
+#include "Carpeta_Compartida.h"
 #include "ClavesAjustes.h"
 #include "Configuracion_Aula.h"
 
@@ -152,10 +153,12 @@ void Logica_CFG_SERVER::alConectar(quint16 puerto_local)
     Resultado r = ruta ? Resultado::bien()
                        : Resultado::error(errores::kArchivoIncorrecto,
                                           QStringLiteral("Nombre de equipo no válido para un archivo: %1").arg(s_.ordenador));
-    if (ruta && QFileInfo(*ruta).isSymLink())
-        r = Resultado::error(errores::kAccesoRuta, QStringLiteral("El archivo del equipo es un enlace: %1").arg(*ruta));
+    // Inside the shared folder: a link a student planted at the file or at cfg/ is
+    // refused, never written through.
+    QFile dispositivo;
+    if (r) r = Abrir_En_Carpeta_Compartida(Ruta_Servidor, *ruta, dispositivo);
     if (r) {
-        Archivo_Slots propio(*ruta, Registro_Servidor::kTamano);
+        Archivo_Slots propio(dispositivo, Registro_Servidor::kTamano);
         r = propio.abrir();
         if (r) r = propio.escribir(1, Registro.A_Bytes());
     }

@@ -113,9 +113,10 @@ Resultado Cambio_Usuario(Estado_Aula& aula, const QString& ruta_servidor, const 
     return r;
 }
 
-bool Guardar_Trabajo_Aula(const QString& ruta_servidor, qint16 numero, const Registro_Trabajo& trabajo,
-                          const Reloj_Fecha& reloj)
+Resultado Guardar_Trabajo_Aula(const QString& ruta_servidor, qint16 numero, const Registro_Trabajo& trabajo,
+                               const Reloj_Fecha& reloj)
 {
-    if (numero < 1 || numero > 9999) return false;
+    if (numero < 1 || numero > 9999)
+        return Resultado::error(errores::kNumeroRegistro, QStringLiteral("Número de alumno incorrecto: %1").arg(numero));
     return Modulo_Trabajos::Guardar_Trabajo(ruta_servidor, numero, trabajo, reloj);
 }

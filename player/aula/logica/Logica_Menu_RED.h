@@ -49,6 +49,7 @@ std::optional<QString> Copia_Local(const QString& ruta_servidor, const QString& 
                                        const Reloj_Fecha& reloj = Reloj_Sistema());
 
 // After a classroom run: the work entry into the student's list (its Id_Trabajo finds
-// its slot).
-bool Guardar_Trabajo_Aula(const QString& ruta_servidor, qint16 numero, const Registro_Trabajo& trabajo,
+// its slot). Why it did not get there is returned (a student number out of range, a
+// link in the shared folder, a file error).
+[[nodiscard]] Resultado Guardar_Trabajo_Aula(const QString& ruta_servidor, qint16 numero, const Registro_Trabajo& trabajo,
                           const Reloj_Fecha& reloj = Reloj_Sistema());

@@ -71,8 +71,9 @@ inline bool Leer_Como_Paquete(const QByteArray& entrada)
 
     (void)Exportar_Preguntas(paquete, editor);
     vaciar(editor + QStringLiteral("/exportacion"));
-    // The editor opens exactly what the player's bounds check accepts.
-    return abierto == Partes_Dentro(c, entrada.size());
+    // The editor opens exactly what the player's bounds check accepts, except a file cut
+    // inside its header, which it refuses rather than open it as an empty work.
+    return abierto == (Partes_Dentro(c, entrada.size()) && entrada.size() >= Cabecera_Test::kTamano);
 }
 
 // A question file: the full reader, the record reader and the summary, and the

@@ -308,7 +308,7 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
     Label5_->setMinimumHeight(Label5_->fontMetrics().lineSpacing() * 5);
     Label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rejillaModo->addWidget(Label5_, reglas_test::kModos, 0, 1, 2);
-    Aviso_Medios_ = dato("Aviso_Medios", QStringLiteral("Multimedia que no se verá"));
+    Aviso_Medios_ = dato("Aviso_Medios", QString()); // a sentence: its text is its name
     Aviso_Medios_->setWordWrap(true);
     Aviso_Medios_->setStyleSheet(QStringLiteral("color: #a00000;"));
     Aviso_Medios_->hide();

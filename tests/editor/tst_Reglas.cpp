@@ -261,7 +261,8 @@ private Q_SLOTS:
         QVERIFY(!aviso->isHidden());
         QCOMPARE(aviso->text(), QStringLiteral("Un curso solo muestra las explicaciones: la multimedia de la pantalla "
                                                "de la pregunta no se verá (pregunta 2)."));
-        QVERIFY(!aviso->accessibleName().isEmpty());
+        // A screen reader reads the warning as it shows.
+        QCOMPARE(QAccessible::queryAccessibleInterface(aviso)->text(QAccessible::Name), aviso->text());
         b.modo(3);
         QVERIFY(aviso->isHidden());
         b.cabecera().Modo_Test = 4;

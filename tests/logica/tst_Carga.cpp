@@ -4,6 +4,7 @@
 #include "Fabrica_Paquetes.h"
 #include "Modos_Test.h"
 #include "Modulo_Trabajos.h"
+#include "Paquete.h"
 #include "Proceso_Propio.h"
 
 #include <QTemporaryDir>
@@ -420,9 +421,12 @@ private Q_SLOTS:
         e.Ruta_Trabajo = ruta("aula.trk");
         QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Seguir_En_Aula);
         QCOMPARE(guardados, 1);
+        // A work that cannot be opened is told to the student, and the menu comes back.
         e.Ruta_Trabajo = ruta("no-existe.trk");
         QCOMPARE(c.Abrir_Y_Ejecutar(Conductor_Run::Variante::Aula), Conductor_Run::Despues::Seguir_En_Aula);
-        QVERIFY(avisos.mostrados.isEmpty());
+        QCOMPARE(avisos.mostrados.size(), 1);
+        QCOMPARE(avisos.mostrados[0].texto, Rechazo_Ruta().mensaje);
+        avisos.mostrados.clear();
 
         // Refusals: an empty work only closes the classroom window, a bad check value ends the player.
         fabrica::tocarCabecera(ruta("aula.trk"), [](Cabecera_Test& h) { h.Num_Preguntas = 0; });

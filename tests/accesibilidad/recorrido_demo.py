@@ -14,16 +14,13 @@ sheet (CARPETA/escalada_<tamano>_pregunta.png, ..._resultado.png).
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from sesion import Sesion, con_el_padre, parar, terminar_al_recibir_sigterm
+from sesion import Sin_Arranque, Sesion, casa_privada, con_el_padre, en_casa_nueva, parar
 
 ESPERA = 30  # seconds any step may take before the test gives up
-REINTENTAR = 75  # the session failed before the player showed anything
 
 
 def comprobar(atspi, ventana, donde):
@@ -117,20 +114,12 @@ def recorrer(atspi, app, sesion, capturas, tamano, registro):
     A.pulsar(continuar)
 
 
-class Sin_Arranque(Exception):
-    """The player ended before it showed anything: the display or the bus failed."""
-
 
 def una_vez(args, casa):
     player = None
     with Sesion(args.tamano) as sesion:
         import atspi  # only now: it joins the accessibility bus when imported
-        env = dict(sesion.entorno)
-        for clave, carpeta in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
-                               ("XDG_DATA_HOME", "data"), ("QUIZARION_HOME", "quizarion"),
-                               ("XDG_RUNTIME_DIR", "run")):
-            env[clave] = os.path.join(casa, carpeta)
-            os.makedirs(env[clave], mode=0o700, exist_ok=True)
+        env = casa_privada(sesion.entorno, casa)
         os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "Quizarion"), exist_ok=True)
         with open(os.path.join(env["XDG_CONFIG_HOME"], "Quizarion", "quizarion.ini"), "w") as f:
             f.write("[Quizpilot]\nDelayInicio=100\n")
@@ -178,17 +167,7 @@ def main():
     p.add_argument("--tamano", default="1920x1080")
     p.add_argument("--capturas")
     args = p.parse_args()
-    terminar_al_recibir_sigterm()
-
-    casa = tempfile.mkdtemp(prefix="quiz-atspi-")
-    try:
-        return una_vez(args, casa)
-    except Sin_Arranque as e:
-        # Nothing of the test ran: `ejecutar` tries again in a new session.
-        print("el player no arrancó:\n%s" % e, file=sys.stderr)
-        return REINTENTAR
-    finally:
-        shutil.rmtree(casa, ignore_errors=True)
+    return en_casa_nueva(una_vez, args, "quiz-atspi-", "player")
 
 
 if __name__ == "__main__":

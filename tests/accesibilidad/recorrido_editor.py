@@ -16,16 +16,13 @@ import argparse
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from sesion import Sesion, con_el_padre, parar, terminar_al_recibir_sigterm
+from sesion import Sin_Arranque, Sesion, casa_privada, con_el_padre, en_casa_nueva, parar
 
 ESPERA = 30  # seconds any step may take before the test gives up
-REINTENTAR = 75  # the session failed before the editor showed anything
 NOMBRE_TRABAJO = "Sumas accesibles"
 # The name is typed without its extension: the save dialog adds the filter's.
 ARCHIVO_TRABAJO = NOMBRE_TRABAJO + ".trk"
@@ -33,9 +30,6 @@ PREGUNTA = "¿Cuánto son dos más dos?"
 RESPUESTAS = ["Tres", "Cuatro", "Cinco"]
 ACIERTO = "7.5"
 
-
-class Sin_Arranque(Exception):
-    """The editor ended before it showed anything: the display or the bus failed."""
 
 
 def comprobar(A, ventana, donde):
@@ -257,12 +251,7 @@ def una_vez(args, casa):
     editor = None
     with Sesion(args.tamano) as sesion:
         import atspi  # only now: it joins the accessibility bus when imported
-        env = dict(sesion.entorno)
-        for clave, carpeta in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
-                               ("XDG_DATA_HOME", "data"), ("QUIZARION_HOME", "quizarion"),
-                               ("XDG_RUNTIME_DIR", "run")):
-            env[clave] = os.path.join(casa, carpeta)
-            os.makedirs(env[clave], mode=0o700, exist_ok=True)
+        env = casa_privada(sesion.entorno, casa)
         os.makedirs(os.path.join(env["HOME"], "Documents"), exist_ok=True)
         if args.capturas:
             os.makedirs(args.capturas, exist_ok=True)
@@ -314,17 +303,7 @@ def main():
     p.add_argument("--tamano", default="1920x1080")
     p.add_argument("--capturas")
     args = p.parse_args()
-    terminar_al_recibir_sigterm()
-
-    casa = tempfile.mkdtemp(prefix="quiz-atspi-editor-")
-    try:
-        return una_vez(args, casa)
-    except Sin_Arranque as e:
-        # Nothing of the test ran: `ejecutar` tries again in a new session.
-        print("el editor no arrancó:\n%s" % e, file=sys.stderr)
-        return REINTENTAR
-    finally:
-        shutil.rmtree(casa, ignore_errors=True)
+    return en_casa_nueva(una_vez, args, "quiz-atspi-editor-", "editor")
 
 
 if __name__ == "__main__":

@@ -10,10 +10,12 @@ runs one program on that desktop (for instance the player, then `atspi.py listar
 
 import ctypes
 import os
+import shutil
 import signal
 import socket
 import subprocess
 import sys
+import tempfile
 import time
 
 LANZADOR = "/usr/libexec/at-spi-bus-launcher"
@@ -125,6 +127,38 @@ class Sesion:
         """The whole virtual screen as a PNG."""
         subprocess.run(["import", "-window", "root", archivo], env=self.entorno, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+
+
+REINTENTAR = 75  # the session failed before the program showed anything: `ejecutar` tries again
+
+
+class Sin_Arranque(Exception):
+    """The program ended before it showed anything: the display or the bus failed."""
+
+
+def casa_privada(entorno, casa):
+    """`entorno` with a private home, settings, cache, data and runtime folder under `casa`."""
+    env = dict(entorno)
+    for clave, carpeta in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                           ("XDG_DATA_HOME", "data"), ("QUIZARION_HOME", "quizarion"),
+                           ("XDG_RUNTIME_DIR", "run")):
+        env[clave] = os.path.join(casa, carpeta)
+        os.makedirs(env[clave], mode=0o700, exist_ok=True)
+    return env
+
+
+def en_casa_nueva(una_vez, args, prefijo, programa):
+    """Runs `una_vez(args, casa)` in a fresh scratch home, removed afterwards; a program
+    that never started gives REINTENTAR so that `ejecutar` tries in a new session."""
+    terminar_al_recibir_sigterm()
+    casa = tempfile.mkdtemp(prefix=prefijo)
+    try:
+        return una_vez(args, casa)
+    except Sin_Arranque as e:
+        print("el %s no arrancó:\n%s" % (programa, e), file=sys.stderr)
+        return REINTENTAR
+    finally:
+        shutil.rmtree(casa, ignore_errors=True)
 
 
 def main(argv):

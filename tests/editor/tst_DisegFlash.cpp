@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QtTest>
 
 using Estado = Reproductor_Multimedia::Estado;
@@ -115,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(d.flash()->estado(), Estado::Detenido);
     }
 
-    // Inserted from the box's menu, an animation takes a 320 x 240 box and plays in it.
+    // Inserted from the box's menu, an animation takes a 320 x 240 box, kept on screen, and plays in it.
     void animacionInsertada()
     {
         SALTAR_SIN_FLASH();
@@ -133,7 +134,9 @@ private Q_SLOTS:
         QCOMPARE(d.childAt(sobre), d.soporteMultimedia());
         QTest::mousePress(d.windowHandle(), Qt::RightButton, {}, sobre);
         QTest::mouseRelease(d.windowHandle(), Qt::RightButton, {}, sobre);
-        QCOMPARE(Caja_Pregunta(e.registro), QRect(vacia.topLeft(), QSize(320, 240)));
+        // The new box sits near the right edge, so the larger box is moved in to stay on screen.
+        const QRect esperada(QPoint(std::min(vacia.x(), 800 - 320), vacia.y()), QSize(320, 240));
+        QCOMPARE(Caja_Pregunta(e.registro), esperada);
         QCOMPARE(d.flash()->size(), QSize(320, 240));
         QTRY_VERIFY_WITH_TIMEOUT(Color_Parecido(Centro_Caja(d), Rojo) || Color_Parecido(Centro_Caja(d), Azul), Espera);
     }

@@ -6,8 +6,8 @@
 // file is a real one: a short question, three answers, an explanation and a media
 // part of random bytes that fills it to S.
 
-#include "Archivo_Pregunta.h"
-#include "Paquete.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Paquete.h"
 
 #include <QDir>
 #include <QFile>

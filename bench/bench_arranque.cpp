@@ -11,7 +11,7 @@
 // the run window opens the package at the first tick of its 500 ms start timer. The
 // time beyond them is printed too.
 
-#include "Mediana.h"
+#include "bench/Mediana.h"
 
 #include <QCoreApplication>
 #include <QDir>

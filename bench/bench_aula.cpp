@@ -5,7 +5,7 @@
 // against the aims: under 5 % of one core and a 99th percentile under 50 ms.
 //
 //   bench_aula [SEGUNDOS [EQUIPOS]]     (default 60 s, 300 computers)
-#include "Servidor_Aula.h"
+#include "tools/aula/Servidor_Aula.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

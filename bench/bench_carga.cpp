@@ -8,9 +8,9 @@
 // - The scratch folder: after the start and after the whole run, at most the
 //   package's size plus the question on screen.
 
-#include "Carga_Paquete.h"
-#include "Mediana.h"
-#include "Paquete_Grande.h"
+#include "player/logica/Carga_Paquete.h"
+#include "bench/Mediana.h"
+#include "bench/Paquete_Grande.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // loading Qt (its Gui library comes with the core's texts and pictures) is a fixed
 // cost that cp does not pay.
 
-#include "Mediana.h"
-#include "Paquete_Grande.h"
+#include "bench/Mediana.h"
+#include "bench/Paquete_Grande.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,10 +7,10 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "Mediana.h"
-#include "Run_De_Prueba.h"
-#include "Swf_De_Prueba.h"
-#include "pantallas/Pantalla_Test.h"
+#include "bench/Mediana.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "tests/comun/Swf_De_Prueba.h"
+#include "player/pantallas/Pantalla_Test.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

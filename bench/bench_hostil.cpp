@@ -16,13 +16,13 @@
 // 1.5 x the normal package's (bank's), and never more written than the input plus one
 // package.
 
-#include "Avisos_Grabados.h"
-#include "Banco_Herramienta.h"
-#include "Carga_Paquete.h"
-#include "Fabrica_Paquetes.h"
-#include "Mediana.h"
-#include "Paquete.h"
-#include "pantallas/Pantalla_Test.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "tools/Banco_Herramienta.h"
+#include "player/logica/Carga_Paquete.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "bench/Mediana.h"
+#include "core/formatos/Paquete.h"
+#include "player/pantallas/Pantalla_Test.h"
 
 #include <QApplication>
 #include <QBuffer>

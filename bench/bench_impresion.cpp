@@ -4,9 +4,9 @@
 // Each question has formatted text (bold, colours, sizes), four answers and an
 // explanation; every tenth one a picture.
 
-#include "Fabrica_Paquetes.h"
-#include "Imprimir_Trabajo.h"
-#include "Mediana.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "impresion/Imprimir_Trabajo.h"
+#include "bench/Mediana.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 // (written as ten packages of 100) and a Moodle XML bank of 100 questions, each with a
 // picture of its own.
 
-#include "Banco_Herramienta.h"
-#include "Mediana.h"
+#include "tools/Banco_Herramienta.h"
+#include "bench/Mediana.h"
 
 #include <QBuffer>
 #include <QDir>

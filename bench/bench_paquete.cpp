@@ -5,8 +5,8 @@
 // Also shows that a package just past the cap is refused with the overflow error
 // and writes nothing.
 
-#include "Mediana.h"
-#include "Paquete_Grande.h"
+#include "bench/Mediana.h"
+#include "bench/Paquete_Grande.h"
 
 #include <QCoreApplication>
 #include <QDir>

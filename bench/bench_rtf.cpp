@@ -3,8 +3,8 @@
 // highlights, bold/italic/underline runs, aligned and indented paragraphs) under its
 // header. Aim: reading and building the QTextDocument takes at most what unrtf takes.
 
-#include "Mediana.h"
-#include "rtf/Rtf.h"
+#include "bench/Mediana.h"
+#include "core/rtf/Rtf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // afterwards, through Leer_Imagen_Tema beside a plain full decode (QImage::load, what
 // the screens once did). Aim: what is held stays within 25 pictures of 800 x 600.
 
-#include "Imagenes_Tema.h"
-#include "Mediana.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "bench/Mediana.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -7,9 +7,9 @@
 // Arguments, to try smaller cases: the text size in kilobytes (default 2048), the
 // number of pictures (2000) and of code pages (100000).
 
-#include "../tests/comun/Entradas_Hostiles.h"
-#include "Mediana.h"
-#include "pantallas/Pantalla_Run.h"
+#include "tests/comun/Entradas_Hostiles.h"
+#include "bench/Mediana.h"
+#include "player/pantallas/Pantalla_Run.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

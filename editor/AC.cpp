@@ -1,7 +1,7 @@
-#include "AC.h"
+#include "editor/AC.h"
 
-#include "Arranque_Editor.h"
-#include "ClavesAjustes.h"
+#include "editor/logica/Arranque_Editor.h"
+#include "core/ajustes/ClavesAjustes.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "CDROM.h"
+#include "editor/CDROM.h"
 
-#include "Carpeta_Dialogos.h"
-#include "ClavesAjustes.h"
-#include "Cursor_Ocupado.h"
-#include "Etiqueta_Valor.h"
-#include "Poner_Marcado.h"
-#include "Rutas_Programa.h"
-#include "Rutinas.h"
+#include "editor/logica/Carpeta_Dialogos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "ui/Cursor_Ocupado.h"
+#include "ui/Etiqueta_Valor.h"
+#include "ui/Poner_Marcado.h"
+#include "core/rutinas/Rutas_Programa.h"
+#include "core/rutinas/Rutinas.h"
 
 #include <QCheckBox>
 #include <QDir>

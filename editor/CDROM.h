@@ -4,9 +4,9 @@
 // the three options, the target folder and the progress panel of a build. The group's
 // rules live in Grupo_CDROM, the build in Construir_CDROM (shared with the tool).
 
-#include "Contexto_Editor.h"
-#include "Fecha.h"
-#include "Grupo_CDROM.h"
+#include "editor/Contexto_Editor.h"
+#include "core/rutinas/Fecha.h"
+#include "distribucion/Grupo_CDROM.h"
 
 #include <QDialog>
 

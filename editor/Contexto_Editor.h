@@ -3,13 +3,13 @@
 // the seams through which they ask, start programs and show modal windows. One
 // object per program, handed to each window; tests build their own.
 
-#include "Avisos.h"
-#include "Carpetas_Editor.h"
-#include "Dialogos_Comunes.h"
-#include "Documento_Test.h"
-#include "Editor_Preguntas.h"
-#include "Lanzador.h"
-#include "Ventanas_Modales.h"
+#include "ui/Avisos.h"
+#include "editor/logica/Carpetas_Editor.h"
+#include "ui/Dialogos_Comunes.h"
+#include "editor/logica/Documento_Test.h"
+#include "editor/logica/Editor_Preguntas.h"
+#include "ui/Lanzador.h"
+#include "ui/Ventanas_Modales.h"
 
 #include <QUrl>
 #include <functional>

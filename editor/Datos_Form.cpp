@@ -1,8 +1,8 @@
-#include "Datos_Form.h"
+#include "editor/Datos_Form.h"
 
-#include "ClavesAjustes.h"
-#include "Entrada_DEC.h"
-#include "Entrada_INT.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/Entrada_DEC.h"
+#include "editor/Entrada_INT.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

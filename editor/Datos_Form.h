@@ -6,8 +6,8 @@
 // close with an empty title. Each "Guarda el valor como predefinido" button writes
 // its settings at once, closing or not.
 
-#include "Avisos.h"
-#include "Datos_Pregunta.h"
+#include "ui/Avisos.h"
+#include "editor/logica/Datos_Pregunta.h"
 
 #include <QDialog>
 #include <array>

@@ -1,15 +1,15 @@
-#include "Diseg.h"
+#include "editor/Diseg.h"
 
-#include "Caja_Rtf.h"
-#include "Carpeta_Dialogos.h"
-#include "ClavesAjustes.h"
-#include "Comandos.h"
-#include "Contador_Pantalla.h"
-#include "Imagen_Pulsable.h"
-#include "Imagenes_Tema.h"
-#include "Multimedia.h"
-#include "Tema.h"
-#include "Valores_Pantalla.h"
+#include "ui/Caja_Rtf.h"
+#include "editor/logica/Carpeta_Dialogos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/ajustes/Comandos.h"
+#include "ui/Contador_Pantalla.h"
+#include "ui/Imagen_Pulsable.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "core/formatos/Multimedia.h"
+#include "core/formatos/Tema.h"
+#include "ui/Valores_Pantalla.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -7,10 +7,10 @@
 // in Logica_Disenador, this window only draws the record and turns mouse and
 // keyboard into those rules.
 
-#include "Contexto_Editor.h"
-#include "Edicion_Pregunta.h"
-#include "Logica_Disenador.h"
-#include "Reproductor_Multimedia.h"
+#include "editor/Contexto_Editor.h"
+#include "editor/logica/Edicion_Pregunta.h"
+#include "editor/logica/Logica_Disenador.h"
+#include "media/Reproductor_Multimedia.h"
 
 #include <QDialog>
 #include <QPixmap>

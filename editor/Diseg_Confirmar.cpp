@@ -1,7 +1,7 @@
-#include "Diseg_Confirmar.h"
+#include "editor/Diseg_Confirmar.h"
 
-#include "Imagenes_Tema.h"
-#include "Objeto_Arrastrable.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "editor/Objeto_Arrastrable.h"
 
 using namespace diseno_intro;
 

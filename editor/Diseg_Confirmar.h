@@ -4,8 +4,8 @@
 // (a dotted red frame) and drags within the picture. The rules live in
 // Diseno_Confirmar; Esc and the close box store the buttons into the open document.
 
-#include "Contexto_Editor.h"
-#include "Diseno_Intro.h"
+#include "editor/Contexto_Editor.h"
+#include "editor/logica/Diseno_Intro.h"
 
 #include <QDialog>
 #include <array>

@@ -1,12 +1,12 @@
-#include "Diseg_Intro.h"
+#include "editor/Diseg_Intro.h"
 
-#include "Entrada_INT.h"
-#include "Imagenes_Tema.h"
-#include "MTXT.h"
-#include "Objeto_Arrastrable.h"
-#include "Poner_Marcado.h"
-#include "Valores_Pantalla.h"
-#include "rtf/Rtf.h"
+#include "editor/Entrada_INT.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "editor/MTXT.h"
+#include "editor/Objeto_Arrastrable.h"
+#include "ui/Poner_Marcado.h"
+#include "ui/Valores_Pantalla.h"
+#include "core/rtf/Rtf.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

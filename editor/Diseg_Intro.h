@@ -6,8 +6,8 @@
 // forwards the mouse and the keys. Esc and the close box close through its closing
 // rule, which stores the layout into the open document.
 
-#include "Contexto_Editor.h"
-#include "Diseno_Intro.h"
+#include "editor/Contexto_Editor.h"
+#include "editor/logica/Diseno_Intro.h"
 
 #include <QDialog>
 #include <QLabel>

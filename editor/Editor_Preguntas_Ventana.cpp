@@ -1,6 +1,6 @@
-#include "Editor_Preguntas_Ventana.h"
+#include "editor/Editor_Preguntas_Ventana.h"
 
-#include "Pregunta.h"
+#include "editor/Pregunta.h"
 
 bool Editor_Preguntas_Ventana::nueva(const QString& archivo) { return abrir(archivo); }
 

@@ -2,7 +2,7 @@
 // The question editor as the main window reaches it: the window Pregunta, shown
 // modally on the document's current question file through the modal-window seam.
 
-#include "Editor_Preguntas.h"
+#include "editor/logica/Editor_Preguntas.h"
 
 struct Contexto_Editor;
 class QWidget;

@@ -2,7 +2,7 @@
 // Input of a number with two decimals, shown as "####0.00" with the system's decimal
 // separator; "1,5" and "1.5" are both read as 1.5. Min 0, Max 10, Value 5 by default.
 
-#include "Entrada_Numerica.h"
+#include "editor/Entrada_Numerica.h"
 
 class Entrada_DEC : public Entrada_Numerica
 {

@@ -1,4 +1,4 @@
-#include "Entrada_INT.h"
+#include "editor/Entrada_INT.h"
 
 Entrada_INT::Entrada_INT(QWidget* padre)
     : Entrada_Numerica(Logica_Entrada::Clase::Entera, padre)

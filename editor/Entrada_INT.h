@@ -2,7 +2,7 @@
 // Whole-number input: Min 0, Max 10, Value 5 by default. A typed 2.5 holds 2 and 3.5
 // holds 4; after the pause the box keeps showing what was typed, clamped.
 
-#include "Entrada_Numerica.h"
+#include "editor/Entrada_Numerica.h"
 
 class Entrada_INT : public Entrada_Numerica
 {

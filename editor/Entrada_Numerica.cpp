@@ -1,4 +1,4 @@
-#include "Entrada_Numerica.h"
+#include "editor/Entrada_Numerica.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

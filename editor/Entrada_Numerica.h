@@ -5,7 +5,7 @@
 // two flavours. The arrows take no focus, so clicking them never "leaves" the box;
 // Up and Down in the box step too.
 
-#include "Logica_Entrada.h"
+#include "editor/logica/Logica_Entrada.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "Graficos.h"
+#include "editor/Graficos.h"
 
-#include "Carpeta_Dialogos.h"
-#include "ClavesAjustes.h"
-#include "Copia_Propiedades.h"
-#include "Diseg_Confirmar.h"
-#include "Graficos_Editor.h"
-#include "Valores_Pantalla.h"
+#include "editor/logica/Carpeta_Dialogos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/logica/Copia_Propiedades.h"
+#include "editor/Diseg_Confirmar.h"
+#include "editor/logica/Graficos_Editor.h"
+#include "ui/Valores_Pantalla.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

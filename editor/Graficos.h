@@ -3,8 +3,8 @@
 // restore, measure, zoom) and the tools page (item 0): the colour of the answer
 // marks and the copy of properties from the first question to the others.
 
-#include "Contexto_Editor.h"
-#include "Tema.h"
+#include "editor/Contexto_Editor.h"
+#include "core/formatos/Tema.h"
 
 #include <QDialog>
 #include <array>

@@ -1,9 +1,9 @@
-#include "Imprimir.h"
+#include "editor/Imprimir.h"
 
-#include "Cursor_Ocupado.h"
-#include "Imprimir_Trabajo.h"
-#include "Modos_Test.h"
-#include "Versiones_Impresion.h"
+#include "ui/Cursor_Ocupado.h"
+#include "impresion/Imprimir_Trabajo.h"
+#include "core/formatos/Modos_Test.h"
+#include "impresion/Versiones_Impresion.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -5,7 +5,7 @@
 // and an answer sheet. It prints what the editor holds, unsaved changes included;
 // the layout is quizimpresion's.
 
-#include "Contexto_Editor.h"
+#include "editor/Contexto_Editor.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "Inicio.h"
+#include "editor/Inicio.h"
 
-#include "Arranque_Editor.h"
-#include "Comandos.h"
-#include "Graficos_Editor.h"
+#include "editor/logica/Arranque_Editor.h"
+#include "core/ajustes/Comandos.h"
+#include "editor/logica/Graficos_Editor.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // left), and then the main window on a key, a click or after 3 seconds. The timer
 // only calls Continuar(), so tests call it themselves.
 
-#include "Contexto_Editor.h"
+#include "editor/Contexto_Editor.h"
 
 #include <QTimer>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "MTXT.h"
-#include "Etiqueta_Valor.h"
+#include "editor/MTXT.h"
+#include "ui/Etiqueta_Valor.h"
 
-#include "rtf/Constructor_Documento.h"
-#include "Presets_Texto.h"
-#include "rtf/Rtf.h"
-#include "Texto1252.h"
+#include "core/rtf/Constructor_Documento.h"
+#include "editor/logica/Presets_Texto.h"
+#include "core/rtf/Rtf.h"
+#include "core/formatos/Texto1252.h"
 
 #include <QApplication>
 #include <QBoxLayout>

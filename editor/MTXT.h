@@ -7,10 +7,10 @@
 // or Escape) keeps the text, after asking when it was changed; "No" leaves the
 // caller's text as it was.
 
-#include "Avisos.h"
-#include "Dialogos_Comunes.h"
-#include "Logica_MTXT.h"
-#include "Texto_Compartido.h"
+#include "ui/Avisos.h"
+#include "ui/Dialogos_Comunes.h"
+#include "editor/logica/Logica_MTXT.h"
+#include "editor/logica/Texto_Compartido.h"
 
 #include <QDialog>
 #include <QTextCharFormat>

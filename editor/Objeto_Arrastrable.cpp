@@ -1,4 +1,4 @@
-#include "Objeto_Arrastrable.h"
+#include "editor/Objeto_Arrastrable.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // line that does the same along one axis. Neither holds a rule: each asks its window
 // where the wanted place is allowed and goes there.
 
-#include "Imagen_Pulsable.h"
+#include "ui/Imagen_Pulsable.h"
 
 #include <QSlider>
 #include <functional>

@@ -5,9 +5,9 @@
 // documents of an Edicion_Pregunta, which holds every rule; the window only wires
 // controls to them and asks and tells through the program's seams.
 
-#include "Contexto_Editor.h"
-#include "Edicion_Pregunta.h"
-#include "Reproductor_Multimedia.h"
+#include "editor/Contexto_Editor.h"
+#include "editor/logica/Edicion_Pregunta.h"
+#include "media/Reproductor_Multimedia.h"
 
 #include <QDialog>
 #include <array>

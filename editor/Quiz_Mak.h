@@ -4,7 +4,7 @@
 // the shared document (Documento_Test holds their rules) and opens the test-wide
 // dialogs modally.
 
-#include "Contexto_Editor.h"
+#include "editor/Contexto_Editor.h"
 
 #include <QMainWindow>
 

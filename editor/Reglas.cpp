@@ -1,11 +1,11 @@
-#include "Reglas.h"
+#include "editor/Reglas.h"
 
-#include "ClavesAjustes.h"
-#include "Entrada_DEC.h"
-#include "Entrada_INT.h"
-#include "Etiqueta_Valor.h"
-#include "Poner_Marcado.h"
-#include "Rutinas.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/Entrada_DEC.h"
+#include "editor/Entrada_INT.h"
+#include "ui/Etiqueta_Valor.h"
+#include "ui/Poner_Marcado.h"
+#include "core/rutinas/Rutinas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -5,9 +5,9 @@
 // switch and the "<" copies go to the header at once, everything else when it closes.
 // Any edit by the author marks the document unsaved; closing refuses an empty title.
 
-#include "Contexto_Editor.h"
-#include "Fecha.h"
-#include "Reglas_Test.h"
+#include "editor/Contexto_Editor.h"
+#include "core/rutinas/Fecha.h"
+#include "editor/logica/Reglas_Test.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Visualizador.h"
+#include "editor/Visualizador.h"
 
 #include <QClipboard>
 #include <QEvent>

@@ -7,8 +7,8 @@
 // (a WMF's conversion and drawing) is read on a thread of its own: the window keeps
 // answering, shows the busy pointer and a "Cancelar" button, and Esc then cancels.
 
-#include "Contexto_Editor.h"
-#include "Importar_Imagen.h"
+#include "editor/Contexto_Editor.h"
+#include "editor/logica/Importar_Imagen.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,13 +1,13 @@
 // Quizmak: the author's program. Takes an optional package path from the command
 // line (its arguments joined by one blank) and opens it after the splash.
-#include "Arranque_Editor.h"
-#include "Avisos_Qt.h"
-#include "Dialogos_Comunes_Qt.h"
-#include "Editor_Preguntas_Ventana.h"
-#include "Idioma.h"
-#include "Inicio.h"
-#include "Nombres_Dialogos_Qt.h"
-#include "Quiz_Mak.h"
+#include "editor/logica/Arranque_Editor.h"
+#include "ui/Avisos_Qt.h"
+#include "ui/Dialogos_Comunes_Qt.h"
+#include "editor/Editor_Preguntas_Ventana.h"
+#include "ui/Idioma.h"
+#include "editor/Inicio.h"
+#include "ui/Nombres_Dialogos_Qt.h"
+#include "editor/Quiz_Mak.h"
 
 #include <QApplication>
 #include <QDesktopServices>

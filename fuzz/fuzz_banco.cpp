@@ -2,7 +2,7 @@
 // read and made into suite questions the way the import does. The reader and the
 // properties checked are in Lectores_Fuzz.h.
 
-#include "Lectores_Fuzz.h"
+#include "fuzz/Lectores_Fuzz.h"
 
 #include <QGuiApplication>
 

@@ -3,7 +3,7 @@
 // reads back to the same text. A reading for display differs from the faithful one
 // only by the zero-width spaces it adds.
 
-#include "rtf/Rtf.h"
+#include "core/rtf/Rtf.h"
 
 #include <QByteArray>
 #include <QTextDocument>

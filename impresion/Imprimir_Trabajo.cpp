@@ -1,9 +1,9 @@
-#include "Imprimir_Trabajo.h"
+#include "impresion/Imprimir_Trabajo.h"
 
-#include "Fecha.h"
-#include "Multimedia.h"
-#include "Versiones_Impresion.h"
-#include "rtf/Rtf.h"
+#include "core/rutinas/Fecha.h"
+#include "core/formatos/Multimedia.h"
+#include "impresion/Versiones_Impresion.h"
+#include "core/rtf/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

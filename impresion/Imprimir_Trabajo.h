@@ -11,7 +11,7 @@
 // within its key) and the version letter. A course prints once, as a handout: texts
 // and explanations, no answers, blanks or key.
 
-#include "Trabajo_Impresion.h"
+#include "impresion/Trabajo_Impresion.h"
 
 #include <QLocale>
 #include <QPageSize>

@@ -1,10 +1,10 @@
-#include "Trabajo_Impresion.h"
+#include "impresion/Trabajo_Impresion.h"
 
-#include "Archivo_Pregunta.h"
-#include "Archivos_Seguros.h"
-#include "Lectura_Imagen.h"
-#include "Modos_Test.h"
-#include "Multimedia.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "core/formatos/Lectura_Imagen.h"
+#include "core/formatos/Modos_Test.h"
+#include "core/formatos/Multimedia.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,10 +3,10 @@
 // and its picture. Read from a package file (the tool) or from the header and the
 // question files of a document open in the editor, so unsaved changes print too.
 
-#include "Cabecera_Test.h"
-#include "Paquete.h"
-#include "Registro_Pregunta.h"
-#include "Resultado.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/formatos/Paquete.h"
+#include "core/formatos/Registro_Pregunta.h"
+#include "core/rutinas/Resultado.h"
 
 #include <QByteArray>
 #include <QImage>

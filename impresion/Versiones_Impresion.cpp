@@ -1,4 +1,4 @@
-#include "Versiones_Impresion.h"
+#include "impresion/Versiones_Impresion.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -6,7 +6,7 @@
 // seed, so that the same seed always gives the same versions: a key printed later
 // still matches the exams printed before.
 
-#include "Trabajo_Impresion.h"
+#include "impresion/Trabajo_Impresion.h"
 
 #include <QString>
 #include <vector>

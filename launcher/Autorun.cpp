@@ -1,6 +1,6 @@
-#include "Autorun.h"
+#include "launcher/Autorun.h"
 
-#include "Logica_Iniciar.h"
+#include "launcher/logica/Logica_Iniciar.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>

@@ -1,11 +1,11 @@
 // iniciar: placed at the root of a work disc; tells the player where the disc is and
 // starts it in CD mode, or offers to install it from the disc.
-#include "Autorun.h"
-#include "Avisos_Qt.h"
-#include "ClavesAjustes.h"
-#include "Idioma.h"
-#include "Logica_Iniciar.h"
-#include "Sonda_Multimedia.h"
+#include "launcher/Autorun.h"
+#include "ui/Avisos_Qt.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "ui/Idioma.h"
+#include "launcher/logica/Logica_Iniciar.h"
+#include "launcher/logica/Sonda_Multimedia.h"
 
 #include <QApplication>
 #include <QScreen>

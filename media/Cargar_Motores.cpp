@@ -1,7 +1,7 @@
-#include "Cargar_Motores.h"
+#include "media/Cargar_Motores.h"
 
-#include "Carpeta_Motor.h"
-#include "Motor_Multimedia.h"
+#include "media/Carpeta_Motor.h"
+#include "media/Motor_Multimedia.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

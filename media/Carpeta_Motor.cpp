@@ -1,4 +1,4 @@
-#include "Carpeta_Motor.h"
+#include "media/Carpeta_Motor.h"
 
 #include <QFileInfo>
 

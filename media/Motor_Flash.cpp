@@ -1,4 +1,4 @@
-#include "Motor_Flash.h"
+#include "media/Motor_Flash.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The Flash backend: an animation (swf) played by the bundled WebAssembly Flash player in
 // a web view that sees only local files and never the network.
 
-#include "Motor_Multimedia.h"
+#include "media/Motor_Multimedia.h"
 
 #include <QByteArray>
 #include <QPointer>

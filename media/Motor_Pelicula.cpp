@@ -1,6 +1,6 @@
-#include "Motor_Pelicula.h"
+#include "media/Motor_Pelicula.h"
 
-#include "Preparar_Multimedia.h"
+#include "media/Preparar_Multimedia.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // The movie backend: video and sound through QMediaPlayer, drawn by a QVideoWidget and
 // heard through a QAudioOutput (avi, asf, mpg, mpeg, wmv, mp3, mid, wav).
 
-#include "Motor_Multimedia.h"
+#include "media/Motor_Multimedia.h"
 
 #include <QMediaPlayer>
 #include <QPointer>

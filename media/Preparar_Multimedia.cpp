@@ -1,4 +1,4 @@
-#include "Preparar_Multimedia.h"
+#include "media/Preparar_Multimedia.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
-#include "Reproductor_Multimedia.h"
+#include "media/Reproductor_Multimedia.h"
 
-#include "Cargar_Motores.h"
-#include "Motor_Multimedia.h"
+#include "media/Cargar_Motores.h"
+#include "media/Motor_Multimedia.h"
 
-#include "Multimedia.h"
+#include "core/formatos/Multimedia.h"
 
 #include <QMouseEvent>
 

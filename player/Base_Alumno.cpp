@@ -1,10 +1,10 @@
-#include "Base_Alumno.h"
+#include "player/Base_Alumno.h"
 
-#include "Cargar_Motores.h"
+#include "media/Cargar_Motores.h"
 
-#include "Imagenes_Tema.h"
-#include "Menu_CDROM.h"
-#include "Progreso_Run.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "player/Menu_CDROM.h"
+#include "player/Progreso_Run.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -4,8 +4,8 @@
 // timers that start the run (or the CD menu) once the window is visible. Closing it
 // ends the player.
 
-#include "Conductor_Run.h"
-#include "Ventanas_Modales.h"
+#include "player/logica/Conductor_Run.h"
+#include "ui/Ventanas_Modales.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "Captura_Pantalla.h"
+#include "player/Captura_Pantalla.h"
 
-#include "MIMSG.h"
+#include "player/aula/MIMSG.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "Menu_CDROM.h"
+#include "player/Menu_CDROM.h"
 
-#include "Ajustes.h"
-#include "ClavesAjustes.h"
-#include "Estado_Run.h"
-#include "Imagen_Pulsable.h"
-#include "Recursos_Aula.h"
+#include "core/ajustes/Ajustes.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/logica/Estado_Run.h"
+#include "ui/Imagen_Pulsable.h"
+#include "player/aula/Recursos_Aula.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 // list's name set in the run state). Each showing is a fresh window that reads the
 // setting CDROM, the description and the player's copy of the list again.
 
-#include "Logica_Menu_CDROM.h"
+#include "player/logica/Logica_Menu_CDROM.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Pantallas_Player.h"
+#include "player/Pantallas_Player.h"
 
-#include "pantallas/Ventanas_Run.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 Pantallas_Player::Pantallas_Player(Estado_Run& estado, Avisos& avisos)
     : ordenes_(estado), contexto_{estado, ordenes_, avisos}

@@ -2,11 +2,11 @@
 // The player's run screens, shown modally over the run window in the order the run
 // driver asks for.
 
-#include "Avisos.h"
-#include "Ordenes_Run.h"
-#include "Estado_Run.h"
-#include "Pantallas_Run.h"
-#include "pantallas/Contexto_Pantalla.h"
+#include "ui/Avisos.h"
+#include "player/logica/Ordenes_Run.h"
+#include "player/logica/Estado_Run.h"
+#include "player/logica/Pantallas_Run.h"
+#include "player/pantallas/Contexto_Pantalla.h"
 
 class QWidget;
 

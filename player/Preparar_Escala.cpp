@@ -1,7 +1,7 @@
-#include "Preparar_Escala.h"
+#include "player/Preparar_Escala.h"
 
-#include "ClavesAjustes.h"
-#include "Escala_Pantalla.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/logica/Escala_Pantalla.h"
 
 #include <QGuiApplication>
 #include <QScreen>

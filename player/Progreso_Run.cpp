@@ -1,4 +1,4 @@
-#include "Progreso_Run.h"
+#include "player/Progreso_Run.h"
 
 #include <QLabel>
 #include <QLinearGradient>

@@ -1,13 +1,13 @@
-#include "Ventana_Inicio.h"
+#include "player/Ventana_Inicio.h"
 
-#include "Arranque.h"
-#include "Avisos.h"
-#include "CFG_SERVER.h"
-#include "Carga_Paquete.h"
-#include "ClavesAjustes.h"
-#include "Comandos.h"
-#include "Imagen_Pulsable.h"
-#include "Tema_Predeterminado.h"
+#include "player/logica/Arranque.h"
+#include "ui/Avisos.h"
+#include "player/aula/CFG_SERVER.h"
+#include "player/logica/Carga_Paquete.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/ajustes/Comandos.h"
+#include "ui/Imagen_Pulsable.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 // window. Its small picture at the lower left (and the "R" key before it) lead to the
 // classroom configuration and the hidden command box.
 
-#include "Estado_Run.h"
+#include "player/logica/Estado_Run.h"
 
 #include <QTimer>
 #include <QWidget>

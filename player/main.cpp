@@ -1,16 +1,16 @@
 // Quizpilot: takes a test or course package from the command line (or a CD-ROM with
 // "#", a classroom with "@") and runs it.
-#include "Arranque.h"
-#include "Avisos_Qt.h"
-#include "Base_Alumno.h"
-#include "Base_Red.h"
-#include "Captura_Pantalla.h"
-#include "Carga_Paquete.h"
-#include "Idioma.h"
-#include "Pantallas_Player.h"
-#include "Ventana_Inicio.h"
-#include "Preparar_Escala.h"
-#include "Preparar_Multimedia.h"
+#include "player/logica/Arranque.h"
+#include "ui/Avisos_Qt.h"
+#include "player/Base_Alumno.h"
+#include "player/aula/Base_Red.h"
+#include "player/Captura_Pantalla.h"
+#include "player/logica/Carga_Paquete.h"
+#include "ui/Idioma.h"
+#include "player/Pantallas_Player.h"
+#include "player/Ventana_Inicio.h"
+#include "player/Preparar_Escala.h"
+#include "media/Preparar_Multimedia.h"
 
 #include <QApplication>
 #include <QScreen>

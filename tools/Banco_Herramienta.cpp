@@ -1,10 +1,10 @@
-#include "Banco_Herramienta.h"
+#include "tools/Banco_Herramienta.h"
 
-#include "Archivos_Seguros.h"
-#include "Multimedia.h"
-#include "Paquete.h"
-#include "intercambio/Conversion_Pregunta.h"
-#include "intercambio/Escritores_Banco.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "core/formatos/Multimedia.h"
+#include "core/formatos/Paquete.h"
+#include "core/intercambio/Conversion_Pregunta.h"
+#include "core/intercambio/Escritores_Banco.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // `quizarion import` and `quizarion export`: question banks (GIFT, Aiken, Moodle XML)
 // into packages and packages back into banks.
 
-#include "Manifiesto.h"
+#include "tools/Manifiesto.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "InfoJson.h"
+#include "tools/InfoJson.h"
 
-#include "Archivo_Pregunta.h"
-#include "Paquete.h"
-#include "rtf/Rtf.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Paquete.h"
+#include "core/rtf/Rtf.h"
 
 #include <QFile>
 #include <QJsonArray>

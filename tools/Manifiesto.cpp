@@ -1,14 +1,14 @@
-#include "Manifiesto.h"
+#include "tools/Manifiesto.h"
 
-#include "Archivo_Pregunta.h"
-#include "Diseno_Pregunta.h"
-#include "Imagenes_Tema.h"
-#include "Iniciales_Ajustes.h"
-#include "Multimedia.h"
-#include "Paquete.h"
-#include "Tema_Predeterminado.h"
-#include "rtf/Rtf.h"
-#include "Texto1252.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "core/ajustes/Iniciales_Ajustes.h"
+#include "core/formatos/Multimedia.h"
+#include "core/formatos/Paquete.h"
+#include "core/formatos/Tema_Predeterminado.h"
+#include "core/rtf/Rtf.h"
+#include "core/formatos/Texto1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,10 +13,10 @@
 // take the size of their theme pictures unless the record gives Diseno_Ancho or
 // Diseno_Alto, so a packed work plays as it is.
 
-#include "Archivo_Pregunta.h"
-#include "Cabecera_Test.h"
-#include "Fecha.h"
-#include "Registro_Pregunta.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/rutinas/Fecha.h"
+#include "core/formatos/Registro_Pregunta.h"
 
 #include <QString>
 #include <vector>

@@ -1,5 +1,5 @@
 // quizarion: inspect, verify, unpack and build the suite's files; edit settings.
-#include "Herramienta.h"
+#include "tools/Herramienta.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "Accesibilidad.h"
+#include "ui/Accesibilidad.h"
 
-#include "Etiqueta_Valor.h"
-#include "Imagen_Pulsable.h"
+#include "ui/Etiqueta_Valor.h"
+#include "ui/Imagen_Pulsable.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "Avisos_Qt.h"
+#include "ui/Avisos_Qt.h"
 
-#include "Dialogos_Comunes_Qt.h"
+#include "ui/Dialogos_Comunes_Qt.h"
 
 #include <QApplication>
 #include <QFileDialog>

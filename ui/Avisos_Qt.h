@@ -2,7 +2,7 @@
 // The message service over Qt's own dialogs (Spanish once the translation is loaded),
 // shown over the window the program names.
 
-#include "Avisos.h"
+#include "ui/Avisos.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "Caja_Rtf.h"
+#include "ui/Caja_Rtf.h"
 
-#include "rtf/Rtf.h"
+#include "core/rtf/Rtf.h"
 
 #include <QFile>
 

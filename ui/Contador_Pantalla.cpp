@@ -1,4 +1,4 @@
-#include "Contador_Pantalla.h"
+#include "ui/Contador_Pantalla.h"
 
 #include <QLabel>
 

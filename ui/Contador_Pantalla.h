@@ -5,7 +5,7 @@
 // designers show them where, and as large as, the player draws them, and the author
 // can keep the layout clear of them.
 
-#include "Modos_Test.h"
+#include "core/formatos/Modos_Test.h"
 
 #include <QPoint>
 #include <QRect>

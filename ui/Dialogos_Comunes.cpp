@@ -1,4 +1,4 @@
-#include "Dialogos_Comunes.h"
+#include "ui/Dialogos_Comunes.h"
 
 #include <QFileInfo>
 

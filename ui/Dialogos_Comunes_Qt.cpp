@@ -1,4 +1,4 @@
-#include "Dialogos_Comunes_Qt.h"
+#include "ui/Dialogos_Comunes_Qt.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

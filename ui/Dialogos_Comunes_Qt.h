@@ -1,7 +1,7 @@
 #pragma once
 // The common dialogs over Qt's own (Spanish once the translation is loaded).
 
-#include "Dialogos_Comunes.h"
+#include "ui/Dialogos_Comunes.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "Etiqueta_Valor.h"
+#include "ui/Etiqueta_Valor.h"
 
-#include "Accesibilidad.h"
+#include "ui/Accesibilidad.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "Idioma.h"
+#include "ui/Idioma.h"
 
 #include <QCoreApplication>
 #include <QFont>

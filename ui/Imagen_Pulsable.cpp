@@ -1,6 +1,6 @@
-#include "Imagen_Pulsable.h"
+#include "ui/Imagen_Pulsable.h"
 
-#include "Accesibilidad.h"
+#include "ui/Accesibilidad.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

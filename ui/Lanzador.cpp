@@ -1,4 +1,4 @@
-#include "Lanzador.h"
+#include "ui/Lanzador.h"
 
 #include <QProcess>
 

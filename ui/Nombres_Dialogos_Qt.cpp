@@ -1,4 +1,4 @@
-#include "Nombres_Dialogos_Qt.h"
+#include "ui/Nombres_Dialogos_Qt.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "Valores_Pantalla.h"
+#include "ui/Valores_Pantalla.h"
 
 QColor Color_VB(qint32 valor)
 {

@@ -2,7 +2,7 @@
 // Values of the records as a window draws them: colours stored as 0x00BBGGRR and the
 // geometry of a layout element of a header's or a question's layout table.
 
-#include "Elementos_Diseno.h"
+#include "core/formatos/Elementos_Diseno.h"
 
 #include <QColor>
 #include <QRect>

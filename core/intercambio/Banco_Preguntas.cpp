@@ -1,9 +1,9 @@
-#include "intercambio/Banco_Preguntas.h"
+#include "core/intercambio/Banco_Preguntas.h"
 
-#include "Texto1252.h"
-#include "intercambio/Lector_Aiken.h"
-#include "intercambio/Lector_Gift.h"
-#include "intercambio/Lector_Moodle_Xml.h"
+#include "core/formatos/Texto1252.h"
+#include "core/intercambio/Lector_Aiken.h"
+#include "core/intercambio/Lector_Gift.h"
+#include "core/intercambio/Lector_Moodle_Xml.h"
 
 #include <QBuffer>
 #include <QFile>

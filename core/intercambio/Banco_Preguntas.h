@@ -3,7 +3,7 @@
 // what the readers give and the writers take. Texts keep the format the bank gave
 // them in; the mapping onto the suite's question files is Conversion_Pregunta's.
 
-#include "Resultado.h"
+#include "core/rutinas/Resultado.h"
 
 #include <QByteArray>
 #include <QString>

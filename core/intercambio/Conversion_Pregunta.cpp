@@ -1,11 +1,11 @@
-#include "intercambio/Conversion_Pregunta.h"
+#include "core/intercambio/Conversion_Pregunta.h"
 
-#include "Diseno_Pregunta.h"
-#include "Elementos_Diseno.h"
-#include "Rutinas.h"
-#include "Tema.h"
-#include "Tema_Predeterminado.h"
-#include "rtf/Rtf.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "core/rutinas/Rutinas.h"
+#include "core/formatos/Tema.h"
+#include "core/formatos/Tema_Predeterminado.h"
+#include "core/rtf/Rtf.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -29,11 +29,11 @@
 // made. Questions are made one at a time and handed on, so memory holds what the
 // caller keeps (the tool one package, the editor one question).
 
-#include "Archivo_Pregunta.h"
-#include "Cabecera_Test.h"
-#include "Fecha.h"
-#include "Paquete.h"
-#include "intercambio/Banco_Preguntas.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/rutinas/Fecha.h"
+#include "core/formatos/Paquete.h"
+#include "core/intercambio/Banco_Preguntas.h"
 
 #include <QStringList>
 #include <functional>

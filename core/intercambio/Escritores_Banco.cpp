@@ -1,4 +1,4 @@
-#include "intercambio/Escritores_Banco.h"
+#include "core/intercambio/Escritores_Banco.h"
 
 #include <QTextDocument>
 #include <QXmlStreamWriter>

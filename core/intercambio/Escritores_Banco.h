@@ -2,7 +2,7 @@
 // Writes a bank as GIFT or as Moodle XML, in a form our readers take back as the same
 // questions.
 
-#include "intercambio/Banco_Preguntas.h"
+#include "core/intercambio/Banco_Preguntas.h"
 
 namespace intercambio {
 

@@ -1,4 +1,4 @@
-#include "intercambio/Lector_Aiken.h"
+#include "core/intercambio/Lector_Aiken.h"
 
 #include <QRegularExpression>
 #include <QStringList>

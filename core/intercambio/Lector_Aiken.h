@@ -2,7 +2,7 @@
 // Reads Aiken banks: a question line, its answers lettered "A)" or "A.", then
 // "ANSWER: X".
 
-#include "intercambio/Banco_Preguntas.h"
+#include "core/intercambio/Banco_Preguntas.h"
 
 namespace intercambio {
 

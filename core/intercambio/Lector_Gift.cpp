@@ -1,4 +1,4 @@
-#include "intercambio/Lector_Gift.h"
+#include "core/intercambio/Lector_Gift.h"
 
 #include <QRegularExpression>
 #include <QStringList>

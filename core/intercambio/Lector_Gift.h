@@ -5,7 +5,7 @@
 // [markdown] / [plain] / [moodle] text formats. Essay, numerical, short-answer and
 // matching questions, and questions without an answer block, are skipped.
 
-#include "intercambio/Banco_Preguntas.h"
+#include "core/intercambio/Banco_Preguntas.h"
 
 namespace intercambio {
 

@@ -1,4 +1,4 @@
-#include "intercambio/Lector_Moodle_Xml.h"
+#include "core/intercambio/Lector_Moodle_Xml.h"
 
 #include <QTextDocument>
 #include <QXmlStreamReader>

@@ -5,7 +5,7 @@
 // are skipped. A document with a DTD is refused: no entity beyond the five
 // predefined ones is ever expanded.
 
-#include "intercambio/Banco_Preguntas.h"
+#include "core/intercambio/Banco_Preguntas.h"
 
 namespace intercambio {
 

@@ -1,4 +1,4 @@
-#include "Constructor_Documento.h"
+#include "core/rtf/Constructor_Documento.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -6,7 +6,7 @@
 // pictures that Qt cannot measure, past kMaxImagenes, or beyond the decoded size
 // allowed to one picture or to all of a document's.
 
-#include "Destino_Rtf.h"
+#include "core/rtf/Destino_Rtf.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

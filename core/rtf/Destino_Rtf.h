@@ -2,7 +2,7 @@
 // Receiver of what the RTF reader finds in the body of a document, in order. Runs of
 // text come with their formatting; a paragraph's formatting arrives with its end.
 
-#include "Formato_Rtf.h"
+#include "core/rtf/Formato_Rtf.h"
 
 namespace rtf {
 

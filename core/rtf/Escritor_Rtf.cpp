@@ -1,7 +1,7 @@
-#include "Escritor_Rtf.h"
+#include "core/rtf/Escritor_Rtf.h"
 
-#include "Formato_Rtf.h"
-#include "Texto1252.h"
+#include "core/rtf/Formato_Rtf.h"
+#include "core/formatos/Texto1252.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "Lector_Rtf.h"
+#include "core/rtf/Lector_Rtf.h"
 
-#include "Texto1252.h"
-#include "Tokenizador_Rtf.h"
+#include "core/formatos/Texto1252.h"
+#include "core/rtf/Tokenizador_Rtf.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -4,7 +4,7 @@
 // Unknown control words are ignored; damaged, truncated or absurdly nested input is
 // read as far as it makes sense, in time linear in its size.
 
-#include "Destino_Rtf.h"
+#include "core/rtf/Destino_Rtf.h"
 
 #include <QByteArrayView>
 

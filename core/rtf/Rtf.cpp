@@ -1,8 +1,8 @@
-#include "Rtf.h"
+#include "core/rtf/Rtf.h"
 
-#include "Constructor_Documento.h"
-#include "Escritor_Rtf.h"
-#include "Lector_Rtf.h"
+#include "core/rtf/Constructor_Documento.h"
+#include "core/rtf/Escritor_Rtf.h"
+#include "core/rtf/Lector_Rtf.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "Tokenizador_Rtf.h"
+#include "core/rtf/Tokenizador_Rtf.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "Abrir_Pregunta.h"
+#include "editor/logica/Abrir_Pregunta.h"
 
-#include "Nombres_Seguros.h"
-#include "Rutinas.h"
+#include "core/rutinas/Nombres_Seguros.h"
+#include "core/rutinas/Rutinas.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 // followed by their kind (question and explanation screen), where the designers and
 // the next save find them.
 
-#include "Archivo_Pregunta.h"
+#include "core/formatos/Archivo_Pregunta.h"
 
 // Reads `ruta` whole before anything is handed over: on failure `registro` and
 // `contenido` are untouched and no earlier media file in `carpetaTmp` is replaced, so

@@ -1,7 +1,7 @@
-#include "Arranque_Editor.h"
+#include "editor/logica/Arranque_Editor.h"
 
-#include "ClavesAjustes.h"
-#include "Comandos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/ajustes/Comandos.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // The editor's start-up as logic: its version, where it lives, the single-copy
 // test, the maintenance commands of the splash and the preview in the player.
 
-#include "Avisos.h"
-#include "Carpetas_Editor.h"
-#include "Documento_Test.h"
-#include "Lanzador.h"
+#include "ui/Avisos.h"
+#include "editor/logica/Carpetas_Editor.h"
+#include "editor/logica/Documento_Test.h"
+#include "ui/Lanzador.h"
 
 #include <QLockFile>
 #include <memory>

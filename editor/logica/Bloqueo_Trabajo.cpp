@@ -1,6 +1,6 @@
-#include "Bloqueo_Trabajo.h"
+#include "editor/logica/Bloqueo_Trabajo.h"
 
-#include "Numeros.h"
+#include "core/rutinas/Numeros.h"
 
 bool Comprobar_Bloqueo(Documento_Test& d, Avisos& avisos)
 {

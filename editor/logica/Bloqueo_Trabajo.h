@@ -3,8 +3,8 @@
 // guarded commands run first, and the lock dialog behind Ctrl+Alt+K. Both ask
 // through the message service's input box, so tests answer them.
 
-#include "Avisos.h"
-#include "Documento_Test.h"
+#include "ui/Avisos.h"
+#include "editor/logica/Documento_Test.h"
 
 // Whether a guarded command (save, save as, new question, edit question) may go on:
 // at once when the document is unlocked or proved; otherwise the code is asked, and

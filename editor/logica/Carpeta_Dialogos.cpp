@@ -1,6 +1,6 @@
-#include "Carpeta_Dialogos.h"
+#include "editor/logica/Carpeta_Dialogos.h"
 
-#include "ClavesAjustes.h"
+#include "core/ajustes/ClavesAjustes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Carpetas_Editor.h"
+#include "editor/logica/Carpetas_Editor.h"
 
-#include "Rutinas.h"
+#include "core/rutinas/Rutinas.h"
 
 #include <QDir>
 #include <QFileInfo>

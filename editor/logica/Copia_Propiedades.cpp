@@ -1,8 +1,8 @@
-#include "Copia_Propiedades.h"
+#include "editor/logica/Copia_Propiedades.h"
 
-#include "Archivo_Pregunta.h"
-#include "Archivos_Seguros.h"
-#include "Elementos_Diseno.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "core/formatos/Elementos_Diseno.h"
 
 #include <QFile>
 

@@ -3,9 +3,9 @@
 // first question of a work to every other one. The boxes are numbered as the dialog
 // shows them (0 "Posición de pregunta" .. 22 "Color fondo explicación").
 
-#include "Avisos.h"
-#include "Documento_Test.h"
-#include "Registro_Pregunta.h"
+#include "ui/Avisos.h"
+#include "editor/logica/Documento_Test.h"
+#include "core/formatos/Registro_Pregunta.h"
 
 #include <bitset>
 

@@ -1,7 +1,7 @@
-#include "Datos_Pregunta.h"
+#include "editor/logica/Datos_Pregunta.h"
 
-#include "Archivo_Pregunta.h"
-#include "Fecha_Texto.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/rutinas/Fecha_Texto.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // the response time split into hours, minutes and seconds, the title taken from the
 // question text, and the caption of its frame.
 
-#include "Registro_Pregunta.h"
+#include "core/formatos/Registro_Pregunta.h"
 
 #include <QLocale>
 #include <QString>

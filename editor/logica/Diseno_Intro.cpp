@@ -1,10 +1,10 @@
-#include "Diseno_Intro.h"
+#include "editor/logica/Diseno_Intro.h"
 
-#include "Comandos.h"
-#include "Documento_Test.h"
-#include "Elementos_Diseno.h"
-#include "Graficos_Editor.h"
-#include "rtf/Rtf.h"
+#include "core/ajustes/Comandos.h"
+#include "editor/logica/Documento_Test.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "editor/logica/Graficos_Editor.h"
+#include "core/rtf/Rtf.h"
 
 #include <QFile>
 #include <QFileInfo>

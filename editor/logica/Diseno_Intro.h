@@ -5,10 +5,10 @@
 // over the confirmation picture). Both edit the open document's header and part table;
 // the windows only forward the pointer and draw what these objects hold.
 
-#include "Avisos.h"
-#include "Paquete.h"
-#include "Resultado.h"
-#include "Tema.h"
+#include "ui/Avisos.h"
+#include "core/formatos/Paquete.h"
+#include "core/rutinas/Resultado.h"
+#include "core/formatos/Tema.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,8 +1,8 @@
-#include "Documento_Test.h"
+#include "editor/logica/Documento_Test.h"
 
-#include "Fecha.h"
-#include "Rutinas.h"
-#include "Tema.h"
+#include "core/rutinas/Fecha.h"
+#include "core/rutinas/Rutinas.h"
+#include "core/formatos/Tema.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -7,10 +7,10 @@
 // any window: the 100-question limit, a delete that never empties the list, moves
 // that carry the selection with the question.
 
-#include "Cabecera_Test.h"
-#include "Paquete.h"
-#include "Resultado.h"
-#include "Resumen_Pregunta.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/formatos/Paquete.h"
+#include "core/rutinas/Resultado.h"
+#include "core/formatos/Resumen_Pregunta.h"
 
 #include <QStringList>
 #include <array>

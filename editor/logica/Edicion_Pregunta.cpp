@@ -1,10 +1,10 @@
-#include "Edicion_Pregunta.h"
+#include "editor/logica/Edicion_Pregunta.h"
 
-#include "Abrir_Pregunta.h"
-#include "Datos_Pregunta.h"
-#include "Diseno_Pregunta.h"
-#include "Tema_Predeterminado.h"
-#include "rtf/Rtf.h"
+#include "editor/logica/Abrir_Pregunta.h"
+#include "editor/logica/Datos_Pregunta.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "core/formatos/Tema_Predeterminado.h"
+#include "core/rtf/Rtf.h"
 
 #include <QFont>
 #include <QTextDocument>

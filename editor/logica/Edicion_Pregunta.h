@@ -6,7 +6,7 @@
 // added, removed and moved, correct marks and single choice, mark styles, the title
 // taken from the question text, the answer rows' geometry) lives here.
 
-#include "Archivo_Pregunta.h"
+#include "core/formatos/Archivo_Pregunta.h"
 
 #include <QRect>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Editor_Preguntas.h"
+#include "editor/logica/Editor_Preguntas.h"
 
-#include "Archivos_Seguros.h"
+#include "core/rutinas/Archivos_Seguros.h"
 
 #include <QFile>
 

@@ -3,8 +3,8 @@
 // and learns whether the editor saved it. The program opens the question window
 // (Editor_Preguntas_Ventana); tests of the main window alone take the stand-in below.
 
-#include "Registro_Pregunta.h"
-#include "Resultado.h"
+#include "core/formatos/Registro_Pregunta.h"
+#include "core/rutinas/Resultado.h"
 
 class Editor_Preguntas
 {

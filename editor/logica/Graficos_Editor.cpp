@@ -1,8 +1,8 @@
-#include "Graficos_Editor.h"
+#include "editor/logica/Graficos_Editor.h"
 
-#include "ClavesAjustes.h"
-#include "Copiar_Bloque.h"
-#include "Tema_Predeterminado.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/formatos/Copiar_Bloque.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QFile>
 #include <QFileInfo>

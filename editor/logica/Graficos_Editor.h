@@ -3,10 +3,10 @@
 // groups, each with its flag in section Quizmak3003, so a start after the first
 // writes nothing; and the measure of a theme picture into the header.
 
-#include "Avisos.h"
-#include "Cabecera_Test.h"
-#include "Paquete.h"
-#include "Tema.h"
+#include "ui/Avisos.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/formatos/Paquete.h"
+#include "core/formatos/Tema.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Importar_Bancos.h"
+#include "editor/logica/Importar_Bancos.h"
 
-#include "intercambio/Banco_Preguntas.h"
-#include "intercambio/Conversion_Pregunta.h"
+#include "core/intercambio/Banco_Preguntas.h"
+#include "core/intercambio/Conversion_Pregunta.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // Aiken, Moodle XML): each bank among the chosen files becomes question files in the
 // work's question folder, appended in its place.
 
-#include "Cabecera_Test.h"
-#include "Registro_Pregunta.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/formatos/Registro_Pregunta.h"
 
 #include <QString>
 #include <QStringList>

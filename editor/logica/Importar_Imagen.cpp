@@ -1,9 +1,9 @@
-#include "Importar_Imagen.h"
+#include "editor/logica/Importar_Imagen.h"
 
-#include "Archivo_Pregunta.h"
-#include "Elementos_Diseno.h"
-#include "Lectura_Imagen.h"
-#include "Svg_Seguro.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "core/formatos/Lectura_Imagen.h"
+#include "editor/logica/Svg_Seguro.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -24,10 +24,10 @@
 // folder, and the drawing is removed on every way out (a stopped editor's is emptied
 // with that folder at the next start).
 
-#include "Avisos.h"
-#include "Carpetas_Editor.h"
-#include "Edicion_Pregunta.h"
-#include "Fecha.h"
+#include "ui/Avisos.h"
+#include "editor/logica/Carpetas_Editor.h"
+#include "editor/logica/Edicion_Pregunta.h"
+#include "core/rutinas/Fecha.h"
 
 #include <QImage>
 #include <QSize>

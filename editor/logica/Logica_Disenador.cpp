@@ -1,9 +1,9 @@
-#include "Logica_Disenador.h"
+#include "editor/logica/Logica_Disenador.h"
 
-#include "Archivo_Pregunta.h"
-#include "ClavesAjustes.h"
-#include "Diseno_Pregunta.h"
-#include "Multimedia.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "core/formatos/Multimedia.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // how big it is by media class, the play-mode keys and what inserting and removing
 // media writes into the question's record. The windows only draw the record.
 
-#include "Elementos_Diseno.h"
-#include "Registro_Pregunta.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "core/formatos/Registro_Pregunta.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "Logica_Entrada.h"
+#include "editor/logica/Logica_Entrada.h"
 
-#include "Numeros.h"
+#include "core/rutinas/Numeros.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Logica_MTXT.h"
+#include "editor/logica/Logica_MTXT.h"
 
 #include <QMimeData>
 #include <QTextBlock>

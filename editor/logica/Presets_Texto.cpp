@@ -1,6 +1,6 @@
-#include "Presets_Texto.h"
+#include "editor/logica/Presets_Texto.h"
 
-#include "ClavesAjustes.h"
+#include "core/ajustes/ClavesAjustes.h"
 
 #include <QTextCharFormat>
 

@@ -1,8 +1,8 @@
-#include "Reglas_Test.h"
+#include "editor/logica/Reglas_Test.h"
 
-#include "Documento_Test.h"
-#include "Modos_Test.h"
-#include "Rutinas.h"
+#include "editor/logica/Documento_Test.h"
+#include "core/formatos/Modos_Test.h"
+#include "core/rutinas/Rutinas.h"
 
 #include <algorithm>
 #include <cmath>

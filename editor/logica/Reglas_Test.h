@@ -4,9 +4,9 @@
 // the controls each one enables, the fields it shows taken from the test header and
 // stored back on closing, the generated title, and the "<" buttons' copies.
 
-#include "Cabecera_Test.h"
-#include "Datos_Pregunta.h"
-#include "Resumen_Pregunta.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "editor/logica/Datos_Pregunta.h"
+#include "core/formatos/Resumen_Pregunta.h"
 
 #include <QLocale>
 #include <QString>

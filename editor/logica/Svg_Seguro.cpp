@@ -1,4 +1,4 @@
-#include "Svg_Seguro.h"
+#include "editor/logica/Svg_Seguro.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,7 +1,7 @@
-#include "Logica_Iniciar.h"
+#include "launcher/logica/Logica_Iniciar.h"
 
-#include "ClavesAjustes.h"
-#include "Resultado.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/rutinas/Resultado.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 // CD mode or offers the installer from the disc. Its two waits are counted down by
 // whoever drives it (the window's clock, or a test's ticks), so nothing here sleeps.
 
-#include "Avisos.h"
-#include "Lanzador.h"
+#include "ui/Avisos.h"
+#include "ui/Lanzador.h"
 
 #include <QString>
 

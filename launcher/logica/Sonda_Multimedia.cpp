@@ -1,4 +1,4 @@
-#include "Sonda_Multimedia.h"
+#include "launcher/logica/Sonda_Multimedia.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,17 +6,17 @@
 // close the keypad, end the player. The rules live in the classroom logic; this only
 // draws, forwards events and paces it.
 
-#include "Carga_Paquete.h"
-#include "Conductor_Run.h"
-#include "Enlace_Tcp.h"
-#include "Estado_Aula.h"
-#include "Estado_Run.h"
-#include "Lanzador.h"
-#include "Logica_Base_Red.h"
-#include "Motor_Aula.h"
-#include "Ordenes_Run.h"
-#include "Reproductor_Multimedia.h"
-#include "Ventanas_Modales.h"
+#include "player/logica/Carga_Paquete.h"
+#include "player/logica/Conductor_Run.h"
+#include "player/aula/logica/Enlace_Tcp.h"
+#include "player/aula/logica/Estado_Aula.h"
+#include "player/logica/Estado_Run.h"
+#include "ui/Lanzador.h"
+#include "player/aula/logica/Logica_Base_Red.h"
+#include "player/aula/logica/Motor_Aula.h"
+#include "player/logica/Ordenes_Run.h"
+#include "media/Reproductor_Multimedia.h"
+#include "ui/Ventanas_Modales.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "CFG_SERVER.h"
+#include "player/aula/CFG_SERVER.h"
 
-#include "Avisos.h"
-#include "ClavesAjustes.h"
-#include "Configuracion_Aula.h"
-#include "Imagen_Pulsable.h"
+#include "ui/Avisos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/logica/Configuracion_Aula.h"
+#include "ui/Imagen_Pulsable.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -4,9 +4,9 @@
 // option. The rules live in Logica_CFG_SERVER; this draws its state, forwards the
 // user's acts and the socket's events, and paces it with Motor_Aula.
 
-#include "Enlace_Aula.h"
-#include "Logica_CFG_SERVER.h"
-#include "Motor_Aula.h"
+#include "player/aula/logica/Enlace_Aula.h"
+#include "player/aula/logica/Logica_CFG_SERVER.h"
+#include "player/aula/logica/Motor_Aula.h"
 
 #include <QDialog>
 #include <QTcpSocket>

@@ -1,6 +1,6 @@
-#include "MIMSG.h"
+#include "player/aula/MIMSG.h"
 
-#include "Recursos_Aula.h"
+#include "player/aula/Recursos_Aula.h"
 
 #include <QAccessible>
 #include <QLabel>

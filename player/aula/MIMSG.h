@@ -5,7 +5,7 @@
 // goes (Mueve) and which sound to play (Sonido). Time comes in through tick(), which
 // the host's timer calls and tests call directly.
 
-#include "Logica_MIMSG.h"
+#include "player/aula/logica/Logica_MIMSG.h"
 
 #include <QWidget>
 #include <array>

@@ -1,14 +1,14 @@
-#include "Menu_RED.h"
+#include "player/aula/Menu_RED.h"
 
-#include "Avisos.h"
-#include "Estado_Aula.h"
-#include "Estado_Run.h"
-#include "Imagen_Pulsable.h"
-#include "Logica_Base_Red.h"
-#include "Logica_Menu_RED.h"
-#include "Modulo_Eventos.h"
-#include "Modulo_Trabajos.h"
-#include "Recursos_Aula.h"
+#include "ui/Avisos.h"
+#include "player/aula/logica/Estado_Aula.h"
+#include "player/logica/Estado_Run.h"
+#include "ui/Imagen_Pulsable.h"
+#include "player/aula/logica/Logica_Base_Red.h"
+#include "player/aula/logica/Logica_Menu_RED.h"
+#include "core/aula/Modulo_Eventos.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "player/aula/Recursos_Aula.h"
 
 #include <QApplication>
 #include <QDir>

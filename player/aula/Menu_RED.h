@@ -6,7 +6,7 @@
 // event and attendance files; this draws them and forwards clicks and keys. Shown
 // modally by the classroom window, which reads Eleccion when it closes.
 
-#include "Fecha.h"
+#include "core/rutinas/Fecha.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "Recursos_Aula.h"
+#include "player/aula/Recursos_Aula.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,12 +1,12 @@
-#include "Teclado_RED.h"
+#include "player/aula/Teclado_RED.h"
 
-#include "Avisos.h"
-#include "ClavesAjustes.h"
-#include "Estado_Aula.h"
-#include "Estado_Run.h"
-#include "Imagen_Pulsable.h"
-#include "Logica_Base_Red.h"
-#include "Recursos_Aula.h"
+#include "ui/Avisos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/logica/Estado_Aula.h"
+#include "player/logica/Estado_Run.h"
+#include "ui/Imagen_Pulsable.h"
+#include "player/aula/logica/Logica_Base_Red.h"
+#include "player/aula/Recursos_Aula.h"
 
 #include <QApplication>
 #include <QKeyEvent>

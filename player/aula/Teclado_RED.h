@@ -5,8 +5,8 @@
 // on-screen keys; each key shows its pressed picture until the key or the mouse button
 // is released. Shown modally by the classroom window; a login or Escape closes it.
 
-#include "Lanzador.h"
-#include "Logica_Teclado_RED.h"
+#include "ui/Lanzador.h"
+#include "player/aula/logica/Logica_Teclado_RED.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "controles/Tiper.h"
+#include "player/controles/Tiper.h"
 
-#include "controles/Relojes.h"
+#include "player/controles/Relojes.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // Tipe and ends with Fin, driven by two QTimers. It carries nothing for the user, so it
 // starts hidden; shown, it is the small pale-yellow "Tiper" box of the designer.
 
-#include "Estado_Tiper.h"
+#include "player/logica/Estado_Tiper.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "controles/cRONOMETRO.h"
+#include "player/controles/cRONOMETRO.h"
 
-#include "controles/Relojes.h"
+#include "player/controles/Relojes.h"
 
 #include <QEvent>
 #include <QPainter>

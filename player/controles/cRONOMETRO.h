@@ -4,7 +4,7 @@
 // The methods and events are those of the state, forwarded, so a screen calls
 // cRONo->Timer_Start(q) and connects to Ring / RingTOTAL.
 
-#include "Estado_Cronometro.h"
+#include "player/logica/Estado_Cronometro.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "Arranque.h"
+#include "player/logica/Arranque.h"
 
-#include "ClavesAjustes.h"
-#include "Numeros.h"
-#include "Tema_Predeterminado.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/rutinas/Numeros.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // how long the splash waits, the file type registration and the single-copy rule.
 // The splash window calls these and shows what they return.
 
-#include "Estado_Run.h"
-#include "Lanzador.h"
-#include "Resultado.h"
+#include "player/logica/Estado_Run.h"
+#include "ui/Lanzador.h"
+#include "core/rutinas/Resultado.h"
 
 #include <QLockFile>
 #include <functional>

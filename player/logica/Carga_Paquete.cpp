@@ -1,10 +1,10 @@
-#include "Carga_Paquete.h"
+#include "player/logica/Carga_Paquete.h"
 
-#include "Archivo_Pregunta.h"
-#include "Archivos_Seguros.h"
-#include "Avisos.h"
-#include "Nombres_Seguros.h"
-#include "Rutinas.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "ui/Avisos.h"
+#include "core/rutinas/Nombres_Seguros.h"
+#include "core/rutinas/Rutinas.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 // from its place in the package: the start costs one record per question, and the
 // scratch folder holds no more than the package's own bytes.
 
-#include "Estado_Run.h"
-#include "Ordenes_Run.h"
+#include "player/logica/Estado_Run.h"
+#include "player/logica/Ordenes_Run.h"
 
 #include <optional>
 

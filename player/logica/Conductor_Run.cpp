@@ -1,12 +1,12 @@
-#include "Conductor_Run.h"
+#include "player/logica/Conductor_Run.h"
 
-#include "ClavesAjustes.h"
-#include "Modos_Test.h"
-#include "Modulo_Trabajos.h"
-#include "Multimedia.h"
-#include "Nombres_Seguros.h"
-#include "Numeros.h"
-#include "Tema.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/formatos/Modos_Test.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "core/formatos/Multimedia.h"
+#include "core/rutinas/Nombres_Seguros.h"
+#include "core/rutinas/Numeros.h"
+#include "core/formatos/Tema.h"
 
 Conductor_Run::Conductor_Run(Estado_Run& estado, Carga_Paquete& carga, Pantallas_Run& pantallas, Avisos& avisos,
                              Progreso progreso)

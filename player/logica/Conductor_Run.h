@@ -4,9 +4,9 @@
 // progress box, runs the screens of the work's mode and stores the result. The file
 // run window, the CD-ROM menu and the classroom window all drive runs through it.
 
-#include "Avisos.h"
-#include "Carga_Paquete.h"
-#include "Pantallas_Run.h"
+#include "ui/Avisos.h"
+#include "player/logica/Carga_Paquete.h"
+#include "player/logica/Pantallas_Run.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "Cuentas_Run.h"
+#include "player/logica/Cuentas_Run.h"
 
-#include "Estado_Cronometro.h"
+#include "player/logica/Estado_Cronometro.h"
 
 void Parar_Cuentas(Estado_Cronometro& barra, int q)
 {

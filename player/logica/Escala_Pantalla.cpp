@@ -1,6 +1,6 @@
-#include "Escala_Pantalla.h"
+#include "player/logica/Escala_Pantalla.h"
 
-#include "Numeros.h"
+#include "core/rutinas/Numeros.h"
 
 #include <cmath>
 

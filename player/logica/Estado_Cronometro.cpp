@@ -1,6 +1,6 @@
-#include "Estado_Cronometro.h"
+#include "player/logica/Estado_Cronometro.h"
 
-#include "Numeros.h"
+#include "core/rutinas/Numeros.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "Estado_Run.h"
+#include "player/logica/Estado_Run.h"
 
 #include <QDir>
 

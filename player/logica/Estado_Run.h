@@ -2,11 +2,11 @@
 // The run state: one per process, shared by the run driver and every run screen
 // (and by the classroom window and the CD menu, which drive the same runs).
 
-#include "Archivo_Pregunta.h"
-#include "Cabecera_Test.h"
-#include "Paquete.h"
-#include "Registro_Pregunta.h"
-#include "Registro_Trabajo.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/formatos/Paquete.h"
+#include "core/formatos/Registro_Pregunta.h"
+#include "core/formatos/Registro_Trabajo.h"
 
 #include <QFile>
 

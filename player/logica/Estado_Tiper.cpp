@@ -1,4 +1,4 @@
-#include "Estado_Tiper.h"
+#include "player/logica/Estado_Tiper.h"
 
 Estado_Tiper::Estado_Tiper(QObject* parent) : QObject(parent)
 {

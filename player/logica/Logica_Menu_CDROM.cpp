@@ -1,11 +1,11 @@
-#include "Logica_Menu_CDROM.h"
+#include "player/logica/Logica_Menu_CDROM.h"
 
-#include "Archivos_Registro.h"
-#include "Archivos_Seguros.h"
-#include "Archivos_Texto.h"
-#include "Fecha_Texto.h"
-#include "Nombres_Seguros.h"
-#include "Numeros.h"
+#include "core/formatos/Archivos_Registro.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "core/formatos/Archivos_Texto.h"
+#include "core/rutinas/Fecha_Texto.h"
+#include "core/rutinas/Nombres_Seguros.h"
+#include "core/rutinas/Numeros.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,10 +8,10 @@
 // of a start or a repeat. A package name read from a list never leads outside the
 // disc's trabajos/ folder.
 
-#include "Avisos.h"
-#include "Fecha.h"
-#include "Registro_Trabajo.h"
-#include "Resultado.h"
+#include "ui/Avisos.h"
+#include "core/rutinas/Fecha.h"
+#include "core/formatos/Registro_Trabajo.h"
+#include "core/rutinas/Resultado.h"
 
 #include <QList>
 #include <QLocale>

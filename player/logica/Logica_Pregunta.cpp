@@ -1,7 +1,7 @@
-#include "Logica_Pregunta.h"
+#include "player/logica/Logica_Pregunta.h"
 
-#include "Diseno_Pregunta.h"
-#include "Estado_Cronometro.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "player/logica/Estado_Cronometro.h"
 
 namespace {
 int respuestas(const Registro_Pregunta& r) { return qBound(0, int(r.Num_Respuestas), Estado_Run::kRespuestas); }

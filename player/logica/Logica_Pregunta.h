@@ -5,8 +5,8 @@
 // part, and what goes into the run state when a test ends. The screen asks these and
 // draws or acts on the answer.
 
-#include "Elementos_Diseno.h"
-#include "Estado_Run.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "player/logica/Estado_Run.h"
 
 class Estado_Cronometro;
 

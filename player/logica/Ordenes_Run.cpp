@@ -1,4 +1,4 @@
-#include "Ordenes_Run.h"
+#include "player/logica/Ordenes_Run.h"
 
 #include <QRandomGenerator>
 #include <cmath>

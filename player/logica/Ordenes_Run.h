@@ -4,7 +4,7 @@
 // shown (shuffled once per run when it asks for random answers). The first and the
 // last question keep their places.
 
-#include "Estado_Run.h"
+#include "player/logica/Estado_Run.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "Puntuacion.h"
+#include "player/logica/Puntuacion.h"
 
-#include "Archivo_Pregunta.h"
-#include "Modos_Test.h"
-#include "Numeros.h"
-#include "Rutinas.h"
-#include "Logica_Pregunta.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Modos_Test.h"
+#include "core/rutinas/Numeros.h"
+#include "core/rutinas/Rutinas.h"
+#include "player/logica/Logica_Pregunta.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 // record filled in; and the result sheet's eight lines, made from that result alone.
 // No widgets: the result sheet and the silent scoring both call it.
 
-#include "Estado_Run.h"
+#include "player/logica/Estado_Run.h"
 
 #include <QLocale>
 

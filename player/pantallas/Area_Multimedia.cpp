@@ -1,7 +1,7 @@
-#include "pantallas/Area_Multimedia.h"
+#include "player/pantallas/Area_Multimedia.h"
 
-#include "Lectura_Imagen.h"
-#include "Multimedia.h"
+#include "core/formatos/Lectura_Imagen.h"
+#include "core/formatos/Multimedia.h"
 
 Area_Multimedia::Area_Multimedia(QWidget* ventana, Contexto_Pantalla& c) : c_(c), nivel_(c.modales.profundidad)
 {

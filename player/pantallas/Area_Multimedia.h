@@ -3,7 +3,7 @@
 // and sound played hidden), the Flash player `Flash1` and the picture `Image1`,
 // started by the media class of the screen's part and placed at its layout element.
 
-#include "pantallas/Contexto_Pantalla.h"
+#include "player/pantallas/Contexto_Pantalla.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "pantallas/BienMal.h"
+#include "player/pantallas/BienMal.h"
 
-#include "pantallas/Ventanas_Run.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 #include <QKeyEvent>
 #include <QTimer>

@@ -3,7 +3,7 @@
 // Resultado_Dialogo (0, 1, 2) when it loads. It closes by itself after three seconds,
 // or at once on a key or a mouse button released over it.
 
-#include "pantallas/Pantalla_Run.h"
+#include "player/pantallas/Pantalla_Run.h"
 
 class QTimer;
 

@@ -3,11 +3,11 @@
 // message service, the window to centre on, and the seams tests use to answer modal
 // windows and to play media without a real backend.
 
-#include "Avisos.h"
-#include "Estado_Run.h"
-#include "Ordenes_Run.h"
-#include "Reproductor_Multimedia.h"
-#include "Ventanas_Modales.h"
+#include "ui/Avisos.h"
+#include "player/logica/Estado_Run.h"
+#include "player/logica/Ordenes_Run.h"
+#include "media/Reproductor_Multimedia.h"
+#include "ui/Ventanas_Modales.h"
 
 struct Contexto_Pantalla
 {

@@ -1,6 +1,6 @@
-#include "pantallas/Cronometro_Run.h"
+#include "player/pantallas/Cronometro_Run.h"
 
-#include "controles/cRONOMETRO.h"
+#include "player/controles/cRONOMETRO.h"
 
 void Preparar_Cronometro(cRONOMETRO& barra, const Estado_Run& e)
 {

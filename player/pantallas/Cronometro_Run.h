@@ -2,8 +2,8 @@
 // The countdown bar as the question and course screens load it (pausing and resuming
 // it is Cuentas_Run).
 
-#include "Cuentas_Run.h"
-#include "Estado_Run.h"
+#include "player/logica/Cuentas_Run.h"
+#include "player/logica/Estado_Run.h"
 
 class cRONOMETRO;
 

@@ -1,7 +1,7 @@
-#include "pantallas/Intro.h"
+#include "player/pantallas/Intro.h"
 
-#include "controles/cRONOMETRO.h"
-#include "pantallas/Ventanas_Run.h"
+#include "player/controles/cRONOMETRO.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 using namespace elemento_cabecera;
 

@@ -3,7 +3,7 @@
 // text, an optional countdown that closes the screen, and an optional continue button
 // (state 1 closes the screen, state 2 only shows). Every step ignores its own failure.
 
-#include "pantallas/Pantalla_Run.h"
+#include "player/pantallas/Pantalla_Run.h"
 
 class cRONOMETRO;
 

@@ -1,7 +1,7 @@
-#include "pantallas/Pantalla_Run.h"
+#include "player/pantallas/Pantalla_Run.h"
 
-#include "Imagenes_Tema.h"
-#include "rtf/Rtf.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "core/rtf/Rtf.h"
 
 #include <QFile>
 #include <QMouseEvent>

@@ -3,11 +3,11 @@
 // window, with a theme picture as its background, and the read-only rich-text box
 // (Caja_Rtf) the screens place from the layout tables.
 
-#include "Caja_Rtf.h"
-#include "Imagen_Pulsable.h"
-#include "Valores_Pantalla.h"
-#include "Tema.h"
-#include "pantallas/Contexto_Pantalla.h"
+#include "ui/Caja_Rtf.h"
+#include "ui/Imagen_Pulsable.h"
+#include "ui/Valores_Pantalla.h"
+#include "core/formatos/Tema.h"
+#include "player/pantallas/Contexto_Pantalla.h"
 
 #include <QLabel>
 #include <QTextEdit>

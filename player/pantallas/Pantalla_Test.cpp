@@ -1,13 +1,13 @@
-#include "pantallas/Pantalla_Test.h"
+#include "player/pantallas/Pantalla_Test.h"
 
-#include "Archivo_Pregunta.h"
-#include "Carga_Paquete.h"
-#include "Contador_Pantalla.h"
-#include "Diseno_Pregunta.h"
-#include "Iniciales_Ajustes.h"
-#include "Multimedia.h"
-#include "controles/cRONOMETRO.h"
-#include "pantallas/Cronometro_Run.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "player/logica/Carga_Paquete.h"
+#include "ui/Contador_Pantalla.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "core/ajustes/Iniciales_Ajustes.h"
+#include "core/formatos/Multimedia.h"
+#include "player/controles/cRONOMETRO.h"
+#include "player/pantallas/Cronometro_Run.h"
 
 #include <QFont>
 

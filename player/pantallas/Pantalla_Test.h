@@ -4,10 +4,10 @@
 // with its answers, markers, letters, buttons and media, keeps the countdowns and
 // writes the answers, marks and remaining times into the run state.
 
-#include "pantallas/Area_Multimedia.h"
-#include "Logica_Pregunta.h"
-#include "pantallas/Pantalla_Run.h"
-#include "pantallas/Ventanas_Run.h"
+#include "player/pantallas/Area_Multimedia.h"
+#include "player/logica/Logica_Pregunta.h"
+#include "player/pantallas/Pantalla_Run.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 #include <QTimer>
 #include <array>

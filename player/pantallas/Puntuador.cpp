@@ -1,8 +1,8 @@
-#include "pantallas/Puntuador.h"
+#include "player/pantallas/Puntuador.h"
 
-#include "controles/Tiper.h"
-#include "pantallas/SINO.h"
-#include "pantallas/Ventanas_Run.h"
+#include "player/controles/Tiper.h"
+#include "player/pantallas/SINO.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 namespace {
 

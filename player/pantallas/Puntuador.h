@@ -3,8 +3,8 @@
 // line with eight typewriters; when the last line is typed, the verdict picture and
 // the continue button appear, and the button closes the sheet.
 
-#include "pantallas/Pantalla_Run.h"
-#include "Puntuacion.h"
+#include "player/pantallas/Pantalla_Run.h"
+#include "player/logica/Puntuacion.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "pantallas/Respuesta0.h"
+#include "player/pantallas/Respuesta0.h"
 
-#include "pantallas/Ventanas_Run.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 Respuesta0::Respuesta0(Contexto_Pantalla& c)
     : Pantalla_Run(c, QStringLiteral("Respuesta0"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta0)

@@ -2,7 +2,7 @@
 // The explanation of the current question, opened from a question screen. It returns
 // to the question when its leave button is pressed; it can also mark the question.
 
-#include "pantallas/Vista_Explicacion.h"
+#include "player/pantallas/Vista_Explicacion.h"
 
 class Respuesta0 : public Pantalla_Run
 {

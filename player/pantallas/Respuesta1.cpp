@@ -1,6 +1,6 @@
-#include "pantallas/Respuesta1.h"
+#include "player/pantallas/Respuesta1.h"
 
-#include "pantallas/Ventanas_Run.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 Respuesta1::Respuesta1(Contexto_Pantalla& c)
     : Pantalla_Run(c, QStringLiteral("Respuesta1"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::Respuesta1)

@@ -2,7 +2,7 @@
 // Mode 1 ("Curso calificado"): each question's explanation, then the question itself
 // (TEST_1), then the next explanation, round and round until the student leaves.
 
-#include "pantallas/Vista_Explicacion.h"
+#include "player/pantallas/Vista_Explicacion.h"
 
 class Respuesta1 : public Pantalla_Run
 {

@@ -1,6 +1,6 @@
-#include "pantallas/SINO.h"
+#include "player/pantallas/SINO.h"
 
-#include "pantallas/Ventanas_Run.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 namespace {
 constexpr QSize kTamanoSustituto(140, 35);

@@ -2,7 +2,7 @@
 // The yes/no dialog over a run screen: leave (Boton1, Resultado_Dialogo = 1) or go
 // back (Boton2, Resultado_Dialogo = 0). Those two buttons are the only way out.
 
-#include "pantallas/Pantalla_Run.h"
+#include "player/pantallas/Pantalla_Run.h"
 
 class SINO : public Pantalla_Run
 {

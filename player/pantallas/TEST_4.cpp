@@ -1,8 +1,8 @@
-#include "pantallas/TEST_4.h"
+#include "player/pantallas/TEST_4.h"
 
-#include "controles/cRONOMETRO.h"
-#include "pantallas/Cronometro_Run.h"
-#include "pantallas/Ventanas_Run.h"
+#include "player/controles/cRONOMETRO.h"
+#include "player/pantallas/Cronometro_Run.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 TEST_4::TEST_4(Contexto_Pantalla& c)
     : Pantalla_Run(c, QStringLiteral("TEST_4"), Imagen_Tema::Fondo), v_(*this, c, Vista_Explicacion::Ventana::TEST_4)

@@ -3,7 +3,7 @@
 // countdown bar running. It closes when the student leaves with yes or, with
 // Paso_Por_Tiempo set, when the last explanation's time runs out. It records no times.
 
-#include "pantallas/Vista_Explicacion.h"
+#include "player/pantallas/Vista_Explicacion.h"
 
 class cRONOMETRO;
 

@@ -2,8 +2,8 @@
 // The modal windows of a run. Each shows its window over the context's window and
 // returns when it closes; what it decides goes into the run state.
 
-#include "pantallas/Contexto_Pantalla.h"
-#include "Logica_Pregunta.h" // Variante_Test
+#include "player/pantallas/Contexto_Pantalla.h"
+#include "player/logica/Logica_Pregunta.h" // Variante_Test
 
 // Question screens: TEST_0, TEST_2 and TEST_1 (see Variante_Test).
 void Mostrar_Test(Contexto_Pantalla& c, Variante_Test variante);

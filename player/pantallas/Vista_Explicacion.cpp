@@ -1,12 +1,12 @@
-#include "pantallas/Vista_Explicacion.h"
+#include "player/pantallas/Vista_Explicacion.h"
 
-#include "Archivo_Pregunta.h"
-#include "Carga_Paquete.h"
-#include "Contador_Pantalla.h"
-#include "Iniciales_Ajustes.h"
-#include "Multimedia.h"
-#include "Logica_Pregunta.h"
-#include "pantallas/Ventanas_Run.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "player/logica/Carga_Paquete.h"
+#include "ui/Contador_Pantalla.h"
+#include "core/ajustes/Iniciales_Ajustes.h"
+#include "core/formatos/Multimedia.h"
+#include "player/logica/Logica_Pregunta.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 std::array<Vista_Explicacion::Boton, Vista_Explicacion::kBotones>
 Vista_Explicacion::Botones(Ventana ventana, const Registro_Pregunta& r)

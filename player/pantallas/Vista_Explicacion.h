@@ -5,9 +5,9 @@
 // decides what each button does (it sets boton[k]->alPulsar); this piece decides how
 // each is shown and what the end of a video or sound does.
 
-#include "Diseno_Pregunta.h"
-#include "pantallas/Area_Multimedia.h"
-#include "pantallas/Pantalla_Run.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "player/pantallas/Area_Multimedia.h"
+#include "player/pantallas/Pantalla_Run.h"
 
 #include <array>
 

@@ -2,12 +2,12 @@
 // does, the attempts every Autoconect seconds with the random extra delay after a
 // close, sends dropped while disconnected, and the activity report every second.
 // Time only moves through avanzar().
-#include "Archivo_Slots.h"
-#include "Logica_Base_Red.h"
-#include "Logica_Menu_RED.h"
-#include "Logica_Teclado_RED.h"
-#include "Modulo_Asistencias.h"
-#include "Protocolo_Aula.h"
+#include "core/formatos/Archivo_Slots.h"
+#include "player/aula/logica/Logica_Base_Red.h"
+#include "player/aula/logica/Logica_Menu_RED.h"
+#include "player/aula/logica/Logica_Teclado_RED.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/aula/Protocolo_Aula.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Key strings from the server ("[Teclad]") into key strokes: the usual notation
 // with its modifiers, groups, braces and repeat counts, and malformed or oversized
 // strings refused whole, so nothing half-typed reaches the window.
-#include "Cadena_Teclas.h"
+#include "player/aula/logica/Cadena_Teclas.h"
 
 #include <QKeySequence>
 #include <QtTest>

@@ -1,10 +1,10 @@
 // The classroom configuration's rules: the folder's trailing separator, the server's
 // record read and applied, the attempts every 10 s with the picture blinking, the
 // computer's registration, the settings, and the autostart entry written or deleted.
-#include "Avisos_Grabados.h"
-#include "ClavesAjustes.h"
-#include "Configuracion_Aula.h"
-#include "Logica_CFG_SERVER.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/logica/Configuracion_Aula.h"
+#include "player/aula/logica/Logica_CFG_SERVER.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

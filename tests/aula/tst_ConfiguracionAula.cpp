@@ -1,7 +1,7 @@
 // The connection settings read at a classroom start: the interval rules between the
 // server's record and the computer's own, the own record refreshed in place with the
 // server's fields carried, and names that cannot lead a write out of cfg/.
-#include "Configuracion_Aula.h"
+#include "player/aula/logica/Configuracion_Aula.h"
 
 #include <QDir>
 #include <QTemporaryDir>

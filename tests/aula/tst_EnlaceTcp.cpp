@@ -2,9 +2,9 @@
 // timer starts, a block each way, the server's close and the next attempt after the
 // interval plus the random extra delay; the pacing timer hands over the real time.
 // Everything waits on socket events, never on a clock.
-#include "Enlace_Tcp.h"
-#include "Logica_Base_Red.h"
-#include "Motor_Aula.h"
+#include "player/aula/logica/Enlace_Tcp.h"
+#include "player/aula/logica/Logica_Base_Red.h"
+#include "player/aula/logica/Motor_Aula.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

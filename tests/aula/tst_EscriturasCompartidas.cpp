@@ -1,12 +1,12 @@
 // Every write the player makes into the classroom's shared folder, where students can
 // write too: a link planted at the file or at its folder (cfg/, asistencias/, wrk/,
 // evn/) is refused and named, and what it points at outside stays as it was.
-#include "Configuracion_Aula.h"
-#include "Fabrica_Paquetes.h"
-#include "Logica_Menu_RED.h"
-#include "Modulo_Asistencias.h"
-#include "Modulo_Eventos.h"
-#include "Modulo_Trabajos.h"
+#include "player/aula/logica/Configuracion_Aula.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "player/aula/logica/Logica_Menu_RED.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/aula/Modulo_Eventos.h"
+#include "core/formatos/Modulo_Trabajos.h"
 
 #include <QDir>
 #include <QDirIterator>

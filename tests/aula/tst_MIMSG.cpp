@@ -1,8 +1,8 @@
 // The message panel's rules: each code's icon, blinking, time, sound and volume; the
 // slide up in 17 steps of 25 ms, the hold, the slide down; notices queued and shown
 // one after another; a flood bounded.
-#include "ClavesAjustes.h"
-#include "Logica_MIMSG.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/logica/Logica_MIMSG.h"
 
 #include <QMap>
 #include <QtTest>

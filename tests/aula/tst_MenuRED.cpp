@@ -1,11 +1,11 @@
 // The student menu's rules: summary and message texts, the package comparison and
 // the local copy (plain names only, never written through a link), the change of
 // user's attendance entry, and a classroom work stored after its run.
-#include "Cabecera_Test.h"
-#include "Fabrica_Paquetes.h"
-#include "Logica_Menu_RED.h"
-#include "Modulo_Asistencias.h"
-#include "Modulo_Trabajos.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "player/aula/logica/Logica_Menu_RED.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/formatos/Modulo_Trabajos.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The login keypad's rules: phases and displays, the student lookup in the shared
 // folder, failures with the report at every fourth, and the administrator's commands
 // (the shutdown command is recorded, never run; an empty PASS2 unlocks nothing).
-#include "Logica_Teclado_RED.h"
+#include "player/aula/logica/Logica_Teclado_RED.h"
 
 #include <QDir>
 #include <QTemporaryDir>

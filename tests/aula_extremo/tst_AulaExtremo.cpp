@@ -7,14 +7,14 @@
 // the files the players write into the shared folder, read back with the core's
 // readers, and what a student's screen showed. Every wait is for output or a file,
 // with generous limits; every child process dies with the test.
-#include "Archivo_Slots.h"
-#include "ClavesAjustes.h"
-#include "Configuracion_Por_Ventanas.h"
-#include "Elementos_Diseno.h"
-#include "Fabrica_Paquetes.h"
-#include "Modulo_Asistencias.h"
-#include "Modulo_Eventos.h"
-#include "Modulo_Trabajos.h"
+#include "core/formatos/Archivo_Slots.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "tests/comun/Configuracion_Por_Ventanas.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/aula/Modulo_Eventos.h"
+#include "core/formatos/Modulo_Trabajos.h"
 
 #include <QDeadlineTimer>
 #include <QImage>

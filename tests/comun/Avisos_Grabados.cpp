@@ -1,4 +1,4 @@
-#include "Avisos_Grabados.h"
+#include "tests/comun/Avisos_Grabados.h"
 
 Avisos::Respuesta Avisos_Grabados::mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
                                            Respuesta defecto)

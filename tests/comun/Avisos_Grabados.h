@@ -3,7 +3,7 @@
 // a queue (Aceptar / the default when the queue is empty), so no test ever blocks on
 // a real dialog.
 
-#include "Avisos.h"
+#include "ui/Avisos.h"
 
 #include <QList>
 #include <QStringList>

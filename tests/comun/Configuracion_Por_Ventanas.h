@@ -6,10 +6,10 @@
 // typed with Enter, "Ruta guardada...", the connection to the server, the window
 // closed, "se cerrará". For tests that link the player's windows (quizplayer).
 
-#include "Avisos_Qt.h"
-#include "CFG_SERVER.h"
-#include "Logica_CFG_SERVER.h"
-#include "Ventana_Inicio.h"
+#include "ui/Avisos_Qt.h"
+#include "player/aula/CFG_SERVER.h"
+#include "player/aula/logica/Logica_CFG_SERVER.h"
+#include "player/Ventana_Inicio.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // The common dialogs for tests: each call is recorded and answered from a queue
 // (an empty queue = cancelled).
 
-#include "Dialogos_Comunes.h"
+#include "ui/Dialogos_Comunes.h"
 
 #include <QList>
 

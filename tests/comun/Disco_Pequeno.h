@@ -5,7 +5,7 @@
 // outside the process is needed or touched). The function finds the folder in
 // QUIZ_DISCO and does its work only when it is the process so started.
 
-#include "Proceso_Propio.h"
+#include "tests/comun/Proceso_Propio.h"
 
 #include <QProcess>
 #include <optional>

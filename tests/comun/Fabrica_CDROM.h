@@ -3,8 +3,8 @@
 // mode, then a few bytes of parts) and a source folder with the launcher, the icon and
 // the installer, each file with recognisable bytes.
 
-#include "Cabecera_Test.h"
-#include "Registro_Trabajo.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/formatos/Registro_Trabajo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #pragma once
 // Builds small packages for tests through the core's own writers.
 
-#include "Archivo_Pregunta.h"
-#include "Diseno_Pregunta.h"
-#include "Iniciales_Ajustes.h"
-#include "Paquete.h"
-#include "rtf/Rtf.h"
-#include "Tema_Predeterminado.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "core/ajustes/Iniciales_Ajustes.h"
+#include "core/formatos/Paquete.h"
+#include "core/rtf/Rtf.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QDir>
 #include <QFile>

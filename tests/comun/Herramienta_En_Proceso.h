@@ -1,7 +1,7 @@
 #pragma once
 // Runs the quizarion tool in the test's own process and keeps what it printed.
 
-#include "Herramienta.h"
+#include "tools/Herramienta.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 // A media backend that plays nothing: it records what the media widget asked of it,
 // and the test sends its signals (the end of a "video", a failure) by hand.
 
-#include "Motor_Multimedia.h"
+#include "media/Motor_Multimedia.h"
 
 #include <QStringList>
 #include <QWidget>

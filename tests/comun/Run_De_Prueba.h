@@ -4,10 +4,10 @@
 // built by the core's writers, loaded and its questions extracted. For the suites of
 // the player's screens (it needs the player's libraries).
 
-#include "Avisos_Grabados.h"
-#include "Carga_Paquete.h"
-#include "Fabrica_Paquetes.h"
-#include "pantallas/Contexto_Pantalla.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/logica/Carga_Paquete.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "player/pantallas/Contexto_Pantalla.h"
 
 struct Run_De_Prueba
 {

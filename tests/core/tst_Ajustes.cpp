@@ -1,7 +1,7 @@
 // The settings store's addressing and case rules, files written by hand read and
 // changed without damage, and the hidden command words.
-#include "ClavesAjustes.h"
-#include "Comandos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/ajustes/Comandos.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // Slot files and the work, event, attendance and text-record files kept in them:
 // byte layouts, the scan and save rules, and the JSON view of each kind.
-#include "Archivos_Texto.h"
-#include "Dispositivo_Fallido.h"
-#include "Modulo_Asistencias.h"
-#include "Modulo_Eventos.h"
-#include "Modulo_Trabajos.h"
-#include "Proceso_Propio.h"
-#include "Registros_Json.h"
+#include "core/formatos/Archivos_Texto.h"
+#include "tests/comun/Dispositivo_Fallido.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/aula/Modulo_Eventos.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "tests/comun/Proceso_Propio.h"
+#include "core/formatos/Registros_Json.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // Making and removing files and folders where something may already stand: links are
 // removed, never followed; a new file is never written through a link or over a file;
 // a copy that fails leaves nothing and says whether the disk was full.
-#include "Archivos_Seguros.h"
-#include "Dispositivo_Fallido.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "tests/comun/Dispositivo_Fallido.h"
 
 #include <QBuffer>
 #include <QDir>

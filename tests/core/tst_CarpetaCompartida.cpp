@@ -1,7 +1,7 @@
 // Writing inside the classroom's shared folder, where students may plant links: a link
 // at the file or at any folder between the root and the file is refused and named,
 // and nothing outside the folder changes; the root itself may be a link.
-#include "Carpeta_Compartida.h"
+#include "core/aula/Carpeta_Compartida.h"
 
 #include <QDir>
 #include <QFile>

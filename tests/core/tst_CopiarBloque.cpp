@@ -2,8 +2,8 @@
 // destination holds (also bytes it still buffered before the copy and bytes written
 // after it), and where both devices stand afterwards, whichever way the copy went;
 // and a destination that fails half-way.
-#include "Copiar_Bloque.h"
-#include "Dispositivo_Fallido.h"
+#include "core/formatos/Copiar_Bloque.h"
+#include "tests/comun/Dispositivo_Fallido.h"
 
 #include <QBuffer>
 #include <QSaveFile>

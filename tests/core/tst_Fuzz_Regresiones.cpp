@@ -2,7 +2,7 @@
 // the fuzzers run: as a package, a question file and each record file. Built in the
 // fuzzing tree (scripts/fuzz) the readers run under the address and
 // undefined-behaviour sanitizers, which is where these inputs used to fail.
-#include "../../fuzz/Lectores_Fuzz.h"
+#include "fuzz/Lectores_Fuzz.h"
 
 #include <QtTest>
 

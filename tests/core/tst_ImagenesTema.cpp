@@ -1,8 +1,8 @@
 // Theme pictures as the screens get them: decoded at most at the size they are shown
 // at, and the carried default of the slot for a file that holds no decodable picture.
-#include "Entradas_Hostiles.h"
-#include "Imagenes_Tema.h"
-#include "Tema_Predeterminado.h"
+#include "tests/comun/Entradas_Hostiles.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

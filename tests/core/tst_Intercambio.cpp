@@ -1,12 +1,12 @@
 // Question banks in and out: each GIFT, Aiken and Moodle XML construct, the skip
 // reports, malformed input, and the mapping onto question files.
-#include "Archivo_Pregunta.h"
-#include "Elementos_Diseno.h"
-#include "Texto1252.h"
-#include "intercambio/Banco_Preguntas.h"
-#include "intercambio/Conversion_Pregunta.h"
-#include "intercambio/Escritores_Banco.h"
-#include "rtf/Rtf.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "core/formatos/Texto1252.h"
+#include "core/intercambio/Banco_Preguntas.h"
+#include "core/intercambio/Conversion_Pregunta.h"
+#include "core/intercambio/Escritores_Banco.h"
+#include "core/rtf/Rtf.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,12 +1,12 @@
 // Question files and test packages: byte layout, save rules, checks and bad input.
-#include "Archivo_Pregunta.h"
-#include "Diseno_Pregunta.h"
-#include "Disco_Pequeno.h"
-#include "Dispositivo_Fallido.h"
-#include "Fabrica_Paquetes.h"
-#include "Paquete.h"
-#include "Verificar_Paquete.h"
-#include "rtf/Rtf.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "tests/comun/Disco_Pequeno.h"
+#include "tests/comun/Dispositivo_Fallido.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/formatos/Paquete.h"
+#include "core/formatos/Verificar_Paquete.h"
+#include "core/rtf/Rtf.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

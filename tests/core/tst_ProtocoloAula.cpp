@@ -1,7 +1,7 @@
 // The classroom protocol as both ends read and write it: tags taken exactly, short
 // and foreign blocks ignored, the student number of "[aCEPTa]" bounded, the
 // messages of a student computer byte for byte in Windows-1252.
-#include "Protocolo_Aula.h"
+#include "core/aula/Protocolo_Aula.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The two fixed records: byte layout, initial values, round trips.
-#include "Cabecera_Test.h"
-#include "ClavesAjustes.h"
-#include "Fecha.h"
-#include "Iniciales_Ajustes.h"
-#include "Registro_Pregunta.h"
-#include "Texto1252.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/rutinas/Fecha.h"
+#include "core/ajustes/Iniciales_Ajustes.h"
+#include "core/formatos/Registro_Pregunta.h"
+#include "core/formatos/Texto1252.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The RTF reader and writer: documents as the rich-text control and word processors
 // write them, plain text, round trips, the writer's style and damaged input.
-#include "RtfDescripcion.h"
-#include "rtf/Rtf.h"
+#include "tests/core/RtfDescripcion.h"
+#include "core/rtf/Rtf.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,11 +2,11 @@
 // wrap, more characters than any screen shows, and pictures whose headers claim sizes
 // that cannot be decoded. Each is bounded by what the reader keeps, which the
 // screens' time and memory follow (bench_textos measures the time).
-#include "Entradas_Hostiles.h"
-#include "RtfDescripcion.h"
-#include "rtf/Constructor_Documento.h"
-#include "rtf/Lector_Rtf.h"
-#include "rtf/Rtf.h"
+#include "tests/comun/Entradas_Hostiles.h"
+#include "tests/core/RtfDescripcion.h"
+#include "core/rtf/Constructor_Documento.h"
+#include "core/rtf/Lector_Rtf.h"
+#include "core/rtf/Rtf.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,8 +1,8 @@
 // The rich-text editor's highlighter, judged by the RTF it leads to: the highlight
 // covers exactly the selection, what was in force after it goes on, black removes it,
 // a new colour joins the colour table, and indices of two digits work.
-#include "RtfDescripcion.h"
-#include "rtf/Rtf.h"
+#include "tests/core/RtfDescripcion.h"
+#include "core/rtf/Rtf.h"
 
 #include <QRegularExpression>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
 // The CD builder's source folder is found beside the program in the build tree and
 // in the installed layout (programs and the disc's files under lib/quizarion).
-#include "Rutas_Programa.h"
+#include "core/rutinas/Rutas_Programa.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // Shared routines: duration text, name stems, identities, numbers, code page, dates,
 // media classes, block copy and safe names.
-#include "Copiar_Bloque.h"
-#include "Fecha.h"
-#include "Multimedia.h"
-#include "Nombres_Seguros.h"
-#include "Numeros.h"
-#include "Rutinas.h"
-#include "Texto1252.h"
+#include "core/formatos/Copiar_Bloque.h"
+#include "core/rutinas/Fecha.h"
+#include "core/formatos/Multimedia.h"
+#include "core/rutinas/Nombres_Seguros.h"
+#include "core/rutinas/Numeros.h"
+#include "core/rutinas/Rutinas.h"
+#include "core/formatos/Texto1252.h"
 
 #include <QBuffer>
 #include <QtTest>

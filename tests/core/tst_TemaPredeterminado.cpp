@@ -1,9 +1,9 @@
 // The theme table and the carried default theme, sounds and icon: every item is
 // there, decodes, has the format and size the theme expects, fits the layouts a new
 // work starts with, and the sounds are playable wave files.
-#include "Cabecera_Test.h"
-#include "Registro_Pregunta.h"
-#include "Tema_Predeterminado.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/formatos/Registro_Pregunta.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QImage>
 #include <QImageReader>

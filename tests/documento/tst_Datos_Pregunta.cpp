@@ -1,8 +1,8 @@
 // The question data dialog's rules: the response time split and joined, the title
 // from the question text without a fallback, the fields taken from and stored into
 // the record, and the frame's caption.
-#include "Datos_Pregunta.h"
-#include "Fecha.h"
+#include "editor/logica/Datos_Pregunta.h"
+#include "core/rutinas/Fecha.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The open document's list rules: the 100-question limit, delete, moves, open and
 // save, and the texts the main window shows.
-#include "Archivo_Pregunta.h"
-#include "Documento_Test.h"
-#include "Fabrica_Paquetes.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "editor/logica/Documento_Test.h"
+#include "tests/comun/Fabrica_Paquetes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The question being edited, without its window: the answer list's rules, correct
 // marks and single choice, mark styles, the title taken from the question text, the
 // answer rows' geometry, and saving and reopening a question with its texts kept.
-#include "Abrir_Pregunta.h"
-#include "Edicion_Pregunta.h"
-#include "Fabrica_Paquetes.h"
+#include "editor/logica/Abrir_Pregunta.h"
+#include "editor/logica/Edicion_Pregunta.h"
+#include "tests/comun/Fabrica_Paquetes.h"
 
 #include <QTemporaryDir>
 #include <QTextCursor>

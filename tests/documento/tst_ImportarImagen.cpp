@@ -2,10 +2,10 @@
 // becoming a house "jk2" picture whose tags read back, a WMF made here converted for
 // real, what is only shown, broken and absurd files, and a picture pasted from the
 // clipboard.
-#include "Avisos_Grabados.h"
-#include "Importar_Imagen.h"
-#include "Svg_Seguro.h"
-#include "Wmf_De_Prueba.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "editor/logica/Importar_Imagen.h"
+#include "editor/logica/Svg_Seguro.h"
+#include "tests/comun/Wmf_De_Prueba.h"
 
 #include <QBuffer>
 #include <QClipboard>

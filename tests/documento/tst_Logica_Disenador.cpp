@@ -1,8 +1,8 @@
 // The screen designers' rules without their windows: drag limits, the red lines'
 // resize limits, the media box's green lines and corner, the sizes by media class,
 // the play-mode keys and what inserting and removing media writes into the record.
-#include "Logica_Disenador.h"
-#include "Multimedia.h"
+#include "editor/logica/Logica_Disenador.h"
+#include "core/formatos/Multimedia.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The numeric inputs' rules without a box: parsing and clamping on commit, what the
 // box shows, the pause (from the first keystroke for whole numbers, the last for
 // decimals), Time, the arrows and the events.
-#include "Logica_Entrada.h"
+#include "editor/logica/Logica_Entrada.h"
 
 #include <QtTest>
 

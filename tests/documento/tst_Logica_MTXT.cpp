@@ -1,10 +1,10 @@
 // The rich-text editor's rules without its window: the bold / italic / underline
 // toggle over a selection, the font-name label, indents, the length warning, the
 // paste caption and the two stored font presets.
-#include "ClavesAjustes.h"
-#include "Logica_MTXT.h"
-#include "Presets_Texto.h"
-#include "rtf/Rtf.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/logica/Logica_MTXT.h"
+#include "editor/logica/Presets_Texto.h"
+#include "core/rtf/Rtf.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // their texts, the fields taken from the header within the statistics' ranges and
 // stored back (the time at most 21599), the generated title, the "<" copies and the
 // mode texts.
-#include "Documento_Test.h"
-#include "Reglas_Test.h"
+#include "editor/logica/Documento_Test.h"
+#include "editor/logica/Reglas_Test.h"
 
 #include <QtTest>
 

@@ -1,15 +1,15 @@
 // The start-up's services and the theme's logic: lock check and lock dialog,
 // maintenance commands, default theme pictures, preview, copy of properties.
-#include "Ajustes.h"
-#include "Archivo_Pregunta.h"
-#include "Arranque_Editor.h"
-#include "Avisos_Grabados.h"
-#include "Bloqueo_Trabajo.h"
-#include "ClavesAjustes.h"
-#include "Copia_Propiedades.h"
-#include "Fabrica_Paquetes.h"
-#include "Graficos_Editor.h"
-#include "Tema_Predeterminado.h"
+#include "core/ajustes/Ajustes.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "editor/logica/Arranque_Editor.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "editor/logica/Bloqueo_Trabajo.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/logica/Copia_Propiedades.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/logica/Graficos_Editor.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -4,13 +4,13 @@
 // The program folder is a fresh one under the test's temporary folder, prepared as
 // the splash prepares it.
 
-#include "Avisos_Grabados.h"
-#include "Contexto_Editor.h"
-#include "Dialogos_Grabados.h"
-#include "Editor_Preguntas_Ventana.h"
-#include "ClavesAjustes.h"
-#include "Graficos_Editor.h"
-#include "Quiz_Mak.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "editor/Contexto_Editor.h"
+#include "tests/comun/Dialogos_Grabados.h"
+#include "editor/Editor_Preguntas_Ventana.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/logica/Graficos_Editor.h"
+#include "editor/Quiz_Mak.h"
 
 #include <QDir>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // What the editor's dialog tests share: typing into a box of a dialog that is not
 // shown, and reading back a setting of the editor's section.
 
-#include "ClavesAjustes.h"
+#include "core/ajustes/ClavesAjustes.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -2,8 +2,8 @@
 // A new question whose screen shows an animation in a 320 x 240 box beside a narrowed
 // answer panel, clear of every text and button, so a press on the box lands on it.
 
-#include "Edicion_Pregunta.h"
-#include "Valores_Pantalla.h"
+#include "editor/logica/Edicion_Pregunta.h"
+#include "ui/Valores_Pantalla.h"
 
 #include <QTextDocument>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // As a teacher would: a question bank added to a work with "Añade una/s pregunta/s
 // al final" is shown to the author as a summary, saved with the work, and the player's
 // own loader and question screen show its questions with their formatting and picture.
-#include "Banco_Editor.h"
-#include "Run_De_Prueba.h"
-#include "pantallas/Pantalla_Test.h"
+#include "tests/editor/Banco_Editor.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "player/pantallas/Pantalla_Test.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -8,11 +8,11 @@
 // disc. A folder that is no disc is emptied only after a question naming its files; a
 // disc is rebuilt from its own works. QUIZ_CAPTURAS=<folder> saves the window as
 // editor_cdrom.png (and editor_cdrom_sin_instalador.png).
-#include "Acceso_Pruebas.h"
-#include "Banco_Editor.h"
-#include "CDROM.h"
-#include "ClavesAjustes.h"
-#include "Fabrica_CDROM.h"
+#include "tests/editor/Acceso_Pruebas.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/CDROM.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "tests/comun/Fabrica_CDROM.h"
 
 #include <QAccessible>
 #include <QCheckBox>

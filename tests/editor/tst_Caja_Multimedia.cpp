@@ -3,14 +3,14 @@
 // window, an animation and the logo): it lies wholly on the 800 x 600 surface, its
 // resize corner within reach, its proportions kept. With QUIZ_CAPTURAS naming a
 // folder, the designer with the first picture is saved there as editor_caja_multimedia.png.
-#include "Banco_Editor.h"
-#include "Diseg.h"
-#include "Fabrica_Paquetes.h"
-#include "Logica_Disenador.h"
-#include "Motor_Falso.h"
-#include "Pregunta.h"
-#include "Valores_Pantalla.h"
-#include "Visualizador.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/Diseg.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/logica/Logica_Disenador.h"
+#include "tests/comun/Motor_Falso.h"
+#include "editor/Pregunta.h"
+#include "ui/Valores_Pantalla.h"
+#include "editor/Visualizador.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,14 +2,14 @@
 // title rule on closing (Esc included), Command1, storing, the mode stored at once,
 // every edit signalled, and the "Guarda el valor como predefinido" buttons writing
 // the settings. QUIZ_CAPTURAS=<folder> saves the dialog as editor_datos.png.
-#include "Acceso_Pruebas.h"
-#include "Avisos_Grabados.h"
-#include "ClavesAjustes.h"
-#include "Datos_Form.h"
-#include "Dialogo_Prueba.h"
-#include "Entrada_DEC.h"
-#include "Entrada_INT.h"
-#include "Fecha.h"
+#include "tests/editor/Acceso_Pruebas.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/Datos_Form.h"
+#include "tests/editor/Dialogo_Prueba.h"
+#include "editor/Entrada_DEC.h"
+#include "editor/Entrada_INT.h"
+#include "core/rutinas/Fecha.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,13 +4,13 @@
 // and save dialog starts in the folder last used for its kind of file, kept across
 // starts in the editor's settings, else in the documents folder, never in the
 // program's hidden data folder.
-#include "Banco_Editor.h"
-#include "CDROM.h"
-#include "Carpeta_Dialogos.h"
-#include "ClavesAjustes.h"
-#include "Fabrica_Paquetes.h"
-#include "Graficos.h"
-#include "Pregunta.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/CDROM.h"
+#include "editor/logica/Carpeta_Dialogos.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Graficos.h"
+#include "editor/Pregunta.h"
 
 #include <QPushButton>
 #include <QStandardPaths>

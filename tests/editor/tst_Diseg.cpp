@@ -3,14 +3,14 @@
 // reached from the keyboard; the play-mode keys; closing leaves the question unsaved;
 // the box of an animation plays it (over fake backends), follows the box, lets presses
 // through to it and stops with every change of media.
-#include "Arrastre.h"
-#include "Banco_Editor.h"
-#include "ClavesAjustes.h"
-#include "Diseg.h"
-#include "Imagen_Pulsable.h"
-#include "Motor_Falso.h"
-#include "Motor_Multimedia.h"
-#include "Pregunta_Con_Flash.h"
+#include "tests/editor/Arrastre.h"
+#include "tests/editor/Banco_Editor.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/Diseg.h"
+#include "ui/Imagen_Pulsable.h"
+#include "tests/comun/Motor_Falso.h"
+#include "media/Motor_Multimedia.h"
+#include "tests/editor/Pregunta_Con_Flash.h"
 
 #include <QFile>
 #include <QFrame>

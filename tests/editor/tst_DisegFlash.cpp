@@ -4,13 +4,13 @@
 // damaged file leaves the placeholder, which can still be dragged.
 // With QUIZ_CAPTURAS naming a folder, the designer with the animation playing is saved
 // there as editor_flash.png.
-#include "Arrastre.h"
-#include "Banco_Editor.h"
-#include "Cargar_Motores.h"
-#include "Diseg.h"
-#include "Motor_Multimedia.h"
-#include "Pregunta_Con_Flash.h"
-#include "Swf_De_Prueba.h"
+#include "tests/editor/Arrastre.h"
+#include "tests/editor/Banco_Editor.h"
+#include "media/Cargar_Motores.h"
+#include "editor/Diseg.h"
+#include "media/Motor_Multimedia.h"
+#include "tests/editor/Pregunta_Con_Flash.h"
+#include "tests/comun/Swf_De_Prueba.h"
 
 #include <QFile>
 #include <QFrame>

@@ -3,19 +3,19 @@
 // question, the modes and the countdown as the controls show them, the rich-text
 // editor on a double click, Esc closing through the closing rule, the missing-picture
 // report, and both windows opened from where the author finds them.
-#include "Arrastre.h"
-#include "Acceso_Pruebas.h"
-#include "Banco_Editor.h"
-#include "Diseg_Confirmar.h"
-#include "Diseg_Intro.h"
-#include "Entrada_INT.h"
-#include "Fabrica_Paquetes.h"
-#include "Graficos.h"
-#include "MTXT.h"
-#include "Objeto_Arrastrable.h"
-#include "Tema_Predeterminado.h"
-#include "Valores_Pantalla.h"
-#include "rtf/Rtf.h"
+#include "tests/editor/Arrastre.h"
+#include "tests/editor/Acceso_Pruebas.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/Diseg_Confirmar.h"
+#include "editor/Diseg_Intro.h"
+#include "editor/Entrada_INT.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Graficos.h"
+#include "editor/MTXT.h"
+#include "editor/Objeto_Arrastrable.h"
+#include "core/formatos/Tema_Predeterminado.h"
+#include "ui/Valores_Pantalla.h"
+#include "core/rtf/Rtf.h"
 
 #include <QAccessible>
 #include <QCheckBox>

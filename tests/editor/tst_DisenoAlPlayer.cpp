@@ -6,17 +6,17 @@
 // With QUIZ_CAPTURAS naming a folder, both designers and the player's question screen
 // are saved there as editor_diseno.png, editor_diseno_explicacion.png and
 // diseno_en_player.png.
-#include "Banco_Editor.h"
-#include "Diseg.h"
-#include "Imagen_Pulsable.h"
-#include "Modos_Test.h"
-#include "Motor_Multimedia.h"
-#include "Pregunta.h"
-#include "Run_De_Prueba.h"
-#include "Visualizador.h"
-#include "pantallas/Pantalla_Test.h"
-#include "pantallas/Respuesta0.h"
-#include "pantallas/TEST_4.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/Diseg.h"
+#include "ui/Imagen_Pulsable.h"
+#include "core/formatos/Modos_Test.h"
+#include "media/Motor_Multimedia.h"
+#include "editor/Pregunta.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "editor/Visualizador.h"
+#include "player/pantallas/Pantalla_Test.h"
+#include "player/pantallas/Respuesta0.h"
+#include "player/pantallas/TEST_4.h"
 
 #include <QFrame>
 #include <QLabel>

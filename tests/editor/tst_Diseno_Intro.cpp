@@ -2,13 +2,13 @@
 // where the edge lines and the buttons stop, centring, the introduction switch, the
 // button modes with the countdown rule, what closing stores (and what the saved
 // package then holds), and the missing-picture report that resets the theme flags.
-#include "Avisos_Grabados.h"
-#include "ClavesAjustes.h"
-#include "Diseno_Intro.h"
-#include "Documento_Test.h"
-#include "Elementos_Diseno.h"
-#include "Graficos_Editor.h"
-#include "rtf/Rtf.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "editor/logica/Diseno_Intro.h"
+#include "editor/logica/Documento_Test.h"
+#include "core/formatos/Elementos_Diseno.h"
+#include "editor/logica/Graficos_Editor.h"
+#include "core/rtf/Rtf.h"
 
 #include <QFile>
 #include <QTemporaryDir>

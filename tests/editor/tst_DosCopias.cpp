@@ -1,9 +1,9 @@
 // Two copies of the editor run for one user: each works in scratch folders of its own,
 // so what one copy does to its scratch ("Nuevo Test", an open) never takes the other's
 // work, and the first copy still removes what copies that stopped left behind.
-#include "Arranque_Editor.h"
-#include "Banco_Editor.h"
-#include "Fabrica_Paquetes.h"
+#include "editor/logica/Arranque_Editor.h"
+#include "tests/editor/Banco_Editor.h"
+#include "tests/comun/Fabrica_Paquetes.h"
 
 #include <QLockFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The numeric input widgets over their logic: focus, typing, the timer that feeds the
 // pause, the arrows and the Up/Down keys, help, names and roles for assistive
 // technology.
-#include "Entrada_DEC.h"
-#include "Entrada_INT.h"
+#include "editor/Entrada_DEC.h"
+#include "editor/Entrada_INT.h"
 
 #include <QAccessible>
 #include <QLineEdit>

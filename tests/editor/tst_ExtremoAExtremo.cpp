@@ -4,10 +4,10 @@
 // verifies it and the player's loader reads the new order and picture.
 // With QUIZ_CAPTURAS naming a folder, the main window with the demo open and the theme
 // dialog are saved there as editor.png and editor_graficos.png.
-#include "Banco_Editor.h"
-#include "Carga_Paquete.h"
-#include "Fabrica_Paquetes.h"
-#include "Graficos.h"
+#include "tests/editor/Banco_Editor.h"
+#include "player/logica/Carga_Paquete.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Graficos.h"
 
 #include <QProcess>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // The theme graphics dialog: items, measuring into the header, replace and restore
 // through the scripted file dialog, the answer-mark colour and the copy of properties
 // reaching the question files and the main window's list.
-#include "Banco_Editor.h"
-#include "Fabrica_Paquetes.h"
-#include "Graficos.h"
-#include "Tema_Predeterminado.h"
+#include "tests/editor/Banco_Editor.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Graficos.h"
+#include "core/formatos/Tema_Predeterminado.h"
 
 #include <QCheckBox>
 #include <QLabel>

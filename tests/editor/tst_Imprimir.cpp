@@ -2,10 +2,10 @@
 // every control is named, and it prints what the editor holds (unsaved questions
 // too) as a PDF file or through the printer dialog's seam. QUIZ_CAPTURAS=<folder> saves
 // the dialog as editor_imprimir.png.
-#include "Banco_Editor.h"
-#include "Fabrica_Paquetes.h"
-#include "Imprimir.h"
-#include "Texto_Pdf.h"
+#include "tests/editor/Banco_Editor.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Imprimir.h"
+#include "tests/comun/Texto_Pdf.h"
 
 #include <QAccessible>
 #include <QAction>

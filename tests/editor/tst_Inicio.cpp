@@ -1,11 +1,11 @@
 // The splash and the about box: folders, the theme written once, the 3-second wait
 // handed over by key, click or its timer (called here, never waited for), the
 // maintenance command box.
-#include "Ajustes.h"
-#include "Banco_Editor.h"
-#include "AC.h"
-#include "Arranque_Editor.h"
-#include "Inicio.h"
+#include "core/ajustes/Ajustes.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/AC.h"
+#include "editor/logica/Arranque_Editor.h"
+#include "editor/Inicio.h"
 
 #include <QLabel>
 #include <QPushButton>

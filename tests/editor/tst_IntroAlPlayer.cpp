@@ -7,17 +7,17 @@
 // yes/no dialog puts them. With QUIZ_CAPTURAS naming a folder, the two designers are
 // saved there as editor_intro.png and editor_confirmar.png, and the player's screen
 // as intro_disenada.png.
-#include "Arrastre.h"
-#include "Banco_Editor.h"
-#include "Diseg_Confirmar.h"
-#include "Diseg_Intro.h"
-#include "Entrada_INT.h"
-#include "Graficos.h"
-#include "MTXT.h"
-#include "Objeto_Arrastrable.h"
-#include "Run_De_Prueba.h"
-#include "pantallas/Intro.h"
-#include "pantallas/SINO.h"
+#include "tests/editor/Arrastre.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/Diseg_Confirmar.h"
+#include "editor/Diseg_Intro.h"
+#include "editor/Entrada_INT.h"
+#include "editor/Graficos.h"
+#include "editor/MTXT.h"
+#include "editor/Objeto_Arrastrable.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "player/pantallas/Intro.h"
+#include "player/pantallas/SINO.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

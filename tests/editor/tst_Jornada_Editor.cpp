@@ -7,12 +7,12 @@
 // texts and right answers. With QUIZ_CAPTURAS naming a folder, the question window and
 // the main window after the save are written there as jornada_pregunta.png and
 // jornada_editor.png.
-#include "Banco_Editor.h"
-#include "Carga_Paquete.h"
-#include "Fabrica_Paquetes.h"
-#include "Pregunta.h"
-#include "Reglas.h"
-#include "rtf/Rtf.h"
+#include "tests/editor/Banco_Editor.h"
+#include "player/logica/Carga_Paquete.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Pregunta.h"
+#include "editor/Reglas.h"
+#include "core/rtf/Rtf.h"
 
 #include <QLineEdit>
 #include <QProcess>

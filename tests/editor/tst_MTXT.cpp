@@ -1,15 +1,15 @@
 // The rich-text editor window: what it opens with, what closing hands back (asked or
 // not, kept or discarded, with the length warning), the commands as the buttons run
 // them, and that characters, formats, highlights and pasted pictures survive the RTF.
-#include "Acceso_Pruebas.h"
-#include "Avisos_Grabados.h"
-#include "ClavesAjustes.h"
-#include "Dialogos_Grabados.h"
-#include "MTXT.h"
-#include "Presets_Texto.h"
-#include "Texto1252.h"
-#include "rtf/Constructor_Documento.h"
-#include "rtf/Rtf.h"
+#include "tests/editor/Acceso_Pruebas.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "tests/comun/Dialogos_Grabados.h"
+#include "editor/MTXT.h"
+#include "editor/logica/Presets_Texto.h"
+#include "core/formatos/Texto1252.h"
+#include "core/rtf/Constructor_Documento.h"
+#include "core/rtf/Rtf.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 // The question window over scripted seams: loading a question file, the answer
 // buttons and toggles as an author presses them, single choice refused, mark styles,
 // saving, exporting and opening another file, and the closing question.
-#include "Acceso_Pruebas.h"
-#include "Banco_Editor.h"
-#include "Editor_Preguntas_Ventana.h"
-#include "Diseg.h"
-#include "Fabrica_Paquetes.h"
-#include "Pregunta.h"
+#include "tests/editor/Acceso_Pruebas.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/Editor_Preguntas_Ventana.h"
+#include "editor/Diseg.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Pregunta.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -6,15 +6,15 @@
 // With QUIZ_CAPTURAS naming a folder, the editor's question window and the player's
 // screen of the same question are saved there as editor_pregunta.png and
 // pregunta_editada.png.
-#include "Banco_Editor.h"
-#include "Datos_Form.h"
-#include "Entrada_DEC.h"
-#include "Entrada_INT.h"
-#include "MTXT.h"
-#include "Pregunta.h"
-#include "Puntuacion.h"
-#include "Run_De_Prueba.h"
-#include "pantallas/Pantalla_Test.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/Datos_Form.h"
+#include "editor/Entrada_DEC.h"
+#include "editor/Entrada_INT.h"
+#include "editor/MTXT.h"
+#include "editor/Pregunta.h"
+#include "player/logica/Puntuacion.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "player/pantallas/Pantalla_Test.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The main window over scripted seams: button states, the list, the commands'
 // questions and messages, the lock on guarded commands, export and closing.
-#include "Banco_Editor.h"
-#include "Fabrica_Paquetes.h"
-#include "Reglas.h"
+#include "tests/editor/Banco_Editor.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "editor/Reglas.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

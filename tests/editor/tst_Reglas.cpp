@@ -3,12 +3,12 @@
 // enable, the empty title refused on closing (button and Esc), the "<" copies, the
 // changes stored at once or on closing, and the documentation defaults written to
 // the settings. QUIZ_CAPTURAS=<folder> saves its three tabs as editor_reglas*.png.
-#include "Acceso_Pruebas.h"
-#include "Banco_Editor.h"
-#include "Dialogo_Prueba.h"
-#include "Entrada_DEC.h"
-#include "Entrada_INT.h"
-#include "Reglas.h"
+#include "tests/editor/Acceso_Pruebas.h"
+#include "tests/editor/Banco_Editor.h"
+#include "tests/editor/Dialogo_Prueba.h"
+#include "editor/Entrada_DEC.h"
+#include "editor/Entrada_INT.h"
+#include "editor/Reglas.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The image importer's window: the picture shown or imported once the window is up
 // (ticks injected), the measures label, a broken file closing it, the paste button
 // following the clipboard, Esc, and the names every control is found by.
-#include "Acceso_Pruebas.h"
-#include "Banco_Editor.h"
-#include "Visualizador.h"
-#include "Wmf_De_Prueba.h"
+#include "tests/editor/Acceso_Pruebas.h"
+#include "tests/editor/Banco_Editor.h"
+#include "editor/Visualizador.h"
+#include "tests/comun/Wmf_De_Prueba.h"
 
 #include <QAccessible>
 #include <QClipboard>

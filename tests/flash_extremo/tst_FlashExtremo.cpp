@@ -6,13 +6,13 @@
 // Run under Xvfb by ctest (the screenshots are of the display, not of the widget); under
 // the offscreen platform the widget's own picture stands in. QUIZ_CAPTURAS=<folder>
 // saves the pictures of docs/screens.
-#include "Capturas.h"
-#include "Run_De_Prueba.h"
-#include "Swf_De_Prueba.h"
-#include "controles/cRONOMETRO.h"
-#include "pantallas/Pantalla_Test.h"
-#include "pantallas/Respuesta0.h"
-#include "pantallas/TEST_4.h"
+#include "tests/player/Capturas.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "tests/comun/Swf_De_Prueba.h"
+#include "player/controles/cRONOMETRO.h"
+#include "player/pantallas/Pantalla_Test.h"
+#include "player/pantallas/Respuesta0.h"
+#include "player/pantallas/TEST_4.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,11 +2,11 @@
 // would: each version holds every question once and whole on one page, the keys name
 // the answers printed at the right places, courses print as handouts, and the tool
 // refuses what it cannot do with a clear message.
-#include "Fabrica_Paquetes.h"
-#include "Herramienta_En_Proceso.h"
-#include "Imprimir_Trabajo.h"
-#include "Texto_Pdf.h"
-#include "Versiones_Impresion.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "tests/comun/Herramienta_En_Proceso.h"
+#include "impresion/Imprimir_Trabajo.h"
+#include "tests/comun/Texto_Pdf.h"
+#include "impresion/Versiones_Impresion.h"
 
 #include <QFile>
 #include <QRegularExpression>

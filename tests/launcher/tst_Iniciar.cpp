@@ -1,10 +1,10 @@
 // The disc launcher's order of checks, driven by ticks and keys against a recording
 // message service and a recording program starter; and its splash window.
-#include "Autorun.h"
-#include "Avisos_Grabados.h"
-#include "ClavesAjustes.h"
-#include "Logica_Iniciar.h"
-#include "Sonda_Multimedia.h"
+#include "launcher/Autorun.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "launcher/logica/Logica_Iniciar.h"
+#include "launcher/logica/Sonda_Multimedia.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,11 +1,11 @@
 // Loading a package for a run, and the run driver's sequence, refusals and progress.
-#include "Avisos_Grabados.h"
-#include "Conductor_Run.h"
-#include "Fabrica_Paquetes.h"
-#include "Modos_Test.h"
-#include "Modulo_Trabajos.h"
-#include "Paquete.h"
-#include "Proceso_Propio.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/logica/Conductor_Run.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/formatos/Modos_Test.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "core/formatos/Paquete.h"
+#include "tests/comun/Proceso_Propio.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

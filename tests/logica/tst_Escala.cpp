@@ -1,5 +1,5 @@
 // The factor the run screens are drawn by: from the setting Escala and the screen's size.
-#include "Escala_Pantalla.h"
+#include "player/logica/Escala_Pantalla.h"
 
 #include <QtTest>
 

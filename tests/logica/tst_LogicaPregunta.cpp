@@ -2,9 +2,9 @@
 // wrong-check count, the buttons each variant shows and what each does, the time-outs
 // and what the end of the test keeps, the end of a media part, pausing and resuming
 // the countdowns, and the correction screen's blink.
-#include "Estado_Cronometro.h"
-#include "Cuentas_Run.h"
-#include "Logica_Pregunta.h"
+#include "player/logica/Estado_Cronometro.h"
+#include "player/logica/Cuentas_Run.h"
+#include "player/logica/Logica_Pregunta.h"
 
 #include <QtTest>
 

@@ -3,13 +3,13 @@
 // of it, the 200-row limit, a damaged description, which buttons a row allows, a
 // start and a repeat with their package path, names that would leave the disc's
 // trabajos/ folder, and a failed save that leaves the other entries whole.
-#include "Archivos_Registro.h"
-#include "Archivos_Texto.h"
-#include "Avisos_Grabados.h"
-#include "Dispositivo_Fallido.h"
-#include "Fabrica_Paquetes.h"
-#include "Logica_Menu_CDROM.h"
-#include "Modulo_Trabajos.h"
+#include "core/formatos/Archivos_Registro.h"
+#include "core/formatos/Archivos_Texto.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "tests/comun/Dispositivo_Fallido.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "player/logica/Logica_Menu_CDROM.h"
+#include "core/formatos/Modulo_Trabajos.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

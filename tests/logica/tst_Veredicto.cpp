@@ -1,9 +1,9 @@
 // `verify` promises the player's own verdict: for each crafted package the run driver
 // and Verificar_Paquete must agree, refusal text and title included.
-#include "Avisos_Grabados.h"
-#include "Conductor_Run.h"
-#include "Fabrica_Paquetes.h"
-#include "Verificar_Paquete.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/logica/Conductor_Run.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/formatos/Verificar_Paquete.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Where programs look for the media modules: beside themselves, beside the suite's
 // media library the dynamic linker found through their run path, and in the install
 // prefix; no folder written in at build time.
-#include "Cargar_Motores.h"
+#include "media/Cargar_Motores.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The Flash backend on animations made here: it plays them in its box, refuses what is
 // not an animation, and its page reaches nothing outside its own files.
-#include "Cargar_Motores.h"
-#include "Motor_Multimedia.h"
-#include "Swf_De_Prueba.h"
+#include "media/Cargar_Motores.h"
+#include "media/Motor_Multimedia.h"
+#include "tests/comun/Swf_De_Prueba.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,9 +1,9 @@
 // The media widget: its own rules over a scripted backend, then the real movie backend
 // on small files of every format the works use.
-#include "Cargar_Motores.h"
-#include "Motor_Falso.h"
-#include "Preparar_Multimedia.h"
-#include "Reproductor_Multimedia.h"
+#include "media/Cargar_Motores.h"
+#include "tests/comun/Motor_Falso.h"
+#include "media/Preparar_Multimedia.h"
+#include "media/Reproductor_Multimedia.h"
 
 #include <QFile>
 #include <QSignalSpy>

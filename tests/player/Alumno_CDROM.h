@@ -2,8 +2,8 @@
 // The student's hand in the player's CD mode: the menu's controls by name, a row of its
 // list as text, and the run screens answered from a queue of options.
 
-#include "Estado_Run.h"
-#include "Menu_CDROM.h"
+#include "player/logica/Estado_Run.h"
+#include "player/Menu_CDROM.h"
 
 #include <QDialog>
 #include <QTest>

@@ -3,16 +3,16 @@
 // packages and messages written by the core's own writers, and the classroom window
 // over it with screens that show nothing but score the run as the player does.
 
-#include "Archivo_Slots.h"
-#include "Avisos_Grabados.h"
-#include "Base_Red.h"
-#include "Fabrica_Paquetes.h"
-#include "Logica_Teclado_RED.h"
-#include "Modulo_Eventos.h"
-#include "Modulo_Trabajos.h"
-#include "Pantallas_Run.h"
-#include "pantallas/Contexto_Pantalla.h"
-#include "pantallas/Ventanas_Run.h"
+#include "core/formatos/Archivo_Slots.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/aula/Base_Red.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "player/aula/logica/Logica_Teclado_RED.h"
+#include "core/aula/Modulo_Eventos.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "player/logica/Pantallas_Run.h"
+#include "player/pantallas/Contexto_Pantalla.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 #include <QDir>
 #include <QTemporaryDir>

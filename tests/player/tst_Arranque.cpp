@@ -1,9 +1,9 @@
 // The player's start-up: command line, settings, file type registration, the
 // splash window's timers, configuration entry and command box.
-#include "Avisos_Grabados.h"
-#include "Arranque.h"
-#include "ClavesAjustes.h"
-#include "Ventana_Inicio.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/logica/Arranque.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/Ventana_Inicio.h"
 
 #include <QApplication>
 #include <QLabel>

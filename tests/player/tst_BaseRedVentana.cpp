@@ -2,10 +2,10 @@
 // then a run or a change of user), the server's key strings typed into the focused
 // widget, an end order that stops the loop for good, and a shared folder without the
 // server's record.
-#include "Avisos_Grabados.h"
-#include "Base_Red.h"
-#include "Cadena_Teclas.h"
-#include "Pantallas_Run.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/aula/Base_Red.h"
+#include "player/aula/logica/Cadena_Teclas.h"
+#include "player/logica/Pantallas_Run.h"
 
 #include <QAccessible>
 #include <QDialog>

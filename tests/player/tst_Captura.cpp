@@ -1,6 +1,6 @@
 // The headless capture hook with QUIZPILOT_CAPTURA_SALIR: the first run screen,
 // the introduction included, is saved as soon as it is shown and the player quits.
-#include "Captura_Pantalla.h"
+#include "player/Captura_Pantalla.h"
 
 #include <QImage>
 #include <QTemporaryDir>

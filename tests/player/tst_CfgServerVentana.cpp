@@ -1,13 +1,13 @@
 // The classroom configuration window: its controls with their names, roles and
 // Spanish accessible names, and a connection test against a local server that ends
 // with the computer registered and the start option offered. Waits on socket events.
-#include "Arranque.h"
-#include "Avisos_Grabados.h"
-#include "CFG_SERVER.h"
-#include "Capturas.h"
-#include "ClavesAjustes.h"
-#include "Configuracion_Aula.h"
-#include "Imagen_Pulsable.h"
+#include "player/logica/Arranque.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/aula/CFG_SERVER.h"
+#include "tests/player/Capturas.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/logica/Configuracion_Aula.h"
+#include "ui/Imagen_Pulsable.h"
 
 #include <QAccessible>
 #include <QApplication>

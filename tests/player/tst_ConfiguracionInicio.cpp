@@ -2,9 +2,9 @@
 // Configuracion_Por_Ventanas.h), against a local server: the computer must be
 // registered and the folder set before the player ends, and it must end only after
 // the last box, when the start window says it will.
-#include "ClavesAjustes.h"
-#include "Configuracion_Aula.h"
-#include "Configuracion_Por_Ventanas.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/logica/Configuracion_Aula.h"
+#include "tests/comun/Configuracion_Por_Ventanas.h"
 
 #include <QStandardPaths>
 #include <QTcpServer>

@@ -2,8 +2,8 @@
 // raised inside the tick, overtime, and the lines' lengths and colours; then the widget:
 // docking, its timers, and what it draws.
 
-#include "Capturas.h"
-#include "controles/cRONOMETRO.h"
+#include "tests/player/Capturas.h"
+#include "player/controles/cRONOMETRO.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,13 +1,13 @@
 // Hostile texts and theme pictures on the question screen, made here: a question of
 // one endless word, theme pictures far larger than the screen and theme pictures that
 // are no picture at all. What the screen holds stays within what it can show.
-#include "Avisos_Grabados.h"
-#include "Carga_Paquete.h"
-#include "Entradas_Hostiles.h"
-#include "Fabrica_Paquetes.h"
-#include "Imagenes_Tema.h"
-#include "pantallas/Pantalla_Test.h"
-#include "rtf/Constructor_Documento.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/logica/Carga_Paquete.h"
+#include "tests/comun/Entradas_Hostiles.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "player/pantallas/Pantalla_Test.h"
+#include "core/rtf/Constructor_Documento.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTemporaryDir>

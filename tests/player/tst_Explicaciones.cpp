@@ -4,16 +4,16 @@
 // are the real ones, answered by clicks through the context's modal seam.
 //
 // QUIZ_CAPTURAS=<folder> makes `capturas` save the pictures of docs/screens.
-#include "Capturas.h"
-#include "Modos_Test.h"
-#include "controles/cRONOMETRO.h"
-#include "Motor_Falso.h"
-#include "Run_De_Prueba.h"
-#include "pantallas/Intro.h"
-#include "pantallas/Respuesta0.h"
-#include "pantallas/Respuesta1.h"
-#include "pantallas/TEST_4.h"
-#include "pantallas/Ventanas_Run.h"
+#include "tests/player/Capturas.h"
+#include "core/formatos/Modos_Test.h"
+#include "player/controles/cRONOMETRO.h"
+#include "tests/comun/Motor_Falso.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "player/pantallas/Intro.h"
+#include "player/pantallas/Respuesta0.h"
+#include "player/pantallas/Respuesta1.h"
+#include "player/pantallas/TEST_4.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,10 +1,10 @@
 // The question's picture reaches the player as 1.jk2 / 2.jk2, an extension no image
 // reader knows: the picture area reads it by its content.
-#include "Avisos_Grabados.h"
-#include "Estado_Run.h"
-#include "Multimedia.h"
-#include "Ordenes_Run.h"
-#include "pantallas/Area_Multimedia.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/logica/Estado_Run.h"
+#include "core/formatos/Multimedia.h"
+#include "player/logica/Ordenes_Run.h"
+#include "player/pantallas/Area_Multimedia.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

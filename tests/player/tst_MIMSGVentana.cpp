@@ -4,13 +4,13 @@
 // height; the notice sounds played from the player's add/ folder at the volume SND_V;
 // the carried sounds and the twenty icons. The queue and code rules themselves are
 // tested without windows in tests/aula.
-#include "Aula_De_Prueba.h"
-#include "ClavesAjustes.h"
-#include "MIMSG.h"
-#include "Motor_Falso.h"
-#include "Recursos_Aula.h"
-#include "Teclado_RED.h"
-#include "Capturas.h"
+#include "tests/player/Aula_De_Prueba.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/MIMSG.h"
+#include "tests/comun/Motor_Falso.h"
+#include "player/aula/Recursos_Aula.h"
+#include "player/aula/Teclado_RED.h"
+#include "tests/player/Capturas.h"
 
 #include <QAccessible>
 #include <QtTest>

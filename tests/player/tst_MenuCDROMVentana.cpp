@@ -5,19 +5,19 @@
 // in the menu, a repetition adding its "(R)" row, a course that stays startable, and
 // the close button ending it. Every column fits the 656-pixel window, the title giving
 // way. The menu's rules themselves are tested in tests/logica.
-#include "Ajustes.h"
-#include "Alumno_CDROM.h"
-#include "Archivos_Texto.h"
-#include "Avisos_Grabados.h"
-#include "Base_Alumno.h"
-#include "Capturas.h"
-#include "ClavesAjustes.h"
-#include "Fabrica_Paquetes.h"
-#include "Imagen_Pulsable.h"
-#include "Menu_CDROM.h"
-#include "Modos_Test.h"
-#include "Modulo_Trabajos.h"
-#include "Pantallas_Player.h"
+#include "core/ajustes/Ajustes.h"
+#include "tests/player/Alumno_CDROM.h"
+#include "core/formatos/Archivos_Texto.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/Base_Alumno.h"
+#include "tests/player/Capturas.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "ui/Imagen_Pulsable.h"
+#include "player/Menu_CDROM.h"
+#include "core/formatos/Modos_Test.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "player/Pantallas_Player.h"
 
 #include <QAccessible>
 #include <QHeaderView>

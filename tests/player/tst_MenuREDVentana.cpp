@@ -4,13 +4,13 @@
 // the run driver and its result stored in the student's list, the notice when no work
 // can start, the change of user with its attendance entry, and a local copy that
 // cannot be compared. Text rules themselves are tested without windows in tests/aula.
-#include "Aula_De_Prueba.h"
-#include "Capturas.h"
-#include "Imagen_Pulsable.h"
-#include "MIMSG.h"
-#include "Menu_RED.h"
-#include "Modulo_Asistencias.h"
-#include "Modos_Test.h"
+#include "tests/player/Aula_De_Prueba.h"
+#include "tests/player/Capturas.h"
+#include "ui/Imagen_Pulsable.h"
+#include "player/aula/MIMSG.h"
+#include "player/aula/Menu_RED.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/formatos/Modos_Test.h"
 
 #include <QAccessible>
 #include <QLabel>

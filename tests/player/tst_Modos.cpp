@@ -1,12 +1,12 @@
 // Each run mode from the package to its stored result, through the real screens,
 // answered as a student would: the modal seam clicks the controls of each window.
-#include "Avisos_Grabados.h"
-#include "Base_Alumno.h"
-#include "Conductor_Run.h"
-#include "Fabrica_Paquetes.h"
-#include "Modos_Test.h"
-#include "Modulo_Trabajos.h"
-#include "Pantallas_Player.h"
+#include "tests/comun/Avisos_Grabados.h"
+#include "player/Base_Alumno.h"
+#include "player/logica/Conductor_Run.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/formatos/Modos_Test.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "player/Pantallas_Player.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

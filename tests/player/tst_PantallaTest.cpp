@@ -1,9 +1,9 @@
 // The question screens TEST_0, TEST_2 and TEST_1, driven through their controls and
 // the countdown's tick, with the notices and dialogs answered through the modal seam.
-#include "controles/cRONOMETRO.h"
-#include "Motor_Falso.h"
-#include "Run_De_Prueba.h"
-#include "pantallas/Pantalla_Test.h"
+#include "player/controles/cRONOMETRO.h"
+#include "tests/comun/Motor_Falso.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "player/pantallas/Pantalla_Test.h"
 
 #include <QAccessible>
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
 // Scoring a taken work, the result sheet's lines, the result sheet driven to its end,
 // the feedback notice and the yes/no dialog. With QUIZ_CAPTURAS=docs/screens the run
 // also renews the pictures of those windows in the documentation.
-#include "Capturas.h"
-#include "Run_De_Prueba.h"
-#include "Modos_Test.h"
-#include "controles/Tiper.h"
-#include "pantallas/BienMal.h"
-#include "pantallas/Puntuador.h"
-#include "pantallas/SINO.h"
-#include "pantallas/Ventanas_Run.h"
+#include "tests/player/Capturas.h"
+#include "tests/comun/Run_De_Prueba.h"
+#include "core/formatos/Modos_Test.h"
+#include "player/controles/Tiper.h"
+#include "player/pantallas/BienMal.h"
+#include "player/pantallas/Puntuador.h"
+#include "player/pantallas/SINO.h"
+#include "player/pantallas/Ventanas_Run.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

@@ -4,14 +4,14 @@
 // loop goes on to the student menu; failures reach the message panel; the
 // administrator's commands; every key named for assistive technology. The rules
 // themselves are tested without windows in tests/aula.
-#include "Aula_De_Prueba.h"
-#include "Capturas.h"
-#include "ClavesAjustes.h"
-#include "Imagen_Pulsable.h"
-#include "MIMSG.h"
-#include "Modulo_Asistencias.h"
-#include "Menu_RED.h"
-#include "Teclado_RED.h"
+#include "tests/player/Aula_De_Prueba.h"
+#include "tests/player/Capturas.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "ui/Imagen_Pulsable.h"
+#include "player/aula/MIMSG.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "player/aula/Menu_RED.h"
+#include "player/aula/Teclado_RED.h"
 
 #include <QAccessible>
 #include <QLabel>

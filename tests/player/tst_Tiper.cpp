@@ -2,8 +2,8 @@
 // tick, Fin one tick after the last character, restarts; then the widget's timers, its
 // look, and a chain of typewriters filling labels as the result sheet uses them.
 
-#include "Capturas.h"
-#include "controles/Tiper.h"
+#include "tests/player/Capturas.h"
+#include "player/controles/Tiper.h"
 
 #include <QLabel>
 #include <QSignalSpy>

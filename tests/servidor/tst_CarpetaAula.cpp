@@ -1,13 +1,13 @@
 // The classroom server's upkeep of the shared folder, read back the way the players
 // read it: the layout and server.cfg, the student list, scheduled works, messages, and
 // the results and attendance listed from what the players wrote.
-#include "Carpeta_Aula.h"
-#include "Fabrica_Paquetes.h"
-#include "Modulo_Asistencias.h"
-#include "Modulo_Eventos.h"
-#include "Modulo_Trabajos.h"
-#include "Ordenes_Aula.h"
-#include "Registro_Alumno.h"
+#include "tools/aula/Carpeta_Aula.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/aula/Modulo_Eventos.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "tools/aula/Ordenes_Aula.h"
+#include "core/aula/Registro_Alumno.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

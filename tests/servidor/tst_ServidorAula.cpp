@@ -2,9 +2,9 @@
 // asks a computer that arrives, what it learns from the answers, the teacher's orders
 // as the exact bytes a player reads, and computers that stay silent, vanish or flood.
 // Everything waits on socket events; the server's pacing runs on a test clock.
-#include "Carpeta_Aula.h"
-#include "Consola_Aula.h"
-#include "Servidor_Aula.h"
+#include "tools/aula/Carpeta_Aula.h"
+#include "tools/aula/Consola_Aula.h"
+#include "tools/aula/Servidor_Aula.h"
 
 #include <QSignalSpy>
 #include <algorithm>

@@ -11,12 +11,12 @@
 //
 // A digest changes only with a deliberate format change: then compare the files
 // field by field with `quizarion info --json` before taking the new digest.
-#include "Ajustes.h"
-#include "Archivos_Texto.h"
-#include "Fabrica_Paquetes.h"
-#include "Iniciales_Ajustes.h"
-#include "Manifiesto.h"
-#include "Rutinas.h"
+#include "core/ajustes/Ajustes.h"
+#include "core/formatos/Archivos_Texto.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "core/ajustes/Iniciales_Ajustes.h"
+#include "tools/Manifiesto.h"
+#include "core/rutinas/Rutinas.h"
 
 #include <QCryptographicHash>
 #include <QStandardPaths>

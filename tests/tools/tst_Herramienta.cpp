@@ -1,12 +1,12 @@
 // The quizarion tool's contract: info/verify/unpack/pack/setting, exit codes and errors.
-#include "Ajustes.h"
-#include "Cabecera_Test.h"
-#include "Entradas_Hostiles.h"
-#include "Fabrica_Paquetes.h"
-#include "Herramienta_En_Proceso.h"
-#include "Tema_Predeterminado.h"
-#include "Disco_Pequeno.h"
-#include "Proceso_Propio.h"
+#include "core/ajustes/Ajustes.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "tests/comun/Entradas_Hostiles.h"
+#include "tests/comun/Fabrica_Paquetes.h"
+#include "tests/comun/Herramienta_En_Proceso.h"
+#include "core/formatos/Tema_Predeterminado.h"
+#include "tests/comun/Disco_Pequeno.h"
+#include "tests/comun/Proceso_Propio.h"
 
 #include <QDirIterator>
 #include <QJsonArray>

@@ -3,10 +3,10 @@
 // clear error with a non-zero exit. A disc is rebuilt from its own works; without an
 // installer package the disc is made without the installer, saying why; a folder that
 // is no disc is refused, naming what would go.
-#include "ClavesAjustes.h"
-#include "Construir_CDROM.h"
-#include "Fabrica_CDROM.h"
-#include "Herramienta_En_Proceso.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "distribucion/Construir_CDROM.h"
+#include "tests/comun/Fabrica_CDROM.h"
+#include "tests/comun/Herramienta_En_Proceso.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // quizarion import / export: summary lines, exit codes, all-or-nothing, packages of
 // 100, and banks that go out and come back as the same questions.
-#include "Archivo_Pregunta.h"
-#include "Herramienta.h"
-#include "Paquete.h"
-#include "rtf/Rtf.h"
+#include "core/formatos/Archivo_Pregunta.h"
+#include "tools/Herramienta.h"
+#include "core/formatos/Paquete.h"
+#include "core/rtf/Rtf.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Qt's own dialogs as assistive technology reads them: a message box names its icon,
 // the file dialog names the parts Qt leaves without a name.
-#include "Avisos_Qt.h"
-#include "Nombres_Dialogos_Qt.h"
+#include "ui/Avisos_Qt.h"
+#include "ui/Nombres_Dialogos_Qt.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

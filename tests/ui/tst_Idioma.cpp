@@ -1,5 +1,5 @@
 // Qt's own dialogs speak Spanish once the player loads its translation.
-#include "Idioma.h"
+#include "ui/Idioma.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

@@ -2,8 +2,8 @@
 // The second press of a double click is no second click. The keyboard (Space, Enter)
 // and the accessibility tree's action press it the same way, and the tree shows it as
 // what it is.
-#include "Accesibilidad.h"
-#include "Imagen_Pulsable.h"
+#include "ui/Accesibilidad.h"
+#include "ui/Imagen_Pulsable.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -1,16 +1,16 @@
-#include "Carpeta_Aula.h"
+#include "tools/aula/Carpeta_Aula.h"
 
-#include "Archivos_Registro.h"
-#include "Archivos_Seguros.h"
-#include "Carpeta_Compartida.h"
-#include "Modulo_Asistencias.h"
-#include "Modulo_Eventos.h"
-#include "Modulo_Trabajos.h"
-#include "Nombres_Seguros.h"
-#include "Registro_Alumno.h"
-#include "Registro_Evento.h"
-#include "Texto1252.h"
-#include "Verificar_Paquete.h"
+#include "core/formatos/Archivos_Registro.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "core/aula/Carpeta_Compartida.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/aula/Modulo_Eventos.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "core/rutinas/Nombres_Seguros.h"
+#include "core/aula/Registro_Alumno.h"
+#include "core/aula/Registro_Evento.h"
+#include "core/formatos/Texto1252.h"
+#include "core/formatos/Verificar_Paquete.h"
 
 #include <QDir>
 #include <QFile>

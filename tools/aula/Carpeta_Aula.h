@@ -6,10 +6,10 @@
 // through the core's record modules. Nothing here removes or overwrites data that is
 // there unless the caller says so; every failure comes back as a Spanish text.
 
-#include "Fecha.h"
-#include "Registro_Asistencia.h"
-#include "Registro_Servidor.h"
-#include "Registro_Trabajo.h"
+#include "core/rutinas/Fecha.h"
+#include "core/aula/Registro_Asistencia.h"
+#include "core/aula/Registro_Servidor.h"
+#include "core/formatos/Registro_Trabajo.h"
 
 #include <QList>
 #include <QString>

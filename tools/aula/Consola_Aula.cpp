@@ -1,9 +1,9 @@
-#include "Consola_Aula.h"
+#include "tools/aula/Consola_Aula.h"
 
-#include "Carpeta_Aula.h"
-#include "Informes_Aula.h"
-#include "Servidor_Aula.h"
-#include "Texto_Consola.h"
+#include "tools/aula/Carpeta_Aula.h"
+#include "tools/aula/Informes_Aula.h"
+#include "tools/aula/Servidor_Aula.h"
+#include "tools/aula/Texto_Consola.h"
 
 #include <QRegularExpression>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "Informes_Aula.h"
+#include "tools/aula/Informes_Aula.h"
 
-#include "Fecha.h"
-#include "Texto_Consola.h"
+#include "core/rutinas/Fecha.h"
+#include "tools/aula/Texto_Consola.h"
 
 namespace Informes_Aula {
 

@@ -3,8 +3,8 @@
 // (";" separated, as Spanish spreadsheets expect; texts that a spreadsheet would
 // take for a formula are written with a leading apostrophe).
 
-#include "Carpeta_Aula.h"
-#include "Servidor_Aula.h"
+#include "tools/aula/Carpeta_Aula.h"
+#include "tools/aula/Servidor_Aula.h"
 
 #include <QTextStream>
 

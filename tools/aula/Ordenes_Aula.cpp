@@ -1,10 +1,10 @@
-#include "Ordenes_Aula.h"
+#include "tools/aula/Ordenes_Aula.h"
 
-#include "Carpeta_Aula.h"
-#include "Consola_Aula.h"
-#include "Informes_Aula.h"
-#include "Texto_Consola.h"
-#include "Servidor_Aula.h"
+#include "tools/aula/Carpeta_Aula.h"
+#include "tools/aula/Consola_Aula.h"
+#include "tools/aula/Informes_Aula.h"
+#include "tools/aula/Texto_Consola.h"
+#include "tools/aula/Servidor_Aula.h"
 
 #include <QEventLoop>
 #include <QHash>

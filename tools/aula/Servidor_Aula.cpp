@@ -1,7 +1,7 @@
-#include "Servidor_Aula.h"
+#include "tools/aula/Servidor_Aula.h"
 
-#include "Protocolo_Aula.h"
-#include "Texto_Consola.h"
+#include "core/aula/Protocolo_Aula.h"
+#include "tools/aula/Texto_Consola.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

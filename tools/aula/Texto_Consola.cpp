@@ -1,4 +1,4 @@
-#include "Texto_Consola.h"
+#include "tools/aula/Texto_Consola.h"
 
 QString Texto_Consola(const QString& texto, int largo)
 {

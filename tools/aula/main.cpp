@@ -1,5 +1,5 @@
 // quizarion-aula: the classroom server a teacher runs beside the shared folder.
-#include "Ordenes_Aula.h"
+#include "tools/aula/Ordenes_Aula.h"
 
 #include <QCoreApplication>
 

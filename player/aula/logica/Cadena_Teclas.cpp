@@ -1,4 +1,4 @@
-#include "Cadena_Teclas.h"
+#include "player/aula/logica/Cadena_Teclas.h"
 
 #include <QHash>
 

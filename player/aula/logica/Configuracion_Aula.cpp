@@ -1,7 +1,7 @@
-#include "Configuracion_Aula.h"
+#include "player/aula/logica/Configuracion_Aula.h"
 
-#include "Carpeta_Compartida.h"
-#include "Nombres_Seguros.h"
+#include "core/aula/Carpeta_Compartida.h"
+#include "core/rutinas/Nombres_Seguros.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // (cfg/server.cfg) and this computer's own record beside it (cfg/<host>.cfg), which
 // the player refreshes at every classroom start.
 
-#include "Registro_Servidor.h"
+#include "core/aula/Registro_Servidor.h"
 
 #include <optional>
 

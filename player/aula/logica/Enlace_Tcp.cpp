@@ -1,7 +1,7 @@
-#include "Enlace_Tcp.h"
+#include "player/aula/logica/Enlace_Tcp.h"
 
-#include "Logica_Base_Red.h"
-#include "Protocolo_Aula.h"
+#include "player/aula/logica/Logica_Base_Red.h"
+#include "core/aula/Protocolo_Aula.h"
 
 Enlace_Tcp::Enlace_Tcp(QObject* padre) : QObject(padre)
 {

@@ -4,7 +4,7 @@
 // the protocol's block size, each handed over as one message, so a peer sending a
 // flood is read a bounded piece at a time.
 
-#include "Enlace_Aula.h"
+#include "player/aula/logica/Enlace_Aula.h"
 
 #include <QObject>
 #include <QTcpSocket>

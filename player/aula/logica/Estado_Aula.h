@@ -3,7 +3,7 @@
 // share: one per process, passed to each of them. Codigo_Actividad itself stays in
 // the run state, which every screen already sets.
 
-#include "Registro_Alumno.h"
+#include "core/aula/Registro_Alumno.h"
 
 struct Estado_Aula
 {

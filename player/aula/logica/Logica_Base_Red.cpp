@@ -1,8 +1,8 @@
-#include "Logica_Base_Red.h"
+#include "player/aula/logica/Logica_Base_Red.h"
 
-#include "Logica_Teclado_RED.h"
-#include "Numeros.h"
-#include "Protocolo_Aula.h"
+#include "player/aula/logica/Logica_Teclado_RED.h"
+#include "core/rutinas/Numeros.h"
+#include "core/aula/Protocolo_Aula.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,12 +6,12 @@
 // what it does with each block the server sends. Time comes in through avanzar();
 // the window's timer calls it, tests call it directly.
 
-#include "Cadena_Teclas.h"
-#include "Enlace_Aula.h"
-#include "Estado_Aula.h"
-#include "Fecha.h"
-#include "Resultado.h"
-#include "Temporizadores.h"
+#include "player/aula/logica/Cadena_Teclas.h"
+#include "player/aula/logica/Enlace_Aula.h"
+#include "player/aula/logica/Estado_Aula.h"
+#include "core/rutinas/Fecha.h"
+#include "core/rutinas/Resultado.h"
+#include "player/aula/logica/Temporizadores.h"
 
 #include <QByteArrayView>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "Logica_CFG_SERVER.h"
+#include "player/aula/logica/Logica_CFG_SERVER.h"
 
-#include "Archivos_Registro.h"
-#include "Avisos.h"
-#include "Carpeta_Compartida.h"
-#include "ClavesAjustes.h"
-#include "Configuracion_Aula.h"
+#include "core/formatos/Archivos_Registro.h"
+#include "ui/Avisos.h"
+#include "core/aula/Carpeta_Compartida.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "player/aula/logica/Configuracion_Aula.h"
 
 #include <QDir>
 #include <QFile>

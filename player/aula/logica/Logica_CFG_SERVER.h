@@ -7,10 +7,10 @@
 // (an XDG autostart file). The window draws this state and forwards the user's acts
 // and the socket's events.
 
-#include "Enlace_Aula.h"
-#include "Fecha.h"
-#include "Registro_Servidor.h"
-#include "Temporizadores.h"
+#include "player/aula/logica/Enlace_Aula.h"
+#include "core/rutinas/Fecha.h"
+#include "core/aula/Registro_Servidor.h"
+#include "player/aula/logica/Temporizadores.h"
 
 #include <QString>
 #include <functional>

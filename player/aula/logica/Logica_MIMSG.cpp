@@ -1,7 +1,7 @@
-#include "Logica_MIMSG.h"
+#include "player/aula/logica/Logica_MIMSG.h"
 
-#include "ClavesAjustes.h"
-#include "Numeros.h"
+#include "core/ajustes/ClavesAjustes.h"
+#include "core/rutinas/Numeros.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // hold and slide down of the panel, paced by avanzar(). The panel widget shows
 // texto() with icono(), and its host moves it on Mueve and plays Sonido.
 
-#include "Temporizadores.h"
+#include "player/aula/logica/Temporizadores.h"
 
 #include <QString>
 #include <QStringList>

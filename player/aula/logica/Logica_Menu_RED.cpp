@@ -1,11 +1,11 @@
-#include "Logica_Menu_RED.h"
+#include "player/aula/logica/Logica_Menu_RED.h"
 
-#include "Archivos_Seguros.h"
-#include "Cabecera_Test.h"
-#include "Modulo_Asistencias.h"
-#include "Modulo_Trabajos.h"
-#include "Nombres_Seguros.h"
-#include "Paquete.h"
+#include "core/rutinas/Archivos_Seguros.h"
+#include "core/formatos/Cabecera_Test.h"
+#include "core/aula/Modulo_Asistencias.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "core/rutinas/Nombres_Seguros.h"
+#include "core/formatos/Paquete.h"
 
 #include <QDir>
 #include <QFile>

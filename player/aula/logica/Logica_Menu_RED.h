@@ -3,10 +3,10 @@
 // scheduled work starts and the local copy of its package, the change of user with
 // its attendance entry, and the store of a classroom work after its run.
 
-#include "Estado_Aula.h"
-#include "Fecha.h"
-#include "Registro_Trabajo.h"
-#include "Resultado.h"
+#include "player/aula/logica/Estado_Aula.h"
+#include "core/rutinas/Fecha.h"
+#include "core/formatos/Registro_Trabajo.h"
+#include "core/rutinas/Resultado.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "Logica_Teclado_RED.h"
+#include "player/aula/logica/Logica_Teclado_RED.h"
 
-#include "Archivo_Slots.h"
+#include "core/formatos/Archivo_Slots.h"
 
 #include <QDir>
 #include <QFile>

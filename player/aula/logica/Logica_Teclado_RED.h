@@ -5,9 +5,9 @@
 // fourth, and the administrator's two commands. The keypad window draws the cells,
 // forwards keys and clicks as entries and calls parpadeo() from its 250 ms timer.
 
-#include "Estado_Aula.h"
-#include "Fecha.h"
-#include "Lanzador.h"
+#include "player/aula/logica/Estado_Aula.h"
+#include "core/rutinas/Fecha.h"
+#include "ui/Lanzador.h"
 
 #include <array>
 #include <functional>

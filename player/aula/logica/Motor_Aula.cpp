@@ -1,4 +1,4 @@
-#include "Motor_Aula.h"
+#include "player/aula/logica/Motor_Aula.h"
 
 Motor_Aula::Motor_Aula(int periodo_ms, QObject* padre) : QObject(padre)
 {

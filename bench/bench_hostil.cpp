@@ -133,7 +133,10 @@ qint64 importar(const QString& banco, const QString& carpeta)
 {
     QDir().mkpath(carpeta);
     QString resumen, error;
-    (void)Importar_Banco(banco, QDir(carpeta).filePath(QStringLiteral("banco.trk")), QString(), resumen, error);
+    // A refusal is an outcome too (the bank of tiny questions is past the import's
+    // bound): it is told, and the bytes written are still what is measured.
+    if (!Importar_Banco(banco, QDir(carpeta).filePath(QStringLiteral("banco.trk")), QString(), resumen, error))
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(banco).fileName()), qPrintable(error));
     return bytesEn(carpeta);
 }
 
@@ -296,7 +299,10 @@ int main(int argc, char** argv)
     const QString hostil = d.filePath(QStringLiteral("hostil.xml"));
     const QString diminutas = d.filePath(QStringLiteral("diminutas.gift"));
     const QByteArray enorme = liso(8000, 3000);
-    const QByteArray bytesNormal = bancoXml(60, [](int q) { return ruido(300, 300, q); }, 1);
+    // Sized so its package fits the check value (the sum of the part positions must fit
+    // 32 bits, which bounds a package of sixty questions to some 20 MB): at 300 x 300
+    // its package was past it, and the import wrote nothing.
+    const QByteArray bytesNormal = bancoXml(60, [](int q) { return ruido(200, 200, q); }, 1);
     // As many hostile questions as fill the same bytes.
     const int hostiles = int(bytesNormal.size() / (enorme.toBase64().size() + 30 * 40 + 300));
     if (!fabrica::escribir(normal, bytesNormal) ||

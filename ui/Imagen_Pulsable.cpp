@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 Imagen_Pulsable::Imagen_Pulsable(QWidget* padre, const QString& nombre) : QLabel(padre)
 {
@@ -102,9 +104,61 @@ void Imagen_Pulsable::focusOutEvent(QFocusEvent* ev)
     update();
 }
 
+QRect Imagen_Pulsable::parteVisible(const QRect& contenido) const
+{
+    const QWidget* padre = parentWidget();
+    if (!padre || isWindow()) return contenido;
+    return contenido.intersected(QRect(mapFromParent(QPoint(0, 0)), padre->size()));
+}
+
+void Imagen_Pulsable::pintarEscalada(QPainter& p)
+{
+    const QPixmap imagen = pixmap();
+    const QRect contenido = contentsRect();
+    const Clave_Escalado clave{imagen.cacheKey(), contenido, parteVisible(contenido), devicePixelRatio(), isEnabled()};
+    if (clave.visible.isEmpty()) {
+        escalada_ = QPixmap();
+        clave_ = clave;
+        return;
+    }
+    if (escalada_.isNull() || !(clave == clave_)) {
+        const qreal dpr = clave.escala;
+        QImage parte;
+        if (clave.visible == contenido) {
+            // All of it shows: scaled as a label scales its picture, so the look is the same.
+            parte = imagen.toImage().scaled(contenido.size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else {
+            // Only the part that shows is made: the picture is drawn scaled into it, and
+            // the rest of the stretched picture is never computed.
+            parte = QImage(clave.visible.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            parte.fill(Qt::transparent);
+            QPainter q(&parte);
+            q.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QPointF origen = QPointF(contenido.topLeft() - clave.visible.topLeft()) * dpr;
+            q.drawPixmap(QRectF(origen, QSizeF(contenido.size()) * dpr), imagen, QRectF(imagen.rect()));
+        }
+        escalada_ = QPixmap::fromImage(std::move(parte));
+        escalada_.setDevicePixelRatio(dpr);
+        if (!clave.habilitado) {
+            QStyleOption opt;
+            opt.initFrom(this);
+            escalada_ = style()->generatedIconPixmap(QIcon::Disabled, escalada_, &opt);
+        }
+        clave_ = clave;
+    }
+    style()->drawItemPixmap(&p, clave.visible, int(alignment()), escalada_);
+}
+
 void Imagen_Pulsable::paintEvent(QPaintEvent* ev)
 {
-    QLabel::paintEvent(ev);
+    if (hasScaledContents() && !pixmap().isNull()) {
+        QPainter p(this);
+        drawFrame(&p);
+        pintarEscalada(p);
+    } else {
+        escalada_ = QPixmap();
+        QLabel::paintEvent(ev);
+    }
     if (!focoTeclado_ || !hasFocus()) return;
     // A ring that shows over light and dark pictures alike.
     QPainter p(this);

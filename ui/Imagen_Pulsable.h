@@ -8,6 +8,11 @@
 // reaches it, Space (on release) or Enter presses it, and the accessibility tree shows
 // it with its role (a push button, or a check box / radio button for an answer marker
 // with its state) and one action; every way in goes through pulsar().
+//
+// Its picture is stretched over the control, scaled once and kept. A control that
+// reaches past its parent (a crafted layout places an answer marker of the whole
+// screen's size near its bottom) scales only the part its parent shows: no picture is
+// ever scaled beyond what can be seen.
 
 #include <QLabel>
 #include <functional>
@@ -32,6 +37,10 @@ public:
     bool focoDeTeclado() const { return focoTeclado_ && hasFocus(); }
     void ponerElegido(bool e);
 
+    // The size, in device pixels, of the picture as last scaled for drawing (empty
+    // before the first paint or when nothing shows).
+    QSize tamanoEscalado() const { return escalada_.size(); }
+
     // One click: what a press and release of the mouse, Space, Enter and the
     // accessibility action all do.
     void pulsar();
@@ -52,4 +61,19 @@ private:
     bool focoTeclado_ = false; // focus came from the keyboard: show where it is
     Rol rol_ = Rol::Boton;
     bool elegido_ = false;
+
+    // The scaled picture and what it was made for: the picture, the control's size,
+    // the part of it that shows, the screen's scale and whether it is enabled.
+    struct Clave_Escalado
+    {
+        qint64 imagen = 0;
+        QRect contenido, visible;
+        qreal escala = 0;
+        bool habilitado = true;
+        bool operator==(const Clave_Escalado&) const = default;
+    };
+    QPixmap escalada_;
+    Clave_Escalado clave_;
+    QRect parteVisible(const QRect& contenido) const;
+    void pintarEscalada(QPainter& p);
 };

@@ -2,6 +2,7 @@
 
 #include "core/ajustes/ClavesAjustes.h"
 #include "core/formatos/Copiar_Bloque.h"
+#include "core/formatos/Imagenes_Tema.h"
 #include "core/formatos/Tema_Predeterminado.h"
 
 #include <QFile>
@@ -99,11 +100,14 @@ std::optional<Medida_Grafico> Medir_Grafico(const QString& ruta, Imagen_Tema i, 
     QImageReader lector(ruta);
     const QSize t = lector.size();
     if (!t.isValid() || !lector.canRead()) return std::nullopt;
+    // The layout gets the size the player shows the picture at, as the tool's pack
+    // writes it: a picture larger than the screen never makes an element beyond it.
+    const QSize visible = Tamano_Visible_Tema(t, i);
     const int e = Elemento_Tema(i);
     c.Diseno_X[size_t(e)] = 0;
     c.Diseno_Y[size_t(e)] = 0;
-    c.Diseno_Ancho[size_t(e)] = qint16(std::min(t.width(), 32767));
-    c.Diseno_Alto[size_t(e)] = qint16(std::min(t.height(), 32767));
+    c.Diseno_Ancho[size_t(e)] = qint16(visible.width());
+    c.Diseno_Alto[size_t(e)] = qint16(visible.height());
     c.Diseno_Opcion[size_t(e)] = 1;
     return Medida_Grafico{t.width(), t.height(), QFileInfo(ruta).size()};
 }

@@ -42,8 +42,9 @@ struct Medida_Grafico
     int ancho = 0, alto = 0;
     qint64 bytes = 0;
 };
-// Reads the size of the picture at `ruta` and records it in the header's element
-// 100 + k (X = Y = 0, option 1). Nothing when it is no picture Qt can open.
+// Reads the size of the picture at `ruta` and records the size the player shows it at
+// (Tamano_Visible_Tema) in the header's element 100 + k (X = Y = 0, option 1); the
+// measure returned is the picture's own. Nothing when it is no picture Qt can open.
 std::optional<Medida_Grafico> Medir_Grafico(const QString& ruta, Imagen_Tema i, Cabecera_Test& c);
 // "Gráficos. Medidas:  w X  h  Tamaño:  n".
 QString Titulo_Medida(const Medida_Grafico& m);

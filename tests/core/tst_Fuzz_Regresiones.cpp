@@ -1,7 +1,9 @@
 // Every input a fuzzer once broke on (tests/fixtures/fuzz/) fed again to the readers
-// the fuzzers run: as a package, a question file and each record file. Built in the
-// fuzzing tree (scripts/fuzz) the readers run under the address and
-// undefined-behaviour sanitizers, which is where these inputs used to fail.
+// the fuzzers run: as a package, a question file and each record file; the question
+// banks (tests/fixtures/fuzz/bancos/) to the bank import. Built in the fuzzing tree
+// (scripts/fuzz) the readers run under the address and undefined-behaviour
+// sanitizers, which is where these inputs used to fail. The import lays out rich
+// text, which needs the application's fonts, as the tool and the editor have them.
 #include "fuzz/Lectores_Fuzz.h"
 
 #include <QtTest>
@@ -9,24 +11,36 @@
 class tst_Fuzz_Regresiones : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
-    void lectores_data()
+
+    // One row per file of the folder, with its bytes.
+    static void filasDe(const QString& carpeta)
     {
-        QTest::addColumn<QString>("archivo");
-        const QDir dir(QStringLiteral(QUIZ_FIXTURES "/fuzz"));
+        QTest::addColumn<QByteArray>("entrada");
+        const QDir dir(carpeta);
         const QStringList nombres = dir.entryList(QDir::Files, QDir::Name);
         QVERIFY(!nombres.isEmpty());
-        for (const QString& n : nombres) QTest::newRow(qPrintable(n)) << dir.filePath(n);
+        for (const QString& n : nombres) {
+            QFile f(dir.filePath(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(n)) << f.readAll();
+        }
     }
+
+private Q_SLOTS:
+    void lectores_data() { filasDe(QStringLiteral(QUIZ_FIXTURES "/fuzz")); }
     void lectores()
     {
-        QFETCH(QString, archivo);
-        QFile f(archivo);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray entrada = f.readAll();
+        QFETCH(QByteArray, entrada);
         QVERIFY(fuzz::Leer_Como_Paquete(entrada));
         QVERIFY(fuzz::Leer_Como_Pregunta(entrada));
         QVERIFY(fuzz::Leer_Como_Registros(entrada));
+    }
+
+    void bancos_data() { filasDe(QStringLiteral(QUIZ_FIXTURES "/fuzz/bancos")); }
+    void bancos()
+    {
+        QFETCH(QByteArray, entrada);
+        QVERIFY(fuzz::Leer_Como_Banco(entrada));
     }
 
     // The fuzzer's work group whose "Autoejecución" slot holds "&H" and sixteen
@@ -41,5 +55,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Fuzz_Regresiones)
+QTEST_MAIN(tst_Fuzz_Regresiones)
 #include "tst_Fuzz_Regresiones.moc"

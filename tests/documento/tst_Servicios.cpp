@@ -7,6 +7,7 @@
 #include "editor/logica/Bloqueo_Trabajo.h"
 #include "core/ajustes/ClavesAjustes.h"
 #include "editor/logica/Copia_Propiedades.h"
+#include "tests/comun/Entradas_Hostiles.h"
 #include "tests/comun/Fabrica_Paquetes.h"
 #include "editor/logica/Graficos_Editor.h"
 #include "core/formatos/Tema_Predeterminado.h"
@@ -210,6 +211,33 @@ private Q_SLOTS:
         QCOMPARE(c.Diseno_Opcion[101], quint8(1));
         QCOMPARE(Titulo_Medida({50, 40, 1234}), QStringLiteral("Gráficos. Medidas:  50 X  40  Tamaño:  1234"));
         QVERIFY(!Medir_Grafico(dir_.filePath(QStringLiteral("nada.gif")), Imagen_Tema::On, c));
+    }
+
+    // A picture far larger than the screen gives its element the size the player shows
+    // it at, never its own (a 30000 px element); the title still gives its own measures.
+    void medir_grafico_enorme_data()
+    {
+        QTest::addColumn<int>("imagen");
+        QTest::addColumn<QSize>("tamano");
+        QTest::addColumn<QSize>("enDiseno");
+        QTest::newRow("marca") << int(Imagen_Tema::On) << QSize(30000, 30000) << QSize(600, 600);
+        QTest::newRow("botón alargado") << int(Imagen_Tema::Boton1) << QSize(30000, 40) << QSize(800, 1);
+        QTest::newRow("fondo, cortado") << int(Imagen_Tema::Fondo) << QSize(30000, 20000) << QSize(800, 600);
+        QTest::newRow("fondo trasero") << int(Imagen_Tema::Granfondo) << QSize(20000, 20000) << QSize(1600, 1600);
+    }
+    void medir_grafico_enorme()
+    {
+        QFETCH(int, imagen);
+        QFETCH(QSize, tamano);
+        QFETCH(QSize, enDiseno);
+        const QString f = dir_.filePath(QStringLiteral("enorme.png"));
+        QVERIFY(fabrica::escribir(f, hostil::pngSinDatos(quint32(tamano.width()), quint32(tamano.height()))));
+        Cabecera_Test c;
+        const auto m = Medir_Grafico(f, Imagen_Tema(imagen), c);
+        QVERIFY(m);
+        QCOMPARE(QSize(m->ancho, m->alto), tamano);
+        const int e = Elemento_Tema(Imagen_Tema(imagen));
+        QCOMPARE(QSize(c.Diseno_Ancho[size_t(e)], c.Diseno_Alto[size_t(e)]), enDiseno);
     }
 
     void visualizar_data()

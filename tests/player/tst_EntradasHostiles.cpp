@@ -5,6 +5,7 @@
 #include "player/logica/Carga_Paquete.h"
 #include "tests/comun/Entradas_Hostiles.h"
 #include "tests/comun/Fabrica_Paquetes.h"
+#include "ui/Imagen_Pulsable.h"
 #include "core/formatos/Imagenes_Tema.h"
 #include "player/pantallas/Pantalla_Test.h"
 #include "core/rtf/Constructor_Documento.h"
@@ -186,8 +187,24 @@ private Q_SLOTS:
         QVERIFY(vistos > 5);
         QVERIFY(t.findChild<QWidget*>(QStringLiteral("boton_0"))->isVisibleTo(&t));
         QVERIFY(t.findChild<QWidget*>(QStringLiteral("OPCI_1"))->isVisibleTo(&t));
-        // Drawing scales each picture to its element: bounded now.
+        // Drawing scales each picture to its element: bounded now, and only the part of
+        // the element the screen shows is scaled.
         QCOMPARE(t.grab().size(), QSize(superficie::kAncho, superficie::kAlto));
+        const QRect pantalla(0, 0, superficie::kAncho, superficie::kAlto);
+        int escaladas = 0;
+        for (Imagen_Pulsable* w : t.findChildren<Imagen_Pulsable*>()) {
+            if (!w->isVisibleTo(&t)) continue;
+            const QSize dibujado = w->geometry().intersected(pantalla).size() * w->devicePixelRatio();
+            QVERIFY2(w->tamanoEscalado().width() <= dibujado.width() && w->tamanoEscalado().height() <= dibujado.height(),
+                     qPrintable(QStringLiteral("%1: %2 x %3 escalada en %4 x %5")
+                                    .arg(w->objectName())
+                                    .arg(w->tamanoEscalado().width())
+                                    .arg(w->tamanoEscalado().height())
+                                    .arg(dibujado.width())
+                                    .arg(dibujado.height())));
+            if (!w->tamanoEscalado().isEmpty()) ++escaladas;
+        }
+        QVERIFY(escaladas > 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/intercambio/Banco_Preguntas.h"
 
+#include "core/formatos/Elementos_Diseno.h"
 #include "core/formatos/Texto1252.h"
 #include "core/intercambio/Lector_Aiken.h"
 #include "core/intercambio/Lector_Gift.h"
@@ -61,6 +62,11 @@ QString Fallo_Imagen(const QByteArray& datos)
     if ( s.width() > kLadoMaximoImagen || s.height() > kLadoMaximoImagen ||
         qint64(s.width()) * s.height() > kPixelesMaximosImagen)
         return QStringLiteral("dimensiones imposibles (%1 × %2)").arg(s.width()).arg(s.height());
+    // Decoding checks every row; a picture larger than the screen is decoded at the
+    // screen's size, so checking it never holds all its pixels at once.
+    const QSize pantalla(superficie::kAncho, superficie::kAlto);
+    if (s.width() > pantalla.width() || s.height() > pantalla.height())
+        lector.setScaledSize(s.scaled(pantalla, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     if (lector.read().isNull()) return QStringLiteral("no se puede decodificar (%1)").arg(lector.errorString());
     return {};
 }

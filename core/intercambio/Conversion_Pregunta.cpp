@@ -167,15 +167,19 @@ Resultado escribirMedio(const Imagen& im, const QString& ruta, QSize& tamano)
     if ((formato == "gif" || formato == "jpeg") && s.width() <= kAnchoMaximoMedio && s.height() <= kAltoMaximoMedio) {
         salida = im.datos;
     } else {
-        QImage dibujo = lector.read();
-        if (dibujo.isNull())
-            return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("el dibujo «%1» no se puede leer").arg(im.nombre));
-        if (s.width() > kAnchoMaximoMedio || s.height() > kAltoMaximoMedio) {
+        const bool grande = s.width() > kAnchoMaximoMedio || s.height() > kAltoMaximoMedio;
+        if (grande) {
             const double proporcion = double(s.width()) / s.height();
             if (proporcion > 1) s = QSize(kAnchoMaximoMedio, int(std::lround(kAnchoMaximoMedio / proporcion)));
             else s = QSize(int(std::lround(proporcion * kAltoMaximoMedio)), kAltoMaximoMedio);
-            dibujo = dibujo.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // Decoded straight to the medium's size: a bank's picture of many megapixels
+            // never sits whole in memory.
+            lector.setScaledSize(s.expandedTo(QSize(1, 1)));
         }
+        QImage dibujo = lector.read();
+        if (dibujo.isNull())
+            return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("el dibujo «%1» no se puede leer").arg(im.nombre));
+        if (grande && dibujo.size() != s) dibujo = dibujo.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (dibujo.hasAlphaChannel()) {
             QImage fondo(dibujo.size(), QImage::Format_RGB32);
             fondo.fill(Qt::white);

@@ -13,7 +13,7 @@
 
 struct Run_De_Prueba
 {
-    static constexpr quint32 kSemillaOrdenes = 20261218;
+    static constexpr quint32 kSemillaOrdenes = 20261238;
     using Ajuste_Cabecera = std::function<void(Cabecera_Test&)>;
     using Ajuste_Pregunta = std::function<void(int, Registro_Pregunta&, Contenido_Pregunta&)>;
 

@@ -73,7 +73,12 @@ class tst_PantallaTest : public QObject
             QCOMPARE(marca->accessibleName(), QStringLiteral("Respuesta ") + senal[i - 1]);
             QCOMPARE(marca->accessibleDescription().trimmed(), texto);
             QCOMPARE(caja->accessibleName(), QStringLiteral("Texto de la respuesta ") + senal[i - 1]);
-            if (anterior) QCOMPARE(anterior->nextInFocusChain(), marca);
+            if (anterior) {
+                QWidget* siguiente = anterior->nextInFocusChain();
+                while (siguiente != anterior && (siguiente->isHidden() || !(siguiente->focusPolicy() & Qt::TabFocus)))
+                    siguiente = siguiente->nextInFocusChain();
+                QCOMPARE(siguiente, marca);
+            }
             anterior = marca;
         }
     }

@@ -20,6 +20,8 @@ struct Run_De_Prueba
     Estado_Run e;
     Avisos_Grabados avisos;
     // Seeded: a work with random answers shows the same orders on every run of a suite.
+    // With three answers this seed shows question 1 as 2 3 1 and question 2 as 3 1 2,
+    // moving every answer off its own place, which the question screens' suite relies on.
     Ordenes_Run ordenes{e, [g = QRandomGenerator(kSemillaOrdenes)]() mutable { return g.generateDouble(); }};
     Carga_Paquete carga{e, ordenes};
     Contexto_Pantalla c{e, ordenes, avisos};

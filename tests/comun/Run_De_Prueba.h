@@ -9,14 +9,20 @@
 #include "tests/comun/Fabrica_Paquetes.h"
 #include "player/pantallas/Contexto_Pantalla.h"
 
+#include <QRandomGenerator>
+
 struct Run_De_Prueba
 {
+    static constexpr quint32 kSemillaOrdenes = 20261238;
     using Ajuste_Cabecera = std::function<void(Cabecera_Test&)>;
     using Ajuste_Pregunta = std::function<void(int, Registro_Pregunta&, Contenido_Pregunta&)>;
 
     Estado_Run e;
     Avisos_Grabados avisos;
-    Ordenes_Run ordenes{e};
+    // Seeded: a work with random answers shows the same orders on every run of a suite.
+    // With three answers this seed shows question 1 as 2 3 1 and question 2 as 3 1 2,
+    // moving every answer off its own place, which the question screens' suite relies on.
+    Ordenes_Run ordenes{e, [g = QRandomGenerator(kSemillaOrdenes)]() mutable { return g.generateDouble(); }};
     Carga_Paquete carga{e, ordenes};
     Contexto_Pantalla c{e, ordenes, avisos};
 

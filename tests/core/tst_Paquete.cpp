@@ -17,6 +17,8 @@
 namespace {
 
 using fabrica::escribir;
+
+using Posiciones = QMap<int, int>; // part table entry -> position; the other entries 0
 using fabrica::leer;
 
 Contenido_Pregunta contenido(int respuestas)
@@ -408,6 +410,76 @@ private Q_SLOTS:
         QVERIFY(escribir(ruta("vacio.trk"), {}));
         QVERIFY(Leer_Cabecera(ruta("vacio.trk"), c).ok());
         QCOMPARE(Comprobar_Paquete(c, Modo_Comprobacion::Individual, {}).estado, Comprobacion::Error_Control);
+    }
+
+    // The check value against sums worked out by hand: the seed 271828, plus the
+    // positions of entries 1..140, plus Reservado_5 and Reservado_6. Entry 0, the
+    // lengths, the other reserved fields and Control itself are set to noise in every
+    // row and must not count.
+    void valorDeControl_data()
+    {
+        QTest::addColumn<Posiciones>("posiciones");
+        QTest::addColumn<qint32>("reservado5");
+        QTest::addColumn<qint32>("reservado6");
+        QTest::addColumn<double>("valor");
+        QTest::newRow("sin partes") << Posiciones{} << 0 << 0 << 271828.0;
+        QTest::newRow("sin partes, reservados") << Posiciones{} << 1000 << 20 << 272848.0;    // 271828 + 1000 + 20
+        QTest::newRow("Reservado_6 negativo") << Posiciones{} << 0 << -300 << 271528.0;      // 271828 - 300
+        QTest::newRow("solo Reservado_5") << Posiciones{} << 7 << 0 << 271835.0;
+        QTest::newRow("entrada 1") << Posiciones{{1, 3}} << 0 << 0 << 271831.0;                // 271828 + 3
+        QTest::newRow("entrada 140") << Posiciones{{140, 5}} << 0 << 0 << 271833.0;            // 271828 + 5
+        QTest::newRow("entrada 0 no cuenta") << Posiciones{{0, 20000}} << 0 << 0 << 271828.0;
+        QTest::newRow("1, 70 y 140 con reservados")
+            << Posiciones{{1, 100}, {70, 20000}, {140, 400000}} << 50 << 6 << 691984.0; // 271828 + 420100 + 56
+        // One question of 10 bytes and nothing else, as a save lays it out: entry 1 at
+        // 20000, entries 2..140 at 20010. 271828 + 20000 + 139 x 20010 = 3073218.
+        Posiciones una{{0, 0}, {1, 20000}};
+        for (int i = 2; i <= 140; ++i) una[i] = 20010;
+        QTest::newRow("una pregunta") << una << 0 << 0 << 3073218.0;
+        QTest::newRow("una pregunta, reservados") << una << 1000 << -300 << 3073918.0; // 3073218 + 1000 - 300
+    }
+    void valorDeControl()
+    {
+        QFETCH(Posiciones, posiciones);
+        QFETCH(qint32, reservado5);
+        QFETCH(qint32, reservado6);
+        QFETCH(double, valor);
+        Cabecera_Test c;
+        for (int i = 0; i < Cabecera_Test::kPartes; ++i) c.Parte_Longitud[i] = 1000 + i;
+        c.Parte_Posicion[0] = 777;
+        c.Reservado_7 = 11111;
+        c.Reservado_8 = -22222;
+        c.Control = 33333;
+        c.Num_Preguntas = 9;
+        for (auto [i, p] : posiciones.asKeyValueRange()) c.Parte_Posicion[size_t(i)] = p;
+        c.Reservado_5 = reservado5;
+        c.Reservado_6 = reservado6;
+        QCOMPARE(Valor_Control(c), valor);
+        c.Control = qint32(valor);
+        QVERIFY(Comprobar_Paquete(c, Modo_Comprobacion::Individual, {}).ok());
+    }
+
+    // A saved package carries the hand-computed value (the last row above) and the check
+    // reads it back; one unit more in a reserved field that counts breaks the check.
+    void controlDelPaqueteGuardado()
+    {
+        QVERIFY(escribir(ruta("diez.prk"), QByteArray("0123456789")));
+        Cabecera_Test c = Cabecera_Test::Nueva(Iniciales_Cabecera{});
+        c.Num_Preguntas = 1;
+        c.Reservado_5 = 1000;
+        c.Reservado_6 = -300;
+        Tabla_Partes t;
+        t[0] = ruta("diez.prk");
+        QVERIFY(Guardar_Paquete(ruta("diez.trk"), c, t).ok());
+        Cabecera_Test leida;
+        QVERIFY(Leer_Cabecera(ruta("diez.trk"), leida).ok());
+        QCOMPARE(leida.Control, 3073918);
+        QVERIFY(Comprobar_Paquete(leida, Modo_Comprobacion::Individual, {}).ok());
+        for (qint32 Cabecera_Test::*campo : {&Cabecera_Test::Reservado_5, &Cabecera_Test::Reservado_6}) {
+            Cabecera_Test tocada = leida;
+            tocada.*campo += 1;
+            QCOMPARE(Comprobar_Paquete(tocada, Modo_Comprobacion::Individual, {}).estado, Comprobacion::Error_Control);
+        }
     }
 
     void contenidoCambiadoNoAfectaAlControl()

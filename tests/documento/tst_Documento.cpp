@@ -202,24 +202,35 @@ private Q_SLOTS:
         QCOMPARE(fabrica::leer(trk), antes);
     }
 
+    // Over 100 characters the caption keeps the first 50 and the last 40, each trimmed,
+    // joined by " ...... ". The expected captions are written out in full.
     void titulo_data()
     {
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QString>("titulo");
         QTest::newRow("sin ruta") << QString() << QStringLiteral("Quizarion. Sin título...");
         QTest::newRow("corta") << QStringLiteral("/t/a.trk") << QStringLiteral("Quizarion. /t/a.trk");
-        const QString larga = QStringLiteral("/home/") + QString(50, u'a') + QStringLiteral("/ ") + QString(60, u'b') + QStringLiteral(".trk");
-        const QString t = QStringLiteral("Quizarion. ") + larga;
-        QTest::newRow("más de 100") << larga << t.left(50).trimmed() + QStringLiteral(" ...... ") + t.right(40).trimmed();
-        const QString justa = QString(89, u'c');
-        QTest::newRow("100 justos") << justa << QStringLiteral("Quizarion. ") + justa;
+        QTest::newRow("100 justos") // 11 + 89 characters: whole
+            << QStringLiteral("/home/profesor/Documentos/Matemáticas/Primer trimestre/Tema 1 - Los números naturales.trk")
+            << QStringLiteral("Quizarion. /home/profesor/Documentos/Matemáticas/Primer trimestre/Tema 1 - Los números naturales.trk");
+        QTest::newRow("101") // 11 + 90 characters: cut
+            << QStringLiteral("/home/profesora/Documentos/Matemáticas/Primer trimestre/Tema 1 - Los números naturales.trk")
+            << QStringLiteral("Quizarion. /home/profesora/Documentos/Matemáticas/ ...... estre/Tema 1 - Los números naturales.trk");
+        QTest::newRow("más de 100")
+            << QStringLiteral("/home/profesora/Documentos/Ciencias naturales/Segundo trimestre/"
+                              "Tema 4 - Los ecosistemas y sus cadenas tróficas.trk")
+            << QStringLiteral("Quizarion. /home/profesora/Documentos/Ciencias nat ...... s ecosistemas y sus cadenas tróficas.trk");
+        // The first 50 end in a blank and the last 40 start with one: both trimmed away.
+        QTest::newRow("blancos en los cortes")
+            << QStringLiteral("/home/profesora/Documentos/Ciencias de la vida/Segundo trimestre/"
+                              "Tema 4 - Los seres vivos y su medio ambiente.trk")
+            << QStringLiteral("Quizarion. /home/profesora/Documentos/Ciencias de ...... Los seres vivos y su medio ambiente.trk");
     }
     void titulo()
     {
         QFETCH(QString, ruta);
         QFETCH(QString, titulo);
         QCOMPARE(Titulo_Documento(ruta), titulo);
-        if (titulo.contains(QStringLiteral(" ...... "))) QCOMPARE(titulo.size(), 50 + 8 + 40);
     }
 
     void textos_de_la_lista()

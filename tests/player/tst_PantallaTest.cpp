@@ -4,6 +4,9 @@
 #include "tests/comun/Motor_Falso.h"
 #include "tests/comun/Run_De_Prueba.h"
 #include "player/pantallas/Pantalla_Test.h"
+#include "core/formatos/Diseno_Pregunta.h"
+#include "core/formatos/Imagenes_Tema.h"
+#include "ui/Caja_Rtf.h"
 
 #include <QAccessible>
 #include <QTemporaryDir>
@@ -36,6 +39,49 @@ class tst_PantallaTest : public QObject
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
     }
     template <class T = QWidget> static T* hijo(QWidget* v, const QString& n) { return v->findChild<T*>(n); }
+
+    // The theme picture `i` of the loaded work, as the screens read it.
+    QImage imagenTema(Imagen_Tema i) const
+    {
+        return Leer_Imagen_Tema(e->Partes[size_t(Ranura_Tema(i))], i).convertToFormat(QImage::Format_ARGB32);
+    }
+    static QImage imagenDe(QWidget* marcador)
+    {
+        return static_cast<QLabel*>(marcador)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+
+    // Question q on screen shows answer orden[i - 1] at place i: its marker and its text
+    // box stand at that place of the layout, the box holds that answer's text, the marker
+    // is named by the place ("Respuesta A" at the first) and described by that text, and
+    // Tab goes through the markers place by place.
+    static void comprobarParejas(Pantalla_Test& t, int q, const QList<int>& orden)
+    {
+        static const QStringList senal{"A", "B", "C"};
+        QCOMPARE(t.pregunta(), q);
+        const Registro_Pregunta& r = t.registro();
+        QCOMPARE(int(r.Num_Respuestas), int(orden.size()));
+        QWidget* anterior = nullptr;
+        for (int i = 1; i <= orden.size(); ++i) {
+            const int a = orden[i - 1];
+            const QString texto = QStringLiteral("R%1.%2").arg(q).arg(a);
+            auto* marca = hijo(&t, QStringLiteral("OPCI_%1").arg(a));
+            auto* caja = hijo<Caja_Rtf>(&t, QStringLiteral("RTB_%1").arg(a));
+            QVERIFY(marca && caja && marca->isVisibleTo(&t) && caja->isVisibleTo(&t));
+            QCOMPARE(marca->geometry(), Rect_Elemento(r, elemento::Marca(i)));
+            QCOMPARE(caja->geometry(), Rect_Elemento(r, elemento::Texto_Respuesta(i)));
+            QCOMPARE(caja->textoLegible().trimmed(), texto);
+            QCOMPARE(marca->accessibleName(), QStringLiteral("Respuesta ") + senal[i - 1]);
+            QCOMPARE(marca->accessibleDescription().trimmed(), texto);
+            QCOMPARE(caja->accessibleName(), QStringLiteral("Texto de la respuesta ") + senal[i - 1]);
+            if (anterior) {
+                QWidget* siguiente = anterior->nextInFocusChain();
+                while (siguiente != anterior && (siguiente->isHidden() || !(siguiente->focusPolicy() & Qt::TabFocus)))
+                    siguiente = siguiente->nextInFocusChain();
+                QCOMPARE(siguiente, marca);
+            }
+            anterior = marca;
+        }
+    }
 
 private Q_SLOTS:
     void init()
@@ -170,6 +216,49 @@ private Q_SLOTS:
         QCOMPARE(siguiente->text(QAccessible::Name), QStringLiteral("Siguiente"));
         siguiente->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(t.pregunta(), 2);
+    }
+
+    // With random answers every place shows a marker and a text of the same answer, in
+    // each screen that shows answers. The orders are the seeded shuffle's (Run_De_Prueba):
+    // each moves every answer off its own place, so a marker or a text placed by its
+    // answer's number instead of the place it is shown at cannot go unseen.
+    void respuestasAlAzarEmparejadas_data()
+    {
+        QTest::addColumn<int>("variante");
+        QTest::newRow("TEST_0") << int(Variante_Test::TEST_0);
+        QTest::newRow("TEST_1") << int(Variante_Test::TEST_1);
+        QTest::newRow("TEST_2") << int(Variante_Test::TEST_2);
+    }
+    void respuestasAlAzarEmparejadas()
+    {
+        QFETCH(int, variante);
+        const QList<int> orden1{2, 3, 1}, orden2{3, 1, 2};
+        cargar(2, [](Cabecera_Test& h) { h.Azar = 2; });
+        Pantalla_Test t(*c, Variante_Test(variante));
+        comprobarParejas(t, 1, orden1);
+
+        // A click on the marker at the first place chooses the answer shown there.
+        clic(hijo(&t, QStringLiteral("OPCI_%1").arg(orden1[0])));
+        for (int a = 1; a <= 3; ++a) {
+            QCOMPARE(int(e->Respuestas_Alumno[1][size_t(a)]), a == orden1[0] ? 1 : 0);
+            QCOMPARE(hijo<Imagen_Pulsable>(&t, QStringLiteral("OPCI_%1").arg(a))->elegido(), a == orden1[0]);
+        }
+        if (Variante_Test(variante) == Variante_Test::TEST_1) return; // one question, no check
+
+        if (Variante_Test(variante) == Variante_Test::TEST_2) {
+            // Wrong (answer 1 is the right one): the blink shows the right answer's marker
+            // chosen and the wrong choice's marker in error, each at its own place.
+            clic(hijo(&t, "boton_3"));
+            QCOMPARE(t.pregunta(), 1);
+            t.Parpadeo();
+            QCOMPARE(imagenDe(hijo(&t, "OPCI_1")), imagenTema(Imagen_Tema::On));
+            QCOMPARE(imagenDe(hijo(&t, QStringLiteral("OPCI_%1").arg(orden1[0]))), imagenTema(Imagen_Tema::Error));
+            comprobarParejas(t, 1, orden1);
+            clic(hijo(&t, QStringLiteral("OPCI_%1").arg(orden1[0]))); // taken back
+            clic(hijo(&t, "OPCI_1"));
+        }
+        clic(hijo(&t, "boton_3"));
+        comprobarParejas(t, 2, orden2);
     }
 
     // From the keyboard alone: the screen opens with the first answer shown focused,

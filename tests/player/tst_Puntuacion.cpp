@@ -1,7 +1,9 @@
-// Scoring a taken work, the result sheet's lines, the result sheet driven to its end,
-// the feedback notice and the yes/no dialog. With QUIZ_CAPTURAS=docs/screens the run
+// Scoring a work loaded from a package, the result sheet driven to its end, the
+// feedback notice and the yes/no dialog (the scoring rules and the sheet's lines have
+// their own suite beside the run logic). With QUIZ_CAPTURAS=docs/screens the run
 // also renews the pictures of those windows in the documentation.
 #include "tests/player/Capturas.h"
+#include "tests/comun/Casos_Puntuacion.h"
 #include "tests/comun/Run_De_Prueba.h"
 #include "core/formatos/Modos_Test.h"
 #include "player/controles/Tiper.h"
@@ -14,44 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-// A work to score. Each question is "correct/chosen [flags]": one digit per answer
-// ("101/100"); a chosen pattern longer than the correct one also ticks answers beyond
-// Num_Respuestas; "X" as the chosen pattern is the correction screen's forced wrong.
-// Flags: "oro" gold, "m" marked, "perdida" its question was not checked (as the classroom
-// skips one it cannot read), so scoring has no record of it.
-struct Caso
-{
-    QStringList preguntas;
-    double acierto = 1, fallo = 0, nc = 0;
-    qint16 maxFallos = 0;
-    double maxOro = 0;
-    bool usarPunt = false;
-    double puntFallido = 0;
-    double enTiempo = 0, fueraTiempo = 0;
-    bool finPorTiempo = false, fueraFallido = false;
-    qint32 tiempoTotal = 600, restante = 0, pasados = 0; // Tiempos[0], Tiempos[101]
-};
-
-// R W U G, T, S, the rules as "tiempo oro puntuación errores" digits, Resultado codes,
-// Puntuacion.
-struct Esperado
-{
-    int R, W, U, G;
-    double T;
-    qint32 S;
-    QString reglas;
-    QList<int> resultados;
-    qint32 puntuacion;
-};
-
-QStringList repetir(const QString& p, int n) { return QStringList(n, p); }
-
-} // namespace
-
-Q_DECLARE_METATYPE(Caso)
-Q_DECLARE_METATYPE(Esperado)
+using namespace casos_puntuacion;
 
 class tst_Puntuacion : public QObject
 {
@@ -82,108 +47,16 @@ class tst_Puntuacion : public QObject
         return run.cargar(ruta, preguntas, neutra, q);
     }
 
-    static std::pair<QString, QString> partes(const QString& caso)
-    {
-        const QStringList p = caso.section(u' ', 0, 0).split(u'/');
-        return {p.value(0), p.value(1)};
-    }
-
-    static void cabeceraCaso(const Caso& k, Cabecera_Test& c)
-    {
-        c.Max_Fallos = k.maxFallos;
-        c.Max_Fallos_Oro = k.maxOro;
-        c.Usar_Punt_Fallido = k.usarPunt;
-        c.Punt_Fallido = k.puntFallido;
-        c.Punt_En_Tiempo = k.enTiempo;
-        c.Punt_Fuera_Tiempo = k.fueraTiempo;
-        c.Fin_Por_Tiempo = k.finPorTiempo;
-        c.Fuera_Tiempo_Fallido = k.fueraFallido;
-        c.Tiempo_Total = k.tiempoTotal;
-    }
-
-    static void registroCaso(const Caso& k, int q, Registro_Pregunta& r)
-    {
-        const QString caso = k.preguntas[q - 1];
-        const QString correcta = partes(caso).first;
-        r.Num_Respuestas = quint8(correcta.size());
-        r.Correcta.fill(0);
-        for (int a = 0; a < correcta.size(); ++a) r.Correcta[size_t(a)] = quint8(correcta[a].digitValue());
-        r.Oro = caso.contains(QStringLiteral(" oro"));
-        r.Punt_Acierto = k.acierto;
-        r.Punt_Fallo = k.fallo;
-        r.Punt_NC = k.nc;
-    }
-
-    static bool perdida(const Caso& k, int q) { return k.preguntas[q - 1].contains(QStringLiteral(" perdida")); }
-
-    // The student's answers, marks and times of the case.
-    void respuestasCaso(const Caso& k)
-    {
-        for (int q = 1; q <= k.preguntas.size(); ++q) {
-            const QString caso = k.preguntas[q - 1];
-            const QString elegidas = partes(caso).second;
-            auto& fila = e.Respuestas_Alumno[size_t(q)];
-            if (elegidas == u"X") fila[1] = 10;
-            else
-                for (int a = 0; a < elegidas.size(); ++a) fila[size_t(a + 1)] = quint8(elegidas[a].digitValue());
-            e.Marcadas[size_t(q)] = caso.contains(QStringLiteral(" m"));
-        }
-        e.Tiempos[0] = k.restante;
-        e.Tiempos[101] = k.pasados;
-    }
-
     bool cargarCaso(const Caso& k)
     {
         const bool ok = cargar(
-            int(k.preguntas.size()), [&](Cabecera_Test& c) { cabeceraCaso(k, c); },
-            [&](int q, Registro_Pregunta& r) { registroCaso(k, q, r); });
+            int(k.preguntas.size()), [&](Cabecera_Test& c) { cabecera(k, c); },
+            [&](int q, Registro_Pregunta& r) { registro(k, q, r); });
         if (!ok) return false;
-        respuestasCaso(k);
+        respuestas(k, e);
         for (int q = 1; q <= k.preguntas.size(); ++q)
             if (perdida(k, q)) e.Preguntas[size_t(q)] = {};
         return true;
-    }
-
-    // What one case of puntuar_data must give, in the result and in the work record.
-    void comprobarPuntuacion(const Caso& caso, const Esperado& esperado, const Resultado_Puntuacion& r)
-    {
-        const int n = int(caso.preguntas.size());
-        QCOMPARE(r.R, esperado.R);
-        QCOMPARE(r.W, esperado.W);
-        QCOMPARE(r.U, esperado.U);
-        QCOMPARE(r.G, esperado.G);
-        QVERIFY2(qAbs(r.T - esperado.T) < 1e-9, qPrintable(QString::number(r.T)));
-        QCOMPARE(r.S, esperado.S);
-        const QString reglas = QString::number(r.reglaTiempo) + QString::number(r.reglaOro)
-            + QString::number(r.reglaPuntuacion) + QString::number(r.reglaErrores);
-        QCOMPARE(reglas, esperado.reglas);
-        QCOMPARE(r.superado, esperado.reglas == u"1111");
-
-        const Registro_Trabajo& t = e.Trabajo;
-        QList<int> resultados;
-        for (int q = 0; q < n; ++q) resultados << t.Resultado[size_t(q)];
-        QCOMPARE(resultados, esperado.resultados);
-        QCOMPARE(t.Resultado[size_t(n)], quint8(9));
-        QCOMPARE(t.Puntuacion, esperado.puntuacion);
-        QCOMPARE(t.Estado, r.superado ? Registro_Trabajo::kAprobado : Registro_Trabajo::kSuspendido);
-        QCOMPARE(t.Num_Errores, qint16(esperado.W));
-        QCOMPARE(t.Tiempo, esperado.S);
-        QCOMPARE(int(t.Num_Preguntas), n);
-        QCOMPARE(t.Dificultad, e.Cabecera.Dificultad);
-        QCOMPARE(t.Modo_Test, e.Cabecera.Modo_Test);
-        QCOMPARE(int(t.Num_Marcadas), int(caso.preguntas.filter(QStringLiteral(" m")).size()));
-        QCOMPARE(t.Id_Trabajo, 77);
-        QCOMPARE(t.Titulo, QStringLiteral("Del menú"));
-        for (const auto& fila : e.Respuestas_Alumno)
-            for (quint8 v : fila) QCOMPARE(v, quint8(0));
-    }
-
-    // Fields of the work record that scoring must leave as they were.
-    void trabajoPrevio(int n)
-    {
-        e.Trabajo.Id_Trabajo = 77;
-        e.Trabajo.Titulo = QStringLiteral("Del menú");
-        e.Trabajo.Resultado[size_t(n)] = 9; // beyond the work: left alone
     }
 
     // The windows' context; `ejecutar` stands in for the modal loop and answers the window.
@@ -220,127 +93,17 @@ private Q_SLOTS:
         run.avisos = Avisos_Grabados();
     }
 
-    void puntuar_data()
-    {
-        QTest::addColumn<Caso>("caso");
-        QTest::addColumn<Esperado>("esperado");
-
-        QTest::newRow("3 respuestas (1,0,1) elegidas (1,0,1): acierto")
-            << Caso{.preguntas = {"101/101"}} << Esperado{1, 0, 0, 0, 1, 600, "1111", {1}, 1};
-        QTest::newRow("3 respuestas (1,0,1) elegidas (1,0,0): fallo")
-            << Caso{.preguntas = {"101/100"}, .fallo = -0.25} << Esperado{0, 1, 0, 0, -0.25, 600, "1111", {4}, 0};
-        QTest::newRow("3 respuestas sin elegir: sin responder")
-            << Caso{.preguntas = {"101/000"}, .nc = -0.5} << Esperado{0, 0, 1, 0, -0.5, 600, "1111", {0}, 0};
-        QTest::newRow("elegida fuera de Num_Respuestas no cuenta")
-            << Caso{.preguntas = {"101/0001", "101/1011"}}
-            << Esperado{1, 0, 1, 0, 1, 600, "1111", {0, 1}, 1};
-
-        const QStringList seisDosDos = repetir("1000/1000", 6) + repetir("1000/0100", 2) + repetir("1000/0000", 2);
-        QTest::newRow("6 bien 2 mal 2 sin responder, Max_Fallos 4: regla de errores falla")
-            << Caso{.preguntas = seisDosDos, .fallo = -0.25, .nc = -0.25, .maxFallos = 4}
-            << Esperado{6, 2, 2, 0, 5, 600, "1110", {1, 1, 1, 1, 1, 1, 4, 4, 0, 0}, 5};
-        QTest::newRow("6 bien 2 mal 2 sin responder, Max_Fallos 5: superado")
-            << Caso{.preguntas = seisDosDos, .fallo = -0.25, .nc = -0.25, .maxFallos = 5}
-            << Esperado{6, 2, 2, 0, 5, 600, "1111", {1, 1, 1, 1, 1, 1, 4, 4, 0, 0}, 5};
-
-        const QStringList cincoMasUna = repetir("10/10", 5);
-        QTest::newRow("puntuación 5 con umbral 5: superado")
-            << Caso{.preguntas = cincoMasUna + QStringList{"10/00"}, .usarPunt = true, .puntFallido = 5}
-            << Esperado{5, 0, 1, 0, 5, 600, "1111", {1, 1, 1, 1, 1, 0}, 5};
-        QTest::newRow("puntuación 4.99 con umbral 5: no superado")
-            << Caso{.preguntas = cincoMasUna + QStringList{"10/01"}, .fallo = -0.01, .usarPunt = true, .puntFallido = 5}
-            << Esperado{5, 1, 0, 0, 4.99, 600, "1101", {1, 1, 1, 1, 1, 4}, 5};
-
-        QTest::newRow("una de oro con Max_Fallos_Oro 1: nunca superado")
-            << Caso{.preguntas = {"10/10 oro", "10/10"}, .maxOro = 1} << Esperado{2, 0, 0, 1, 2, 600, "1011", {1, 1}, 2};
-        QTest::newRow("una de oro con Max_Fallos_Oro 0: regla apagada")
-            << Caso{.preguntas = {"10/10 oro", "10/10"}, .maxOro = 0} << Esperado{2, 0, 0, 1, 2, 600, "1111", {1, 1}, 2};
-        QTest::newRow("oro sin responder con Max_Fallos_Oro 2: cuenta igual")
-            << Caso{.preguntas = {"10/00 oro", "10/00 oro"}, .maxOro = 2} << Esperado{0, 0, 2, 2, 0, 600, "1011", {0, 0}, 0};
-
-        const Caso tiempo{.preguntas = {"10/10"}, .enTiempo = 2, .fueraTiempo = -1, .finPorTiempo = true, .tiempoTotal = 600};
-        Caso dentro = tiempo;
-        dentro.restante = 100;
-        QTest::newRow("600 s, quedan 100: S 500 dentro de tiempo")
-            << dentro << Esperado{1, 0, 0, 0, 3, 500, "1111", {1}, 3};
-        Caso fuera = tiempo;
-        fuera.pasados = 30;
-        QTest::newRow("600 s y 30 de más con Fin_Por_Tiempo: S 630 fuera")
-            << fuera << Esperado{1, 0, 0, 0, 0, 630, "0111", {1}, 0};
-        fuera.finPorTiempo = false;
-        QTest::newRow("fuera de tiempo sin reglas de tiempo")
-            << fuera << Esperado{1, 0, 0, 0, 0, 630, "1111", {1}, 0};
-        fuera.fueraFallido = true;
-        QTest::newRow("fuera de tiempo con Fuera_Tiempo_Fallido")
-            << fuera << Esperado{1, 0, 0, 0, 0, 630, "0111", {1}, 0};
-        Caso justo = tiempo;
-        justo.restante = 0;
-        QTest::newRow("justo en el tiempo total: dentro")
-            << justo << Esperado{1, 0, 0, 0, 3, 600, "1111", {1}, 3};
-
-        QTest::newRow("T 2.5 guarda 2")
-            << Caso{.preguntas = repetir("10/10", 5), .acierto = 0.5} << Esperado{5, 0, 0, 0, 2.5, 600, "1111", {1, 1, 1, 1, 1}, 2};
-        QTest::newRow("T 3.5 guarda 4")
-            << Caso{.preguntas = repetir("10/10", 7), .acierto = 0.5}
-            << Esperado{7, 0, 0, 0, 3.5, 600, "1111", {1, 1, 1, 1, 1, 1, 1}, 4};
-
-        QTest::newRow("marcadas: 3 acertada, 2 sin responder, 6 fallada")
-            << Caso{.preguntas = {"10/10 m", "10/00 m", "10/01 m", "10/10"}}
-            << Esperado{2, 1, 1, 0, 2, 600, "1111", {3, 2, 6, 1}, 2};
-        QTest::newRow("forzada a fallo por la corrección (10)")
-            << Caso{.preguntas = {"100/X", "010/010"}, .fallo = -1} << Esperado{1, 1, 0, 0, 0, 600, "1111", {4, 1}, 0};
-        QTest::newRow("archivo de pregunta perdido: sin respuestas ni puntos")
-            << Caso{.preguntas = {"10/10 oro", "10/10 perdida"}, .nc = -0.25}
-            << Esperado{1, 0, 1, 1, 1, 600, "1111", {1, 0}, 1};
-    }
+    // The scoring table, each work written into a package and loaded as a run loads it.
+    void puntuar_data() { tabla(); }
 
     void puntuar()
     {
         QFETCH(Caso, caso);
         QFETCH(Esperado, esperado);
         QVERIFY(cargarCaso(caso));
-        trabajoPrevio(int(caso.preguntas.size()));
-        comprobarPuntuacion(caso, esperado, Puntuacion::Puntuar(e));
-    }
-
-    // The same cases scored from records the caller holds: no package and no file, so
-    // the records given are the only ones scoring can use.
-    void puntuarSinArchivos_data() { puntuar_data(); }
-    void puntuarSinArchivos()
-    {
-        QFETCH(Caso, caso);
-        QFETCH(Esperado, esperado);
-        const int n = int(caso.preguntas.size());
-        e.Cabecera = Cabecera_Test::Nueva(Iniciales_Cabecera{});
-        e.Cabecera.Num_Preguntas = quint8(n);
-        cabeceraCaso(caso, e.Cabecera);
-        Puntuacion::Registros registros;
-        for (int q = 1; q <= n; ++q) {
-            Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
-            registroCaso(caso, q, r);
-            // A question whose file the caller could not read comes as an empty record.
-            registros.push_back(perdida(caso, q) ? Registro_Pregunta() : r);
-        }
-        respuestasCaso(caso);
-        trabajoPrevio(n);
-        comprobarPuntuacion(caso, esperado, Puntuacion::Puntuar(e, registros));
-    }
-
-    void puntuarConMenosRegistros()
-    {
-        // Questions beyond the records given count as not answered, without points.
-        const Caso caso{.preguntas = {"10/10", "10/10", "10/01"}, .nc = -0.5};
-        e.Cabecera = Cabecera_Test::Nueva(Iniciales_Cabecera{});
-        e.Cabecera.Num_Preguntas = 3;
-        cabeceraCaso(caso, e.Cabecera);
-        Registro_Pregunta r = Registro_Pregunta::Nueva(Iniciales_Pregunta{});
-        registroCaso(caso, 1, r);
-        respuestasCaso(caso);
-        const Resultado_Puntuacion p = Puntuacion::Puntuar(e, {r});
-        QCOMPARE(p.R, qint16(1));
-        QCOMPARE(p.U, qint16(2));
-        QCOMPARE(p.puntosNC, 0.0);
-        QCOMPARE(e.Trabajo.Resultado[2], Registro_Trabajo::kSinResponder);
+        trabajoPrevio(e, int(caso.preguntas.size()));
+        const Resultado_Puntuacion r = Puntuacion::Puntuar(e);
+        comprobar(caso, esperado, r, e);
     }
 
     void silencioso()
@@ -351,107 +114,6 @@ private Q_SLOTS:
         QCOMPARE(e.Trabajo.Estado, Registro_Trabajo::kSuspendido);
         QCOMPARE(e.Trabajo.Resultado[1], Registro_Trabajo::kFallo);
         QCOMPARE(e.Respuestas_Alumno[1][1], quint8(0));
-    }
-
-    void linea5_data()
-    {
-        QTest::addColumn<int>("R");
-        QTest::addColumn<int>("W");
-        QTest::addColumn<int>("U");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("todas sin responder") << 0 << 0 << 4 << "No contestó ninguna de las preguntas del test.";
-        QTest::newRow("todas bien") << 4 << 0 << 0 << "Respondió correctamenta a todas las preguntas del test.";
-        QTest::newRow("todas mal") << 0 << 4 << 0 << "No contestó bien ningúna de las preguntas del test.";
-        QTest::newRow("las tres clases")
-            << 1 << 2 << 1 << "El número de preguntas NO CONTESTADAS = 1 CORRECTAS=1 INCORRECTAS=2";
-        QTest::newRow("sin las que son 0") << 3 << 1 << 0 << "El número de preguntas CORRECTAS=3 INCORRECTAS=1";
-    }
-
-    void linea5()
-    {
-        QFETCH(int, R);
-        QFETCH(int, W);
-        QFETCH(int, U);
-        QFETCH(QString, texto);
-        Resultado_Puntuacion r;
-        r.R = qint16(R), r.W = qint16(W), r.U = qint16(U), r.Num_Preguntas = R + W + U;
-        QCOMPARE(Puntuacion::Textos(r)[4], texto);
-    }
-
-    void linea4_data()
-    {
-        QTest::addColumn<double>("enTiempo");
-        QTest::addColumn<double>("fueraTiempo");
-        QTest::addColumn<qint32>("S");
-        QTest::addColumn<QLocale>("local");
-        QTest::addColumn<QString>("texto");
-        const QLocale es(QLocale::Spanish, QLocale::Spain);
-        const QLocale c = QLocale::c();
-        QTest::newRow("sin puntos de tiempo") << 0.0 << 0.0 << 900 << c << "Este TEST no tiene puntuación por tiempo.";
-        QTest::newRow("dentro, coma decimal")
-            << 2.0 << -1.0 << 600 << es << "Tiene una puntuación por finalizar dentro de tiempo de 2,00";
-        QTest::newRow("fuera, punto decimal")
-            << 2.0 << -1.25 << 601 << c << "Tiene una puntuación por finalizar fuera de tiempo de -1.25";
-        QTest::newRow("sin agrupar miles")
-            << 1234.5 << 0.0 << 10 << es << "Tiene una puntuación por finalizar dentro de tiempo de 1234,50";
-    }
-
-    void linea4()
-    {
-        QFETCH(double, enTiempo);
-        QFETCH(double, fueraTiempo);
-        QFETCH(qint32, S);
-        QFETCH(QLocale, local);
-        QFETCH(QString, texto);
-        Resultado_Puntuacion r;
-        r.Tiempo_Total = 600;
-        r.S = S;
-        r.conPuntosTiempo = enTiempo != 0 || fueraTiempo != 0;
-        r.puntosTiempo = !r.conPuntosTiempo ? 0 : S > 600 ? fueraTiempo : enTiempo;
-        QCOMPARE(Puntuacion::Textos(r, local)[3], texto);
-    }
-
-    void linea1_data()
-    {
-        QTest::addColumn<int>("modo");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("0") << modo_test::kTest << "Resultado del TEST";
-        QTest::newRow("1") << modo_test::kCursoCalificado << "Resultado del CURSO CALIFICADO";
-        QTest::newRow("2") << modo_test::kCorreccion << "Resultado del TEST";
-        QTest::newRow("3") << modo_test::kCursoCompleto << "Resultado del CURSO / TEST";
-        QTest::newRow("4") << modo_test::kCurso << "Resultado del CURSO";
-        QTest::newRow("desconocido") << 9 << "";
-    }
-
-    void linea1()
-    {
-        QFETCH(int, modo);
-        QFETCH(QString, texto);
-        Resultado_Puntuacion r;
-        r.Modo_Test = quint8(modo);
-        QCOMPARE(Puntuacion::Textos(r)[0], texto);
-    }
-
-    void restoDeLineas()
-    {
-        Resultado_Puntuacion r;
-        r.Titulo = QStringLiteral("  Química  ");
-        r.Tiempo_Total = 95;
-        r.S = 7;
-        r.T = 5;
-        r.Usar_Punt_Fallido = true;
-        r.superado = true;
-        auto l = Puntuacion::Textos(r, QLocale(QLocale::Spanish));
-        QCOMPARE(l[1], QStringLiteral("Título del Test: Química"));
-        QCOMPARE(l[2], QStringLiteral("Tiempo estimado para el test: 1'35\" y realizado en 7\""));
-        QCOMPARE(l[5], QStringLiteral("Su puntuación es 5,00"));
-        QCOMPARE(l[6], QStringLiteral("TEST . . . "));
-        QCOMPARE(l[7], QStringLiteral("SUPERADO"));
-        r.Usar_Punt_Fallido = false;
-        r.superado = false;
-        l = Puntuacion::Textos(r, QLocale::c());
-        QCOMPARE(l[5], QStringLiteral("Este TEST no tiene puntuación por preguntas."));
-        QCOMPARE(l[7], QStringLiteral("NO SUPERADO"));
     }
 
     void hojaDeResultado_data()

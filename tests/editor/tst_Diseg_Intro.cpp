@@ -12,6 +12,7 @@
 #include "tests/comun/Fabrica_Paquetes.h"
 #include "editor/Graficos.h"
 #include "editor/MTXT.h"
+#include "editor/Linea_Borde.h"
 #include "editor/Objeto_Arrastrable.h"
 #include "core/formatos/Tema_Predeterminado.h"
 #include "ui/Valores_Pantalla.h"

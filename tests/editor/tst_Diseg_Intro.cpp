@@ -14,6 +14,7 @@
 #include "editor/MTXT.h"
 #include "editor/Linea_Borde.h"
 #include "editor/Objeto_Arrastrable.h"
+#include "editor/Superficie_Diseno.h"
 #include "core/formatos/Tema_Predeterminado.h"
 #include "ui/Valores_Pantalla.h"
 #include "core/rtf/Rtf.h"

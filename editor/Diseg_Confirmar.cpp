@@ -2,6 +2,7 @@
 
 #include "core/formatos/Imagenes_Tema.h"
 #include "editor/Objeto_Arrastrable.h"
+#include "editor/Superficie_Diseno.h"
 
 using namespace diseno_intro;
 

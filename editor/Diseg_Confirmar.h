@@ -5,7 +5,7 @@
 // Diseno_Confirmar; Esc and the close box store the buttons into the open document.
 
 #include "editor/Contexto_Editor.h"
-#include "editor/logica/Diseno_Intro.h"
+#include "editor/logica/Diseno_Confirmar.h"
 
 #include <QDialog>
 #include <array>

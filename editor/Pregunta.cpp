@@ -1,10 +1,12 @@
 #include "editor/Pregunta.h"
 
+#include "editor/Caja_Texto.h"
 #include "editor/logica/Carpeta_Dialogos.h"
 #include "core/ajustes/ClavesAjustes.h"
 #include "ui/Cursor_Ocupado.h"
 #include "editor/Datos_Form.h"
-#include "editor/Diseg.h"
+#include "editor/Diseg1.h"
+#include "editor/Diseg2.h"
 #include "core/formatos/Elementos_Diseno.h"
 #include "editor/MTXT.h"
 #include "ui/Poner_Marcado.h"
@@ -39,31 +41,6 @@ const QRect kCajaPregunta(8, 30, 652, 104);
 const QRect kPanel(8, 142, 700, 292);
 const QRect kCajaExplicacion(8, 442, 652, 102);
 constexpr int kAnchoMarca = 26, kAnchoBoton = 26;
-
-// A rich-text box that tells when it is clicked or double-clicked.
-class Caja_Texto : public QTextEdit
-{
-public:
-    std::function<void()> alPulsar, alDoblePulsar;
-    using QTextEdit::QTextEdit;
-
-protected:
-    void mousePressEvent(QMouseEvent* ev) override
-    {
-        if (alPulsar) alPulsar();
-        QTextEdit::mousePressEvent(ev);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* ev) override
-    {
-        QTextEdit::mouseDoubleClickEvent(ev);
-        if (alDoblePulsar) alDoblePulsar();
-    }
-    void focusInEvent(QFocusEvent* ev) override
-    {
-        if (alPulsar) alPulsar();
-        QTextEdit::focusInEvent(ev);
-    }
-};
 
 // The media indicator's pictures: none, video, sound, Flash, picture, logo.
 QIcon Icono_Medio(int clase)

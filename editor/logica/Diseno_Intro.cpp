@@ -15,69 +15,14 @@ using namespace elemento_cabecera;
 
 namespace {
 constexpr quint8 kMaxModo = opcion_boton::kInactivo;
-constexpr quint8 kOpcionConfirmar = 1;
-
-
-void Poner_Elemento(Cabecera_Test& c, int e, const QRect& r)
-{
-    c.Diseno_X[size_t(e)] = qint16(r.x());
-    c.Diseno_Y[size_t(e)] = qint16(r.y());
-    c.Diseno_Ancho[size_t(e)] = qint16(r.width());
-    c.Diseno_Alto[size_t(e)] = qint16(r.height());
-}
-QRect Elemento(const Cabecera_Test& c, int e)
-{
-    return QRect(c.Diseno_X[size_t(e)], c.Diseno_Y[size_t(e)], c.Diseno_Ancho[size_t(e)], c.Diseno_Alto[size_t(e)]);
-}
 } // namespace
-
-QString Titulo_Diseno(const QRect& caja)
-{
-    return QStringLiteral(" Diseño. X=%1 Y=%2 Ancho=%3 Alto=%4").arg(caja.x()).arg(caja.y()).arg(caja.width()).arg(caja.height());
-}
-
-QString Titulo_Diseno(const QPoint& punto) { return QStringLiteral(" Diseño. X=%1 Y=%2").arg(punto.x()).arg(punto.y()); }
-
-QPoint Limitar_Arrastre(const QPoint& deseado, const QSize& objeto, const QSize& superficie)
-{
-    return QPoint(qMax(0, qMin(deseado.x(), superficie.width() - objeto.width())),
-                  qMax(0, qMin(deseado.y(), superficie.height() - objeto.height())));
-}
-
-QString Mensaje_Falta_Grafico(const Resultado& error)
-{
-    return error.descripcion + QStringLiteral("\n\nPosiblemente se trate de la falta de un gráfico\n"
-                                              "reinicie la aplicación para su corrección automatica.");
-}
-
-QString Titulo_Falta_Grafico(const Resultado& error) { return QStringLiteral("Error detectado nº:%1").arg(error.numero); }
-
-std::optional<Resultado> Falta_Grafico(const QString& ruta)
-{
-    if (ruta.isEmpty() || QFileInfo(ruta).isFile()) return std::nullopt;
-    return Resultado::error(errores::kNoEncontrado, QStringLiteral("No se encontró el archivo '%1'").arg(ruta));
-}
-
-bool Comprobar_Graficos(const Tabla_Partes& partes, std::initializer_list<Imagen_Tema> imagenes, Avisos& avisos)
-{
-    for (Imagen_Tema i : imagenes) {
-        if (const auto falta = Falta_Grafico(partes[size_t(Ranura_Tema(i))])) {
-            avisos.mensaje(Mensaje_Falta_Grafico(*falta), Titulo_Falta_Grafico(*falta), Avisos::Icono::Informacion);
-            Olvidar_Graficos();
-            return false;
-        }
-    }
-    return true;
-}
-
-// --- the introduction ---
 
 Diseno_Intro::Diseno_Intro(Documento_Test& documento, const QString& rutaIntro)
     : d_(documento), rutaIntro_(rutaIntro), cabeceraInicial_(documento.Cabecera.A_Bytes()),
       parteInicial_(documento.Partes[size_t(parte_paquete::kIntroduccion)])
 {
     Cabecera_Test& c = d_.Cabecera;
-    const QRect r = Elemento(c, kTextoIntroduccion);
+    const QRect r = Elemento_Cabecera(c, kTextoIntroduccion);
     izq_ = r.left();
     sup_ = r.top();
     der_ = r.left() + r.width();
@@ -189,7 +134,7 @@ Resultado Diseno_Intro::guardarTexto()
 Resultado Diseno_Intro::Cerrar()
 {
     Cabecera_Test& c = d_.Cabecera;
-    Poner_Elemento(c, kTextoIntroduccion, caja());
+    Poner_Elemento_Cabecera(c, kTextoIntroduccion, caja());
     c.Intro_Segundos = qint16(segundos_);
     Resultado r = Resultado::bien();
     QString& parte = d_.Partes[size_t(parte_paquete::kIntroduccion)];
@@ -210,43 +155,3 @@ Resultado Diseno_Intro::Cerrar()
 }
 
 void Diseno_Intro::cambiado() { d_.Guardado = false; }
-
-// --- the confirmation ---
-
-Diseno_Confirmar::Diseno_Confirmar(Documento_Test& documento, const QSize& fondo, const QSize& salir,
-                                   const QSize& regresar)
-    : d_(documento), fondo_(fondo), cabeceraInicial_(documento.Cabecera.A_Bytes())
-{
-    const Cabecera_Test& c = d_.Cabecera;
-    botones_[0] = QRect(QPoint(c.Diseno_X[kBotonSalir], c.Diseno_Y[kBotonSalir]), salir);
-    botones_[1] = QRect(QPoint(c.Diseno_X[kBotonRegresar], c.Diseno_Y[kBotonRegresar]), regresar);
-}
-
-void Diseno_Confirmar::Seleccionar(int n) { seleccionado_ = qBound(1, n, 2); }
-
-QRect Diseno_Confirmar::marcador() const
-{
-    return boton(seleccionado_).adjusted(-kMargenMarcador, -kMargenMarcador, kMargenMarcador, kMargenMarcador);
-}
-
-QPoint Diseno_Confirmar::Mover(int n, const QPoint& deseado)
-{
-    QRect& r = botones_[size_t(n - 1)];
-    r.moveTopLeft(Limitar_Arrastre(deseado, r.size(), fondo_));
-    const int e = n == 1 ? kBotonSalir : kBotonRegresar;
-    d_.Cabecera.Diseno_X[size_t(e)] = qint16(r.x());
-    d_.Cabecera.Diseno_Y[size_t(e)] = qint16(r.y());
-    return r.topLeft();
-}
-
-void Diseno_Confirmar::Cerrar()
-{
-    Cabecera_Test& c = d_.Cabecera;
-    for (int n = 1; n <= 2; ++n) {
-        const int e = n == 1 ? kBotonSalir : kBotonRegresar;
-        Poner_Elemento(c, e, boton(n));
-        c.Diseno_Opcion[size_t(e)] = kOpcionConfirmar;
-    }
-    // Dragging stored the places already: any change since opening is the author's.
-    if (c.A_Bytes() != cabeceraInicial_) d_.Guardado = false;
-}

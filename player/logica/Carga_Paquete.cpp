@@ -142,7 +142,7 @@ bool Carga_Paquete::Comprobar_Pregunta(int n)
         return false;
     const Registro_Pregunta& r = p.leida.registro;
     e_.Pregunta = r;
-    e_.Tiempos[size_t(n)] = r.Tiempo_Respuesta;
+    e_.ponerTiempo(n, r.Tiempo_Respuesta);
     // The media kinds come from the file and name files: only plain extensions.
     for (int i : {kMultimediaPregunta, kMultimediaExplicacion})
         if (Parte_Leida(r, i) && !Es_Nombre_Plano(r.Parte_Tipo[size_t(i)].trimmed())) return false;

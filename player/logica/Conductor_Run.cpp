@@ -100,7 +100,7 @@ Conductor_Run::Despues Conductor_Run::Abrir_Y_Ejecutar(Variante variante)
     }
     // The first question is written now: a scratch folder that cannot take it is told
     // before the run begins rather than in the middle of it.
-    const int primera = e_.Orden_Preguntas[1];
+    const int primera = e_.preguntaEn(1);
     if (!aula && e_.Preguntas[size_t(primera)].comprobada && !carga_.Extraer_Pregunta(primera)) {
         const Texto_Rechazo t = carga_.falloTemporal() ? *carga_.falloTemporal() : Rechazo_Partes();
         return fallo(variante, t.mensaje, t.titulo, Avisos::Icono::Critico);
@@ -124,7 +124,7 @@ Conductor_Run::Despues Conductor_Run::ejecutarModo(Variante variante)
                      QStringLiteral("Modo de trabajo desconocido modo(%1)\nActualice a la última versión de Quizpilot").arg(modo),
                      QStringLiteral("Modo desconocido"), Avisos::Icono::Informacion, Despues::Cerrar_Ventana);
     }
-    e_.Posicion = 1;
+    e_.irA(1);
     const auto cortado = [this] { return terminando && terminando(); };
     if (e_.Cabecera.Con_Introduccion) pantallas_.Introduccion();
     if (!cortado()) {

@@ -75,7 +75,9 @@ struct Estado_Run
     std::array<quint8, kPreguntas + 1> Orden_Preguntas{};                          // [1..100]
     std::array<std::array<quint8, kRespuestas + 1>, kPreguntas + 1> Orden_Respuestas{}; // [q 1..100][place 1..10]
 
-    // The run.
+    // The run. The orders above and the position, answers, marks and times below are
+    // read and changed through the operations further down; only the orders' shuffle
+    // (Ordenes_Run) and tests that set up a run by hand write them directly.
     qint16 Posicion = 1;
     std::array<std::array<quint8, kRespuestas + 1>, kPreguntas + 1> Respuestas_Alumno{}; // [q 0..100][answer 0..10]
     std::array<quint8, kPreguntas + 1> Marcadas{};
@@ -99,11 +101,51 @@ struct Estado_Run
     // The folder of question n: TmpPlay/ + n as two digits at least.
     QString carpetaPregunta(int n) const;
 
-    // The question shown at the current position.
-    int preguntaActual() const { return Orden_Preguntas[size_t(qBound(1, int(Posicion), kPreguntas))]; }
+    // What the screens and the run's rules do with the run, so that none of them
+    // indexes the arrays above. Questions are numbered 1..kPreguntas and answers
+    // 1..kRespuestas as the question record numbers them; a number out of range reads
+    // as nothing and changes nothing.
+
+    // The position: 1..Num_Preguntas, the order in which the student meets the questions.
+    int posicion() const { return Posicion; }
+    // Goes to position p (kept within 1..kPreguntas).
+    void irA(int p);
+    // Whether the current position is the work's last one (or beyond it).
+    bool enUltima() const { return Posicion >= Cabecera.Num_Preguntas; }
     // Step to the next / previous position, wrapping around Num_Preguntas.
     void siguiente();
     void anterior();
+    // The question shown at position p (kept within 1..kPreguntas), and at the current one.
+    int preguntaEn(int p) const { return Orden_Preguntas[size_t(qBound(1, p, kPreguntas))]; }
+    int preguntaActual() const { return preguntaEn(Posicion); }
+    // The answer the student sees at place `lugar` (1..kRespuestas, top to bottom) of
+    // question q, by the question's answer order: always an answer number 1..kRespuestas
+    // (answer 1 where the order holds none yet).
+    int respuestaEnLugar(int q, int lugar) const;
+
+    // The student's answers: 0 not chosen, 1 chosen, kFallada scored wrong whatever
+    // the record says is correct.
+    static constexpr quint8 kFallada = 10;
+    quint8 respuesta(int q, int a) const;
+    bool elegida(int q, int a) const { return respuesta(q, a) != 0; }
+    void ponerElegida(int q, int a, bool elegida);
+    // Clears the answers of question q / of every question.
+    void quitarRespuestas(int q);
+    void olvidarRespuestas();
+    // Question q is scored wrong: its first answer becomes kFallada.
+    void forzarFallo(int q);
+
+    // The questions the student marked to come back to.
+    bool marcada(int q) const;
+    void marcar(int q);
+    void desmarcar(int q);
+
+    // The countdown bar's seconds left: slot 0 the whole work's, slot q question q's,
+    // kTiempoExtra the seconds run beyond the work's time.
+    static constexpr int kTiempoExtra = kPreguntas + 1;
+    qint32 tiempo(int slot) const;
+    void ponerTiempo(int slot, qint32 segundos);
+
     // Clears answers, marks and the two summary slots of Tiempos before a run.
     void limpiarRun();
 };

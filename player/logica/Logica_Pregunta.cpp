@@ -34,11 +34,9 @@ bool Logica_Pregunta::Elegir(int q, int a, const Registro_Pregunta& r, bool tiem
 {
     if (!valida(q) || a < 1 || a > Estado_Run::kRespuestas) return false;
     if (tiempoAgotado && e_.Cabecera.Paso_Por_Tiempo) return false;
-    auto& fila = e_.Respuestas_Alumno[size_t(q)];
-    fila[size_t(a)] = fila[size_t(a)] ? 0 : 1;
-    if (!r.Multiple)
-        for (int b = 1; b <= Estado_Run::kRespuestas; ++b)
-            if (b != a) fila[size_t(b)] = 0;
+    const bool elegida = !e_.elegida(q, a);
+    if (!r.Multiple) e_.quitarRespuestas(q);
+    e_.ponerElegida(q, a, elegida);
     return true;
 }
 
@@ -46,7 +44,7 @@ bool Logica_Pregunta::Es_Correcta(const Estado_Run& e, int q, const Registro_Pre
 {
     if (!valida(q)) return false;
     for (int a = 1; a <= respuestas(r); ++a)
-        if (e.Respuestas_Alumno[size_t(q)][size_t(a)] != r.Correcta[size_t(a - 1)]) return false;
+        if (e.respuesta(q, a) != r.Correcta[size_t(a - 1)]) return false;
     return true;
 }
 
@@ -54,7 +52,7 @@ bool Logica_Pregunta::Alguna_Elegida(const Estado_Run& e, int q, const Registro_
 {
     if (!valida(q)) return false;
     for (int a = 1; a <= respuestas(r); ++a)
-        if (e.Respuestas_Alumno[size_t(q)][size_t(a)]) return true;
+        if (e.elegida(q, a)) return true;
     return false;
 }
 
@@ -69,7 +67,7 @@ bool Logica_Pregunta::Comprobar(int q, const Registro_Pregunta& r)
 void Logica_Pregunta::Forzar_Fallos()
 {
     for (int q = 1; q <= Estado_Run::kPreguntas; ++q)
-        if (fallos_[size_t(q)] > 0) e_.Respuestas_Alumno[size_t(q)][1] = 10;
+        if (fallos_[size_t(q)] > 0) e_.forzarFallo(q);
 }
 
 Logica_Pregunta::Botones Logica_Pregunta::Botones_Pregunta(int q, const Registro_Pregunta& r) const
@@ -141,7 +139,7 @@ Logica_Pregunta::Accion Logica_Pregunta::Al_Agotar_Pregunta(const Registro_Pregu
     const Boton siguiente = segunOpcion(r.Diseno_Opcion[size_t(elemento::Boton(boton::kSiguiente))]);
     if (siguiente != Boton::Activo || !e_.Cabecera.Paso_Por_Tiempo) return Accion::Nada;
     // The correction screen's last question checks and wraps round like any other.
-    if (variante_ == Variante_Test::TEST_0 && e_.Posicion >= e_.Cabecera.Num_Preguntas) return Accion::Terminar;
+    if (variante_ == Variante_Test::TEST_0 && e_.enUltima()) return Accion::Terminar;
     return Al_Pulsar(boton::kSiguiente, siguiente);
 }
 
@@ -163,14 +161,14 @@ Logica_Pregunta::Fin_Media Logica_Pregunta::Al_Terminar_Media(int opcion, bool s
 void Logica_Pregunta::guardarTiempos(const Estado_Cronometro& barra)
 {
     const int n = qMin(int(e_.Cabecera.Num_Preguntas), Estado_Run::kPreguntas);
-    for (int s = 0; s <= n; ++s) e_.Tiempos[size_t(s)] = barra.Get_Timer(s);
+    for (int s = 0; s <= n; ++s) e_.ponerTiempo(s, barra.Get_Timer(s));
 }
 
 void Logica_Pregunta::Terminar(const Estado_Cronometro& barra)
 {
     guardarTiempos(barra);
     if (variante_ == Variante_Test::TEST_2) Forzar_Fallos();
-    e_.Tiempos[Estado_Run::kPreguntas + 1] = barra.Pasados();
+    e_.ponerTiempo(Estado_Run::kTiempoExtra, barra.Pasados());
 }
 
 void Logica_Pregunta::Cerrar_Por_Tiempo(const Estado_Cronometro& barra) { guardarTiempos(barra); }
@@ -178,7 +176,7 @@ void Logica_Pregunta::Cerrar_Por_Tiempo(const Estado_Cronometro& barra) { guarda
 Logica_Pregunta::Marca Logica_Pregunta::Marca_Normal(int q, int a) const
 {
     if (!valida(q) || a < 1 || a > Estado_Run::kRespuestas) return Marca::No_Elegida;
-    return e_.Respuestas_Alumno[size_t(q)][size_t(a)] ? Marca::Elegida : Marca::No_Elegida;
+    return e_.elegida(q, a) ? Marca::Elegida : Marca::No_Elegida;
 }
 
 Logica_Pregunta::Marca Logica_Pregunta::Marca_Parpadeo(int q, int a, const Registro_Pregunta& r, bool faseA) const

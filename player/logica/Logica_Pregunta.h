@@ -32,7 +32,7 @@ public:
     enum class Accion {
         Nada,
         Preguntar_Salida,  // the yes/no dialog; yes ends the test (Terminar)
-        Marcar,            // the marked notice, then Marcadas[q] = 1
+        Marcar,            // the marked notice, then question q marked
         Anterior,          // previous position, shown
         Siguiente,         // next position, shown
         Comprobar,         // correction: check the answer; only a right one goes on
@@ -57,7 +57,7 @@ public:
     bool Con_Cuenta() const { return variante_ != Variante_Test::TEST_1; }
     // The number before the slash of the counter: TEST_1 shows question q's own
     // number, the others the position.
-    int Numero_Contador(int q) const { return variante_ == Variante_Test::TEST_1 ? q : int(e_.Posicion); }
+    int Numero_Contador(int q) const { return variante_ == Variante_Test::TEST_1 ? q : e_.posicion(); }
 
     // A click on answer a of question q: flips the choice; a single-choice question
     // keeps at most one. Refused (false, nothing changes) when the question's time is
@@ -105,10 +105,10 @@ public:
     // as the next button when that is shown and active, anything else nothing.
     static Fin_Media Al_Terminar_Media(int opcion, bool siguienteDisponible);
 
-    // The end of the test: Tiempos[0..Num_Preguntas] from the bar's slots, Tiempos[101]
-    // its overtime; on the correction screen, Forzar_Fallos.
+    // The end of the test: times 0..Num_Preguntas from the bar's slots, the overtime
+    // slot from its overtime; on the correction screen, Forzar_Fallos.
     void Terminar(const Estado_Cronometro& barra);
-    // The total time-out: Tiempos[0..Num_Preguntas] from the bar's slots, nothing else
+    // The total time-out: times 0..Num_Preguntas from the bar's slots, nothing else
     // (a question answered wrongly and then rightly counts as right).
     void Cerrar_Por_Tiempo(const Estado_Cronometro& barra);
 

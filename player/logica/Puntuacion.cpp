@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kUltimoTiempo = Estado_Run::kPreguntas + 1; // Tiempos[101]: seconds beyond the test time
-constexpr quint8 kValorMarcada = 1;
-
 // Whole seconds that do not fit 32 bits (a damaged header) are held at the limit
 // instead of wrapping round into a nonsense time.
 qint32 acotar32(qint64 v)
@@ -62,15 +59,10 @@ Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e, const Registros& registr
     const Registro_Pregunta vacio{};
     for (int q = 1; q <= r.Num_Preguntas; ++q) {
         const Registro_Pregunta& p = size_t(q) <= registros.size() ? registros[size_t(q - 1)] : vacio;
-        const int n = qBound(0, int(p.Num_Respuestas), Estado_Run::kRespuestas);
-        const auto& elegidas = e.Respuestas_Alumno[size_t(q)];
-
-        int s = 0;
-        for (int a = 1; a <= n; ++a) s += elegidas[size_t(a)];
         if (p.Oro != 0) ++r.G;
 
         quint8 codigo;
-        if (s == 0) {
+        if (!Logica_Pregunta::Alguna_Elegida(e, q, p)) {
             ++r.U;
             r.puntosNC += p.Punt_NC;
             codigo = Registro_Trabajo::kSinResponder;
@@ -86,7 +78,7 @@ Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e, const Registros& registr
         trabajo.Resultado[size_t(q - 1)] = codigo;
     }
 
-    r.S = acotar32(qint64(c.Tiempo_Total) - e.Tiempos[0] + e.Tiempos[kUltimoTiempo]);
+    r.S = acotar32(qint64(c.Tiempo_Total) - e.tiempo(0) + e.tiempo(Estado_Run::kTiempoExtra));
     const bool dentro = !r.fueraDeTiempo();
     if (r.conPuntosTiempo) r.puntosTiempo = dentro ? c.Punt_En_Tiempo : c.Punt_Fuera_Tiempo;
     r.T = r.puntosFallo + r.puntosAcierto + r.puntosNC + r.puntosTiempo;
@@ -100,8 +92,9 @@ Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e, const Registros& registr
 
     qint16 marcadas = 0;
     for (int q = 1; q <= r.Num_Preguntas; ++q) {
-        marcadas = qint16(marcadas + e.Marcadas[size_t(q)]);
-        if (e.Marcadas[size_t(q)] == kValorMarcada) trabajo.Resultado[size_t(q - 1)] += Registro_Trabajo::kMarcada;
+        if (!e.marcada(q)) continue;
+        ++marcadas;
+        trabajo.Resultado[size_t(q - 1)] += Registro_Trabajo::kMarcada;
     }
     trabajo.Num_Errores = r.W;
     trabajo.Dificultad = c.Dificultad;
@@ -112,7 +105,7 @@ Resultado_Puntuacion Puntuacion::Puntuar(Estado_Run& e, const Registros& registr
     trabajo.Estado = r.superado ? Registro_Trabajo::kAprobado : Registro_Trabajo::kSuspendido;
     trabajo.Tiempo = r.S;
 
-    for (auto& q : e.Respuestas_Alumno) q.fill(0);
+    e.olvidarRespuestas();
     return r;
 }
 

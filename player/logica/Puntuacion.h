@@ -55,7 +55,7 @@ public:
     // list counts as one without answers or points. Reads no file. Fills e.Trabajo's
     // result fields (Estado, Resultado[1..N], Num_Preguntas, Dificultad, Tiempo,
     // Modo_Test, Num_Errores, Puntuacion, Num_Marcadas) and leaves the rest of the
-    // record as it was; then clears Respuestas_Alumno.
+    // record as it was; then clears the student's answers.
     static Resultado_Puntuacion Puntuar(Estado_Run& e, const Registros& registros);
     // The records of questions 1..Num_Preguntas as they were checked when the package
     // was opened (e.Preguntas); a question that was not checked gives an empty record

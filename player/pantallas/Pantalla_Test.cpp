@@ -73,7 +73,7 @@ Pantalla_Test::Pantalla_Test(Contexto_Pantalla& c, Variante_Test variante)
         Preparar_Cronometro(*cRONo_, e_);
         connect(cRONo_, &cRONOMETRO::Ring, this, [this](int s) { Ring(s); });
         connect(cRONo_, &cRONOMETRO::RingTOTAL, this, [this] { RingTOTAL(); });
-        e_.Posicion = 1;
+        e_.irA(1);
     }
     // Every load starts the answer orders afresh; a question gets its shuffle when shown.
     c.ordenes.Preparar_Orden_Respuestas(0, 0);
@@ -129,7 +129,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     const int respuestas = qBound(0, int(r_.Num_Respuestas), Estado_Run::kRespuestas);
     c_.ordenes.Preparar_Orden_Respuestas(q_, respuestas);
     for (int i = 1; i <= respuestas; ++i) {
-        const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
+        const int a = e_.respuestaEnLugar(q_, i);
         Caja_Rtf* texto = RTB_[size_t(a)];
         Imagen_Pulsable* marca = OPCI_[size_t(a)];
         texto->setGeometry(Rect_Elemento(r_, Texto_Respuesta(i)));
@@ -189,8 +189,7 @@ void Pantalla_Test::ordenTabulacion(int respuestas)
     // Tab goes through the answers in the order they are shown, then the buttons.
     std::vector<QWidget*> orden;
     for (int i = 1; i <= respuestas; ++i) {
-        const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
-        orden.push_back(OPCI_[size_t(a)]);
+        orden.push_back(OPCI_[size_t(e_.respuestaEnLugar(q_, i))]);
     }
     Ordenar_Botones(orden, {boton_.begin(), boton_.end()});
     Poner_Orden_Tabulacion(orden);
@@ -268,7 +267,7 @@ void Pantalla_Test::ejecutar(Logica_Pregunta::Accion accion)
         e_.Resultado_Dialogo = dialogo::kMarcada;
         Mostrar_BienMal(c_);
         e_.ponerActividad(logica_.Actividad_Tras_Marca());
-        if (q_ >= 0 && q_ <= Estado_Run::kPreguntas) e_.Marcadas[size_t(q_)] = 1;
+        e_.marcar(q_);
         arrancarCuentas();
         break;
     case A::Anterior:

@@ -11,7 +11,7 @@ Respuesta0::Respuesta0(Contexto_Pantalla& c)
         accept();
     };
     v_.boton[boton::kMarcar]->alPulsar = [this] { v_.marcar(); };
-    v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.Posicion).arg(e_.Cabecera.Num_Preguntas));
+    v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.posicion()).arg(e_.Cabecera.Num_Preguntas));
 }
 
 void Mostrar_Respuesta0(Contexto_Pantalla& c)

@@ -24,13 +24,13 @@ Respuesta1::Respuesta1(Contexto_Pantalla& c)
         mostrar();
     };
     v_.boton[boton::kSiguiente]->alPulsar = [this] {
-        // The question window's next button steps Posicion; its other buttons leave it,
+        // The question window's next button steps the position; its other buttons leave it,
         // so the same explanation comes back.
         v_.media.detener();
         Mostrar_Test(c_, Variante_Test::TEST_1);
         mostrar();
     };
-    e_.Posicion = 1;
+    e_.irA(1);
     mostrar();
 }
 

@@ -39,7 +39,7 @@ TEST_4::TEST_4(Contexto_Pantalla& c)
         mostrar();
     };
 
-    e_.Posicion = 1;
+    e_.irA(1);
     mostrar();
 }
 
@@ -50,7 +50,7 @@ void TEST_4::reanudar() { Reanudar_Cuentas(cRONo_->estado(), v_.pregunta()); }
 void TEST_4::mostrar()
 {
     parar();
-    v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.Posicion).arg(e_.Cabecera.Num_Preguntas));
+    v_.mostrar(e_.preguntaActual(), QStringLiteral("%1/%2").arg(e_.posicion()).arg(e_.Cabecera.Num_Preguntas));
     update();
     reanudar();
 }
@@ -66,7 +66,7 @@ void TEST_4::alAgotarPregunta()
 {
     // Whatever the next button's state: the author asked for the course to go on by time.
     if (!e_.Cabecera.Paso_Por_Tiempo) return;
-    if (e_.Posicion >= e_.Cabecera.Num_Preguntas) {
+    if (e_.enUltima()) {
         cerrar();
         return;
     }

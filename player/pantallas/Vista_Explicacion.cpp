@@ -102,7 +102,7 @@ void Vista_Explicacion::marcar()
 {
     c_.e.Resultado_Dialogo = dialogo::kMarcada;
     Mostrar_BienMal(c_);
-    c_.e.Marcadas[size_t(qBound(0, q_, Estado_Run::kPreguntas))] = 1;
+    c_.e.marcar(q_);
 }
 
 bool Vista_Explicacion::disponible(int k) const

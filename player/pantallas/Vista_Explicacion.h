@@ -30,7 +30,7 @@ public:
 
     // Shows the explanation of question q with `contador` in the counter.
     void mostrar(int q, const QString& contador);
-    // Marks the current question: the marked notice, then Marcadas[q] = 1.
+    // Marks the current question: the marked notice, then the mark.
     void marcar();
 
     int pregunta() const { return q_; }

@@ -4,7 +4,7 @@
 // resize corner within reach, its proportions kept. With QUIZ_CAPTURAS naming a
 // folder, the designer with the first picture is saved there as editor_caja_multimedia.png.
 #include "tests/editor/Banco_Editor.h"
-#include "editor/Diseg.h"
+#include "editor/Diseg1.h"
 #include "tests/comun/Fabrica_Paquetes.h"
 #include "editor/logica/Logica_Disenador.h"
 #include "tests/comun/Motor_Falso.h"

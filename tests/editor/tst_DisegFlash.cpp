@@ -7,7 +7,7 @@
 #include "tests/editor/Arrastre.h"
 #include "tests/editor/Banco_Editor.h"
 #include "media/Cargar_Motores.h"
-#include "editor/Diseg.h"
+#include "editor/Diseg1.h"
 #include "media/Motor_Multimedia.h"
 #include "tests/editor/Pregunta_Con_Flash.h"
 #include "tests/comun/Swf_De_Prueba.h"

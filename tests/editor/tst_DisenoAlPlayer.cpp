@@ -7,7 +7,8 @@
 // are saved there as editor_diseno.png, editor_diseno_explicacion.png and
 // diseno_en_player.png.
 #include "tests/editor/Banco_Editor.h"
-#include "editor/Diseg.h"
+#include "editor/Diseg1.h"
+#include "editor/Diseg2.h"
 #include "ui/Imagen_Pulsable.h"
 #include "core/formatos/Modos_Test.h"
 #include "media/Motor_Multimedia.h"

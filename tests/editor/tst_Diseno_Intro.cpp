@@ -4,6 +4,7 @@
 // package then holds), and the missing-picture report that resets the theme flags.
 #include "tests/comun/Avisos_Grabados.h"
 #include "core/ajustes/ClavesAjustes.h"
+#include "editor/logica/Diseno_Confirmar.h"
 #include "editor/logica/Diseno_Intro.h"
 #include "editor/logica/Documento_Test.h"
 #include "core/formatos/Elementos_Diseno.h"

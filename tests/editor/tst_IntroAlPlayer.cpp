@@ -14,6 +14,7 @@
 #include "editor/Entrada_INT.h"
 #include "editor/Graficos.h"
 #include "editor/MTXT.h"
+#include "editor/Linea_Borde.h"
 #include "editor/Objeto_Arrastrable.h"
 #include "tests/comun/Run_De_Prueba.h"
 #include "player/pantallas/Intro.h"

@@ -4,7 +4,7 @@
 #include "tests/editor/Acceso_Pruebas.h"
 #include "tests/editor/Banco_Editor.h"
 #include "editor/Editor_Preguntas_Ventana.h"
-#include "editor/Diseg.h"
+#include "editor/Diseg1.h"
 #include "tests/comun/Fabrica_Paquetes.h"
 #include "editor/Pregunta.h"
 

@@ -1,11 +1,10 @@
 #pragma once
-// The screen layout designers: Diseg1 lays out the question screen (five buttons,
-// the question text, the answer panel and the media box), Diseg2 the explanation
-// screen (five buttons, the explanation text and its media box). Each shows the
-// player's screen at full size with the test's theme pictures and the question's
-// texts, and every drag writes into the question's record at once; the rules live
-// in Logica_Disenador, this window only draws the record and turns mouse and
-// keyboard into those rules.
+// What the two screen layout designers share (Diseg1 for the question screen, Diseg2
+// for the explanation screen): the player's screen at full size with the test's theme
+// pictures and the question's texts, the five buttons, the text and media boxes with
+// their guide lines, and every drag written into the question's record at once. The
+// rules live in Logica_Disenador; this window only draws the record and turns mouse
+// and keyboard into those rules.
 
 #include "editor/Contexto_Editor.h"
 #include "editor/logica/Edicion_Pregunta.h"
@@ -23,6 +22,7 @@ class Imagen_Pulsable;
 class QFrame;
 class QLabel;
 class QMenu;
+class QTextDocument;
 
 class Disenador_Pantalla : public QDialog
 {
@@ -84,6 +84,13 @@ protected:
     void colocar();
     void registrar(QWidget* w);
 
+    // The pieces the twins build their own boxes from: a box that takes the focus and
+    // the mouse for what it holds, a control that only shows and leaves every press to
+    // its box, and a text shown on its background colour.
+    static QFrame* nuevoSoporte(QWidget* padre, const char* nombre, const QString& accesible);
+    static void soloVista(QWidget* w);
+    static void mostrarTexto(Caja_Rtf* caja, const QTextDocument& doc, qint32 color);
+
 private:
     enum class Arrastre { Nada, Elemento, Rojo_IZQ, Rojo_DER, Rojo_SUP, Rojo_INF, Verde_X, Verde_Y, Esquina };
 
@@ -126,34 +133,4 @@ private:
     QRect inicio_;
     QPoint pulsado_;
     bool guiasBoton_ = false; // the dotted lines through a dragged button's edges
-};
-
-class Diseg1 : public Disenador_Pantalla
-{
-    Q_OBJECT
-public:
-    Diseg1(Contexto_Editor& c, Edicion_Pregunta& e, QWidget* padre = nullptr,
-           Reproductor_Multimedia::Fabrica_Motores fabrica = {});
-
-    QFrame* panel() const { return sopPreg_; }
-    Imagen_Pulsable* marca(int i) const { return opci_[size_t(i - 1)]; }
-    Caja_Rtf* respuesta(int i) const { return rtb_[size_t(i - 1)]; }
-
-protected:
-    void colocarPropios() override;
-    bool esTexto(QObject* o, int& elemento) const override;
-    QWidget* widgetDe(int elemento) const override;
-
-private:
-    QFrame* sopPreg_ = nullptr;
-    std::array<Imagen_Pulsable*, Registro_Pregunta::kMaxRespuestas> opci_{};
-    std::array<Caja_Rtf*, Registro_Pregunta::kMaxRespuestas> rtb_{};
-};
-
-class Diseg2 : public Disenador_Pantalla
-{
-    Q_OBJECT
-public:
-    Diseg2(Contexto_Editor& c, Edicion_Pregunta& e, QWidget* padre = nullptr,
-           Reproductor_Multimedia::Fabrica_Motores fabrica = {});
 };

@@ -1,7 +1,9 @@
-#include "editor/Diseg.h"
+#include "editor/Disenador_Pantalla.h"
 
 #include "ui/Caja_Rtf.h"
 #include "editor/logica/Carpeta_Dialogos.h"
+#include "editor/Marco_Elegido.h"
+#include "editor/Tapa_Boton.h"
 #include "core/ajustes/ClavesAjustes.h"
 #include "core/ajustes/Comandos.h"
 #include "ui/Contador_Pantalla.h"
@@ -55,38 +57,6 @@ QPixmap icono(const QString& simbolo)
     return p;
 }
 
-// The cover over an invisible button: hatched, so the author sees where it is.
-class Tapa : public QWidget
-{
-public:
-    explicit Tapa(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        g.fillRect(rect(), QColor(255, 255, 255, 120));
-        g.fillRect(rect(), QBrush(QColor(90, 90, 90), Qt::BDiagPattern));
-        g.setPen(QColor(90, 90, 90));
-        g.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-// The red dotted frame around the element chosen last.
-class Marco : public QWidget
-{
-public:
-    explicit Marco(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        g.setPen(QPen(Qt::red, 1, Qt::DotLine));
-        g.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
 QWidget* nuevaLinea(QWidget* padre, const char* nombre, const QString& accesible, const QColor& color)
 {
     auto* w = new QWidget(padre);
@@ -97,29 +67,6 @@ QWidget* nuevaLinea(QWidget* padre, const char* nombre, const QString& accesible
     p.setColor(QPalette::Window, color);
     w->setPalette(p);
     return w;
-}
-
-QFrame* nuevoSoporte(QWidget* padre, const char* nombre, const QString& accesible)
-{
-    auto* f = new QFrame(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
-    f->setAccessibleName(accesible);
-    f->setFocusPolicy(Qt::StrongFocus);
-    return f;
-}
-
-// A box that shows what is under it and lets its owner have every mouse event.
-void soloVista(QWidget* w)
-{
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    w->setFocusPolicy(Qt::NoFocus);
-}
-
-void mostrarTexto(Caja_Rtf* caja, const QTextDocument& doc, qint32 color)
-{
-    caja->setDocument(doc.clone(caja));
-    caja->ponerFondo(Color_VB(color));
-    caja->show();
 }
 } // namespace
 
@@ -194,7 +141,7 @@ Disenador_Pantalla::Disenador_Pantalla(Contexto_Editor& c, Edicion_Pregunta& e, 
             marcar(l_.elementos().botones + b);
         };
         botones_[size_t(b)] = t;
-        auto* tapa = new Tapa(t);
+        auto* tapa = new Tapa_Boton(t);
         tapa->setObjectName(QStringLiteral("Tapa_%1").arg(b));
         tapa->setAccessibleName(QStringLiteral("Bot\u00f3n invisible"));
         tapas_[size_t(b)] = tapa;
@@ -218,7 +165,7 @@ Disenador_Pantalla::Disenador_Pantalla(Contexto_Editor& c, Edicion_Pregunta& e, 
     verdeX_->setCursor(Qt::SizeHorCursor);
     verdeY_->setCursor(Qt::SizeVerCursor);
     esquina_->setCursor(Qt::SizeFDiagCursor);
-    marcador_ = new Marco(this);
+    marcador_ = new Marco_Elegido(this);
     marcador_->setObjectName(QStringLiteral("Marcador"));
     marcador_->setAccessibleName(QStringLiteral("Elemento elegido"));
     crearSuperpuestos(p);
@@ -256,6 +203,29 @@ void Disenador_Pantalla::crearSuperpuestos(Pantalla p)
 }
 
 Disenador_Pantalla::~Disenador_Pantalla() = default;
+
+QFrame* Disenador_Pantalla::nuevoSoporte(QWidget* padre, const char* nombre, const QString& accesible)
+{
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setAccessibleName(accesible);
+    f->setFocusPolicy(Qt::StrongFocus);
+    return f;
+}
+
+// A box that shows what is under it and lets its owner have every mouse event.
+void Disenador_Pantalla::soloVista(QWidget* w)
+{
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+void Disenador_Pantalla::mostrarTexto(Caja_Rtf* caja, const QTextDocument& doc, qint32 color)
+{
+    caja->setDocument(doc.clone(caja));
+    caja->ponerFondo(Color_VB(color));
+    caja->show();
+}
 
 void Disenador_Pantalla::leerTema()
 {
@@ -721,65 +691,4 @@ void Disenador_Pantalla::done(int r)
     // Whatever was done, the question is to be saved again.
     e_.guardada = false;
     QDialog::done(r);
-}
-
-Diseg1::Diseg1(Contexto_Editor& c, Edicion_Pregunta& e, QWidget* padre, Reproductor_Multimedia::Fabrica_Motores fabrica)
-    : Disenador_Pantalla(c, e, Pantalla::Pregunta, padre, std::move(fabrica))
-{
-    sopPreg_ = nuevoSoporte(this, "Sop_Preg", QStringLiteral("Respuestas"));
-    registrar(sopPreg_);
-    const QPixmap on = QPixmap::fromImage(Leer_Imagen_Tema(c.documento.Partes[size_t(Ranura_Tema(Imagen_Tema::On))], Imagen_Tema::On));
-    const QPixmap off = QPixmap::fromImage(Leer_Imagen_Tema(c.documento.Partes[size_t(Ranura_Tema(Imagen_Tema::Off))], Imagen_Tema::Off));
-    const Registro_Pregunta& r = e.registro;
-    for (int i = 1; i <= Registro_Pregunta::kMaxRespuestas; ++i) {
-        auto* m = new Imagen_Pulsable(sopPreg_, QStringLiteral("OPCI_%1").arg(i));
-        soloVista(m);
-        const bool correcta = r.Correcta[size_t(i - 1)] == 1;
-        m->ponerRol(r.Multiple ? Imagen_Pulsable::Rol::Casilla : Imagen_Pulsable::Rol::Opcion);
-        m->ponerImagen(correcta ? on : off);
-        m->ponerElegido(correcta);
-        m->setAccessibleName(QStringLiteral("Respuesta %1").arg(Edicion_Pregunta::Marca(0, i)));
-        auto* t = new Caja_Rtf(sopPreg_, QStringLiteral("RTB_%1").arg(i));
-        soloVista(t);
-        t->setAccessibleName(QStringLiteral("Texto de la respuesta %1").arg(Edicion_Pregunta::Marca(0, i)));
-        opci_[size_t(i - 1)] = m;
-        rtb_[size_t(i - 1)] = t;
-        const bool mostrada = i <= r.Num_Respuestas;
-        m->setVisible(mostrada);
-        if (mostrada) mostrarTexto(t, e.texto(i), r.Color_Respuestas);
-        else t->hide();
-    }
-    abrir();
-}
-
-void Diseg1::colocarPropios()
-{
-    const Registro_Pregunta& r = e_.registro;
-    const QRect p = Rect_Elemento(r, kPanelRespuestas);
-    sopPreg_->setGeometry(p);
-    for (int i = 1; i <= Registro_Pregunta::kMaxRespuestas; ++i) {
-        opci_[size_t(i - 1)]->setGeometry(Rect_Elemento(r, Marca(i)).translated(-p.topLeft()));
-        rtb_[size_t(i - 1)]->setGeometry(Rect_Elemento(r, Texto_Respuesta(i)).translated(-p.topLeft()));
-    }
-}
-
-bool Diseg1::esTexto(QObject* o, int& elemento) const
-{
-    if (o == sopPreg_) {
-        elemento = kPanelRespuestas;
-        return true;
-    }
-    return Disenador_Pantalla::esTexto(o, elemento);
-}
-
-QWidget* Diseg1::widgetDe(int elemento) const
-{
-    if (elemento == kPanelRespuestas) return sopPreg_;
-    return Disenador_Pantalla::widgetDe(elemento);
-}
-
-Diseg2::Diseg2(Contexto_Editor& c, Edicion_Pregunta& e, QWidget* padre, Reproductor_Multimedia::Fabrica_Motores fabrica)
-    : Disenador_Pantalla(c, e, Pantalla::Explicacion, padre, std::move(fabrica))
-{
-    abrir();
 }

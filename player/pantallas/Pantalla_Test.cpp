@@ -129,7 +129,7 @@ void Pantalla_Test::Mostrar_Pregunta()
     const int respuestas = qBound(0, int(r_.Num_Respuestas), Estado_Run::kRespuestas);
     c_.ordenes.Preparar_Orden_Respuestas(q_, respuestas);
     for (int i = 1; i <= respuestas; ++i) {
-        const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
+        const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, Estado_Run::kPreguntas))][size_t(i)]), Estado_Run::kRespuestas);
         Caja_Rtf* texto = RTB_[size_t(a)];
         Imagen_Pulsable* marca = OPCI_[size_t(a)];
         texto->setGeometry(Rect_Elemento(r_, Texto_Respuesta(i)));
@@ -189,7 +189,7 @@ void Pantalla_Test::ordenTabulacion(int respuestas)
     // Tab goes through the answers in the order they are shown, then the buttons.
     std::vector<QWidget*> orden;
     for (int i = 1; i <= respuestas; ++i) {
-        const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, 100))][size_t(i)]), Estado_Run::kRespuestas);
+        const int a = qBound(1, int(e_.Orden_Respuestas[size_t(qBound(0, q_, Estado_Run::kPreguntas))][size_t(i)]), Estado_Run::kRespuestas);
         orden.push_back(OPCI_[size_t(a)]);
     }
     Ordenar_Botones(orden, {boton_.begin(), boton_.end()});

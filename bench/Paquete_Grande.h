@@ -20,7 +20,7 @@
 
 namespace paquete_grande {
 
-inline constexpr int kPreguntas = 100;
+inline constexpr int kPreguntas = parte_paquete::kPreguntas; // the largest test
 inline constexpr qint64 kInicioPartes = kPosicionPrimeraParte;
 
 // Sum over entries 1..140 of how many questions lie before each entry's position.

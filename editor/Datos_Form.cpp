@@ -1,5 +1,6 @@
 #include "editor/Datos_Form.h"
 
+#include "editor/Bloque_Datos.h"
 #include "core/ajustes/ClavesAjustes.h"
 #include "editor/Entrada_DEC.h"
 #include "editor/Entrada_INT.h"
@@ -19,37 +20,8 @@
 using namespace datos_pregunta;
 
 namespace {
-const QString kPredefinido = QStringLiteral("Guarda el valor como predefinido");
-constexpr int kAnchoEntero = 44;
 constexpr int kAnchoDecimal = 70;
 } // namespace
-
-QLineEdit* Datos_Form::texto(const char* nombre, const QString& accesible, const QString& ayuda, int longitud)
-{
-    auto* t = new QLineEdit(this);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setAccessibleName(accesible);
-    t->setToolTip(ayuda);
-    t->setMaxLength(longitud);
-    // Any text but the one filling puts there is an edit, typed or set through the
-    // accessibility tree (which emits no textEdited).
-    connect(t, &QLineEdit::textChanged, this, &Datos_Form::editado);
-    return t;
-}
-
-Entrada_INT* Datos_Form::entero(const char* nombre, const QString& accesible, const QString& ayuda, int max)
-{
-    auto* e = new Entrada_INT(this);
-    e->setObjectName(QString::fromLatin1(nombre));
-    e->ponerNombre(accesible);
-    e->ponerAyuda(ayuda);
-    e->ponerMin(0);
-    e->ponerMax(max);
-    e->setFixedWidth(kAnchoEntero + Entrada_Numerica::kAnchoBoton);
-    connect(e, &Entrada_Numerica::Cambiando, this, &Datos_Form::editado);
-    connect(e, &Entrada_Numerica::Cambio, this, &Datos_Form::editado);
-    return e;
-}
 
 Entrada_DEC* Datos_Form::decimal(const char* nombre, const QString& accesible, const QString& ayuda)
 {
@@ -68,13 +40,7 @@ Entrada_DEC* Datos_Form::decimal(const char* nombre, const QString& accesible, c
 
 QToolButton* Datos_Form::predefinido(const char* nombre, const QString& deQue)
 {
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    b->setToolTip(kPredefinido);
-    // Several of them sit in the dialog: each name says whose value it keeps.
-    b->setAccessibleName(kPredefinido + QStringLiteral(": ") + deQue);
-    return b;
+    return Bloque_Datos::Boton_Predefinido(this, nombre, deQue);
 }
 
 Datos_Form::Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::function<QString()> textoPregunta,
@@ -88,82 +54,65 @@ Datos_Form::Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::functio
     marco_->setObjectName(QStringLiteral("Marco"));
     const auto etiqueta = [](const QString& t, QWidget* padre) { return new QLabel(t, padre); };
 
-    // Author and title.
-    Text_autor_ = texto("Text_autor", QStringLiteral("Autor"), QStringLiteral("Nombre del autor"), kLongitudAutor);
-    Text1_ = texto("Text1", QStringLiteral("Título"), QStringLiteral("Título del de la pregunta"), kLongitudTitulo);
-    auto* Command4 = predefinido("Command4", QStringLiteral("Autor"));
-    auto* Command1 = new QToolButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    Command1->setToolTip(QStringLiteral("Toma el título del texto de la pregunta"));
-    Command1->setAccessibleName(Command1->toolTip());
-    auto* cabecera = new QGridLayout;
-    cabecera->addWidget(etiqueta(QStringLiteral("Autor"), this), 0, 0);
-    cabecera->addWidget(Text_autor_, 0, 1);
-    cabecera->addWidget(Command4, 0, 2);
-    cabecera->addWidget(etiqueta(QStringLiteral("Título"), this), 1, 0);
-    cabecera->addWidget(Text1_, 1, 1);
-    cabecera->addWidget(Command1, 1, 2);
-    cabecera->setColumnMinimumWidth(1, 380);
-
-    // Related documentation.
-    auto* documentacion = new QGroupBox(QStringLiteral("Documentación relacionada"), this);
-    Text4_ = texto("Text4", QStringLiteral("Documentación"), QStringLiteral("Documentación relacionada con la pregunta"),
-                   kLongitudDocumentacion);
-    Text2_ = texto("Text2", QStringLiteral("ISBN"), QString(), kLongitudISBN);
-    Text3_ = texto("Text3", QStringLiteral("Autor de la documentación"), QString(), kLongitudDocAutor);
-    Text5_ = texto("Text5", QStringLiteral("Página"), QString(), kLongitudPagina);
-    Text6_ = texto("Text6", QStringLiteral("Capítulo"), QString(), kLongitudCapitulo);
-    auto* Command8 = predefinido("Command8", QStringLiteral("Documentación relacionada"));
-    auto* rejillaDoc = new QGridLayout(documentacion);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Documentación"), documentacion), 0, 0);
-    rejillaDoc->addWidget(Text4_, 0, 1, 1, 3);
-    rejillaDoc->addWidget(Command8, 0, 4);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("ISBN."), documentacion), 1, 0);
-    rejillaDoc->addWidget(Text2_, 1, 1);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Autor."), documentacion), 1, 2);
-    rejillaDoc->addWidget(Text3_, 1, 3);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Página."), documentacion), 2, 0);
-    rejillaDoc->addWidget(Text5_, 2, 1);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Capítulo."), documentacion), 2, 2);
-    rejillaDoc->addWidget(Text6_, 2, 3);
-    Text5_->setMaximumWidth(90);
-    Text6_->setMaximumWidth(90);
-
-    // Response time, age, difficulty and the gold flag.
-    EntraH_ = entero("EntraH", QStringLiteral("Horas del tiempo de respuesta"),
-                     QStringLiteral("Horas de duración estimadas de la preguntas"), kMaxHoras);
-    EntraM_ = entero("EntraM", QStringLiteral("Minutos del tiempo de respuesta"),
-                     QStringLiteral("Minutos de duración estimados de la preguntas"), kMaxMinutos);
-    EntraS_ = entero("EntraS", QStringLiteral("Segundos del tiempo de respuesta"),
-                     QStringLiteral("Segundos de duración estimados de la preguntas"), kMaxSegundos);
-    auto* Command16 = predefinido("Command16", QStringLiteral("Tiempo de respuesta"));
-    Entrada_Edad_ = entero("Entrada_Edad", QStringLiteral("Edad"), QStringLiteral("Edad recomendada [0/100]"), kMaxEdad);
-    auto* Command_Edad = predefinido("Command_Edad", QStringLiteral("Edad"));
-    Entrada_Dificultad_ = entero("Entrada_Dificultad", QStringLiteral("Dificultad"),
-                                 QStringLiteral("Dificultad estimada de la pregunta [0/100]"), kMaxDificultad);
-    auto* Command_dificultad = predefinido("Command_dificultad", QStringLiteral("Dificultad"));
+    // Author, title, related documentation, response time, age and difficulty, with
+    // the buttons at the end of their rows.
+    QToolButton* Command4 = nullptr;
+    QToolButton* Command1 = nullptr;
+    QToolButton* Command16 = nullptr;
+    QToolButton* Command_Edad = nullptr;
+    QToolButton* Command_dificultad = nullptr;
+    const Bloque_Datos::Textos textos{
+        QStringLiteral("Nombre del autor"),
+        QStringLiteral("Título"),
+        QStringLiteral("Título del de la pregunta"),
+        QStringLiteral("Documentación relacionada con la pregunta"),
+        QStringLiteral("."),
+        QStringLiteral("Tiempo de respuesta."),
+        QStringLiteral("tiempo de respuesta"),
+        QStringLiteral("de la preguntas"),
+        {QStringLiteral("Horas"), QStringLiteral("Min."), QStringLiteral("Seg.")},
+        QStringLiteral("Dificultad estimada de la pregunta [0/100]"),
+    };
+    const Bloque_Datos::Claves_Documentacion claves{&ajustes::Doc_Relacionada, &ajustes::Doc_ISBN,
+                                                    &ajustes::Doc_Autor, &ajustes::Doc_Pagina,
+                                                    &ajustes::Doc_Capitulo};
+    const auto alFinal = [&](Bloque_Datos::Fila f, QGridLayout& g, int fila) {
+        switch (f) {
+        case Bloque_Datos::Fila::Autor:
+            Command4 = predefinido("Command4", QStringLiteral("Autor"));
+            g.addWidget(Command4, fila, 2);
+            break;
+        case Bloque_Datos::Fila::Titulo:
+            Command1 = new QToolButton(this);
+            Command1->setObjectName(QStringLiteral("Command1"));
+            Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+            Command1->setToolTip(QStringLiteral("Toma el título del texto de la pregunta"));
+            Command1->setAccessibleName(Command1->toolTip());
+            g.addWidget(Command1, fila, 2);
+            break;
+        case Bloque_Datos::Fila::Tiempo:
+            Command16 = predefinido("Command16", QStringLiteral("Tiempo de respuesta"));
+            g.addWidget(Command16, fila, 4);
+            break;
+        case Bloque_Datos::Fila::Edad:
+            Command_Edad = predefinido("Command_Edad", QStringLiteral("Edad"));
+            g.addWidget(Command_Edad, fila, 2, Qt::AlignLeft);
+            break;
+        case Bloque_Datos::Fila::Dificultad:
+            Command_dificultad = predefinido("Command_dificultad", QStringLiteral("Dificultad"));
+            g.addWidget(Command_dificultad, fila, 2, Qt::AlignLeft);
+            break;
+        }
+    };
+    bloque_ = new Bloque_Datos(this, this, textos, claves, avisos_, alFinal);
+    connect(bloque_, &Bloque_Datos::editado, this, &Datos_Form::editado);
+    connect(bloque_, &Bloque_Datos::cambiando, this, &Datos_Form::editado);
     ORO_ = new QCheckBox(QStringLiteral("Pregunta de oro"), this);
     ORO_->setObjectName(QStringLiteral("ORO"));
     ORO_->setToolTip(QStringLiteral("Pregunta de ORO"));
     connect(ORO_, &QCheckBox::toggled, this, &Datos_Form::editado);
 
-    auto* tiempo = new QGridLayout;
-    tiempo->addWidget(etiqueta(QStringLiteral("Tiempo de respuesta."), this), 0, 0);
-    tiempo->addWidget(EntraH_, 0, 1);
-    tiempo->addWidget(EntraM_, 0, 2);
-    tiempo->addWidget(EntraS_, 0, 3);
-    tiempo->addWidget(Command16, 0, 4);
-    for (int i = 0; i < 3; ++i) {
-        static const char* kUnidades[] = {"Horas", "Min.", "Seg."};
-        tiempo->addWidget(etiqueta(QString::fromLatin1(kUnidades[i]), this), 1, 1 + i, Qt::AlignHCenter);
-    }
-    tiempo->addWidget(etiqueta(QStringLiteral("Edad:"), this), 2, 0);
-    tiempo->addWidget(Entrada_Edad_, 2, 1);
-    tiempo->addWidget(Command_Edad, 2, 2, Qt::AlignLeft);
-    tiempo->addWidget(etiqueta(QStringLiteral("Dificultad:"), this), 3, 0);
-    tiempo->addWidget(Entrada_Dificultad_, 3, 1);
-    tiempo->addWidget(Command_dificultad, 3, 2, Qt::AlignLeft);
+    QGridLayout* tiempo = bloque_->tiempo();
     tiempo->addWidget(ORO_, 4, 0, 1, 4);
     tiempo->setColumnStretch(5, 1);
 
@@ -212,8 +161,8 @@ Datos_Form::Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::functio
     abajo->addWidget(modo);
 
     auto* cajaMarco = new QVBoxLayout(marco_);
-    cajaMarco->addLayout(cabecera);
-    cajaMarco->addWidget(documentacion);
+    cajaMarco->addLayout(bloque_->cabecera());
+    cajaMarco->addWidget(bloque_->documentacion());
     cajaMarco->addLayout(tiempo);
     cajaMarco->addLayout(abajo);
 
@@ -228,8 +177,11 @@ Datos_Form::Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::functio
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab goes as the eye reads: each box, then its button.
-    QWidget* const orden[] = {Text_autor_, Command4, Text1_, Command1, Text4_, Command8, Text2_, Text3_, Text5_, Text6_,
-                              EntraH_, EntraM_, EntraS_, Command16, Entrada_Edad_, Command_Edad, Entrada_Dificultad_,
+    const auto& doc = bloque_->textosDocumentacion();
+    const auto& hms = bloque_->horasMinutosSegundos();
+    QWidget* const orden[] = {bloque_->autor(), Command4, bloque_->titulo(), Command1, doc[0],
+                              bloque_->predefinirDocumentacion(), doc[1], doc[2], doc[3], doc[4], hms[0], hms[1],
+                              hms[2], Command16, bloque_->edad(), Command_Edad, bloque_->dificultad(),
                               Command_dificultad, ORO_, EntraOK_, Command12, EntraERR_, Command13, EntraNC_, Command2,
                               Modo_[0], Modo_[1], Modo_[2], Command3, cerrar};
     for (size_t i = 1; i < std::size(orden); ++i)
@@ -239,22 +191,14 @@ Datos_Form::Datos_Form(Registro_Pregunta& registro, Avisos& avisos, std::functio
         Titulo_Desde_Pregunta();
         editado();
     });
-    connect(Command4, &QToolButton::clicked, this, [this] { predefinir({{&ajustes::Autor, Text_autor_->text().trimmed()}}); });
-    connect(Command8, &QToolButton::clicked, this, [this] {
-        predefinir({{&ajustes::Doc_Relacionada, Text4_->text().trimmed()},
-                    {&ajustes::Doc_ISBN, Text2_->text().trimmed()},
-                    {&ajustes::Doc_Autor, Text3_->text().trimmed()},
-                    {&ajustes::Doc_Pagina, Text5_->text().trimmed()},
-                    {&ajustes::Doc_Capitulo, Text6_->text().trimmed()}});
-    });
-    connect(Command16, &QToolButton::clicked, this, [this] {
-        const int t = Unir_Tiempo({EntraH_->Value(), EntraM_->Value(), EntraS_->Value()});
-        predefinir({{&ajustes::Tiempo_Respuesta, QString::number(t)}});
-    });
+    connect(Command4, &QToolButton::clicked, this,
+            [this] { predefinir({{&ajustes::Autor, bloque_->autor()->text().trimmed()}}); });
+    connect(Command16, &QToolButton::clicked, this,
+            [this] { predefinir({{&ajustes::Tiempo_Respuesta, QString::number(bloque_->segundos())}}); });
     connect(Command_Edad, &QToolButton::clicked, this,
-            [this] { predefinir({{&ajustes::Edad, QString::number(Entrada_Edad_->Value())}}); });
+            [this] { predefinir({{&ajustes::Edad, QString::number(bloque_->edad()->Value())}}); });
     connect(Command_dificultad, &QToolButton::clicked, this,
-            [this] { predefinir({{&ajustes::Dificultad, QString::number(Entrada_Dificultad_->Value())}}); });
+            [this] { predefinir({{&ajustes::Dificultad, QString::number(bloque_->dificultad()->Value())}}); });
     connect(Command12, &QToolButton::clicked, this,
             [this] { predefinir({{&ajustes::Punt_Acierto, Texto_Decimal_Ajuste(EntraOK_->Value())}}); });
     connect(Command13, &QToolButton::clicked, this,
@@ -274,19 +218,7 @@ void Datos_Form::Rellenar()
     rellenando_ = true;
     const Datos_Pregunta d = Datos_Pregunta::De_Registro(registro_);
     marco_->setTitle(Titulo_Marco(registro_.Fecha));
-    Text_autor_->setText(d.Autor);
-    Text1_->setText(d.Titulo);
-    Text4_->setText(d.Doc_Relacionada);
-    Text2_->setText(d.Doc_ISBN);
-    Text3_->setText(d.Doc_Autor);
-    Text5_->setText(d.Doc_Pagina);
-    Text6_->setText(d.Doc_Capitulo);
-    // Each part of the time as its box holds it, before the next is worked out.
-    EntraH_->ponerValue(d.Tiempo.horas);
-    EntraM_->ponerValue(d.Tiempo.minutos);
-    EntraS_->ponerValue(d.Tiempo.segundos);
-    Entrada_Edad_->ponerValue(d.Edad);
-    Entrada_Dificultad_->ponerValue(d.Dificultad);
+    bloque_->poner(d);
     ORO_->setChecked(d.Oro);
     EntraOK_->ponerValue(d.Punt_Acierto);
     EntraERR_->ponerValue(d.Punt_Fallo);
@@ -315,22 +247,13 @@ void Datos_Form::elegirModo(int k)
 
 void Datos_Form::Titulo_Desde_Pregunta()
 {
-    Text1_->setText(Titulo_De_Texto(textoPregunta_ ? textoPregunta_() : QString()));
+    bloque_->titulo()->setText(Titulo_De_Texto(textoPregunta_ ? textoPregunta_() : QString()));
 }
 
 Datos_Pregunta Datos_Form::leer()
 {
     Datos_Pregunta d;
-    d.Autor = Text_autor_->text();
-    d.Titulo = Text1_->text();
-    d.Doc_Relacionada = Text4_->text();
-    d.Doc_ISBN = Text2_->text();
-    d.Doc_Autor = Text3_->text();
-    d.Doc_Pagina = Text5_->text();
-    d.Doc_Capitulo = Text6_->text();
-    d.Tiempo = {EntraH_->Value(), EntraM_->Value(), EntraS_->Value()};
-    d.Edad = Entrada_Edad_->Value();
-    d.Dificultad = Entrada_Dificultad_->Value();
+    static_cast<Datos_Documentacion&>(d) = bloque_->leer();
     d.Oro = ORO_->isChecked();
     d.Punt_Acierto = EntraOK_->Value();
     d.Punt_Fallo = EntraERR_->Value();
@@ -340,13 +263,14 @@ Datos_Pregunta Datos_Form::leer()
 
 bool Datos_Form::Cerrar()
 {
-    if (Text1_->text().trimmed().isEmpty()) Titulo_Desde_Pregunta();
-    if (Text1_->text().trimmed().isEmpty()) {
+    QLineEdit* titulo = bloque_->titulo();
+    if (titulo->text().trimmed().isEmpty()) Titulo_Desde_Pregunta();
+    if (titulo->text().trimmed().isEmpty()) {
         avisos_.mensaje(QStringLiteral("El título de la pregunta no puede estar vacío."), QStringLiteral("Atención."),
                         Avisos::Icono::Critico);
-        Text1_->setText(kSinTitulo);
-        Text1_->selectAll();
-        Text1_->setFocus();
+        titulo->setText(kSinTitulo);
+        titulo->selectAll();
+        titulo->setFocus();
         return false;
     }
     const QByteArray antes = registro_.A_Bytes();
@@ -364,9 +288,5 @@ void Datos_Form::reject()
 
 void Datos_Form::predefinir(std::initializer_list<std::pair<const ClaveAjuste*, QString>> valores)
 {
-    bool bien = true;
-    for (const auto& [clave, valor] : valores) bien = clave->guardar(valor) && bien;
-    if (!bien)
-        avisos_.mensaje(QStringLiteral("No se pudo guardar el valor como predefinido."), QStringLiteral("ERROR"),
-                        Avisos::Icono::Critico);
+    Bloque_Datos::Predefinir(avisos_, valores);
 }

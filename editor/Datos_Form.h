@@ -15,11 +15,10 @@
 #include <initializer_list>
 #include <utility>
 
+class Bloque_Datos;
 class Entrada_DEC;
-class Entrada_INT;
 class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 class QRadioButton;
 class QToolButton;
 struct ClaveAjuste;
@@ -54,8 +53,6 @@ private:
     // Writes the settings; says so when one could not be written.
     void predefinir(std::initializer_list<std::pair<const ClaveAjuste*, QString>> valores);
 
-    QLineEdit* texto(const char* nombre, const QString& accesible, const QString& ayuda, int longitud);
-    Entrada_INT* entero(const char* nombre, const QString& accesible, const QString& ayuda, int max);
     Entrada_DEC* decimal(const char* nombre, const QString& accesible, const QString& ayuda);
     QToolButton* predefinido(const char* nombre, const QString& deQue);
 
@@ -65,18 +62,7 @@ private:
     bool rellenando_ = false;
 
     QGroupBox* marco_ = nullptr;
-    QLineEdit* Text_autor_ = nullptr;
-    QLineEdit* Text1_ = nullptr;
-    QLineEdit* Text4_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QLineEdit* Text3_ = nullptr;
-    QLineEdit* Text5_ = nullptr;
-    QLineEdit* Text6_ = nullptr;
-    Entrada_INT* EntraH_ = nullptr;
-    Entrada_INT* EntraM_ = nullptr;
-    Entrada_INT* EntraS_ = nullptr;
-    Entrada_INT* Entrada_Edad_ = nullptr;
-    Entrada_INT* Entrada_Dificultad_ = nullptr;
+    Bloque_Datos* bloque_ = nullptr; // author, title, documentation, time, age, difficulty
     QCheckBox* ORO_ = nullptr;
     Entrada_DEC* EntraOK_ = nullptr;
     Entrada_DEC* EntraERR_ = nullptr;

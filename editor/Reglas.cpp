@@ -1,8 +1,10 @@
 #include "editor/Reglas.h"
 
+#include "editor/Bloque_Datos.h"
 #include "core/ajustes/ClavesAjustes.h"
 #include "editor/Entrada_DEC.h"
 #include "editor/Entrada_INT.h"
+#include "editor/logica/Datos_Pregunta.h"
 #include "ui/Etiqueta_Valor.h"
 #include "ui/Poner_Marcado.h"
 #include "core/rutinas/Rutinas.h"
@@ -19,8 +21,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
+#include <utility>
 
-using namespace datos_pregunta;
 using namespace reglas_test;
 
 namespace {
@@ -57,19 +60,6 @@ QToolButton* copiar(QWidget* padre, const char* nombre, const QString& accesible
     return b;
 }
 } // namespace
-
-QLineEdit* Reglas::texto(const char* nombre, const QString& accesible, const QString& ayuda, int longitud)
-{
-    auto* t = new QLineEdit(this);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setAccessibleName(accesible);
-    t->setToolTip(ayuda);
-    t->setMaxLength(longitud);
-    // Any text but the one filling puts there is an edit, typed or set through the
-    // accessibility tree (which emits no textEdited).
-    connect(t, &QLineEdit::textChanged, this, &Reglas::editado);
-    return t;
-}
 
 Entrada_INT* Reglas::entero(const char* nombre, const QString& accesible, const QString& ayuda)
 {
@@ -125,83 +115,60 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
     // "Configuración": author, title, related documentation, time, age, difficulty.
     auto* configuracion = new QWidget(pestanas_);
     Label16_ = dato("Label16");
-    Text_autor_ = texto("Text_autor", QStringLiteral("Autor"), QStringLiteral("Nombre del autor."), kLongitudAutor);
-    Text1_ = texto("Text1", QStringLiteral("Título"), QStringLiteral("Título del test."), kLongitudTitulo);
-    auto* cabecera = new QGridLayout;
-    cabecera->addWidget(etiqueta(QStringLiteral("Autor"), this), 0, 0);
-    cabecera->addWidget(Text_autor_, 0, 1);
-    cabecera->addWidget(etiqueta(QStringLiteral("Título."), this), 1, 0);
-    cabecera->addWidget(Text1_, 1, 1);
-    cabecera->setColumnMinimumWidth(1, 380);
-
-    auto* documentacion = new QGroupBox(QStringLiteral("Documentación relacionada"), configuracion);
-    Text4_ = texto("Text4", QStringLiteral("Documentación"), QStringLiteral("Documentación relacionada con el test."),
-                   kLongitudDocumentacion);
-    Text2_ = texto("Text2", QStringLiteral("ISBN"), QString(), kLongitudISBN);
-    Text3_ = texto("Text3", QStringLiteral("Autor de la documentación"), QString(), kLongitudDocAutor);
-    Text5_ = texto("Text5", QStringLiteral("Página"), QString(), kLongitudPagina);
-    Text6_ = texto("Text6", QStringLiteral("Capítulo"), QString(), kLongitudCapitulo);
-    auto* Command8 = new QToolButton(this);
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    Command8->setToolTip(QStringLiteral("Guarda el valor como predefinido"));
-    Command8->setAccessibleName(QStringLiteral("Guarda el valor como predefinido: Documentación relacionada"));
-    auto* rejillaDoc = new QGridLayout(documentacion);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Documentación"), documentacion), 0, 0);
-    rejillaDoc->addWidget(Text4_, 0, 1, 1, 3);
-    rejillaDoc->addWidget(Command8, 0, 4);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("ISBN"), documentacion), 1, 0);
-    rejillaDoc->addWidget(Text2_, 1, 1);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Autor"), documentacion), 1, 2);
-    rejillaDoc->addWidget(Text3_, 1, 3);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Página"), documentacion), 2, 0);
-    rejillaDoc->addWidget(Text5_, 2, 1);
-    rejillaDoc->addWidget(etiqueta(QStringLiteral("Capítulo"), documentacion), 2, 2);
-    rejillaDoc->addWidget(Text6_, 2, 3);
-    Text5_->setMaximumWidth(90);
-    Text6_->setMaximumWidth(90);
-
-    EntraH_ = entero("EntraH", QStringLiteral("Horas del tiempo total"), QStringLiteral("Horas de duración estimadas del test."));
-    EntraM_ = entero("EntraM", QStringLiteral("Minutos del tiempo total"),
-                     QStringLiteral("Minutos de duración estimados del test."));
-    EntraS_ = entero("EntraS", QStringLiteral("Segundos del tiempo total"),
-                     QStringLiteral("Segundos de duración estimados del test."));
-    auto* Command1 = copiar(this, "Command1", QStringLiteral("Copia la suma del tiempo de las preguntas"));
-    Label18_ = dato("Label18", QStringLiteral("Suma del tiempo de las preguntas"));
-    Label18_->setToolTip(QStringLiteral("Suma del tiempo de las preguntas."));
-    Entrada_Edad_ = entero("Entrada_Edad", QStringLiteral("Edad"), QStringLiteral("Edad recomendada [0/100]"));
-    auto* Command2 = copiar(this, "Command2", QStringLiteral("Copia la edad media de las preguntas"));
-    Label19_ = dato("Label19", QStringLiteral("Edad media de las preguntas"));
-    Label19_->setToolTip(QStringLiteral("Edad media de las preguntas."));
-    Entrada_Dificultad_ = entero("Entrada_Dificultad", QStringLiteral("Dificultad"),
-                                 QStringLiteral("Dificultad estimada del test [0/100]"));
-    auto* Command3 = copiar(this, "Command3", QStringLiteral("Copia la dificultad media de las preguntas"));
-    Label22_ = dato("Label22", QStringLiteral("Dificultad media de las preguntas"));
-    Label22_->setToolTip(QStringLiteral("Dificultad media de las preguntas"));
-
-    auto* tiempo = new QGridLayout;
-    tiempo->addWidget(etiqueta(QStringLiteral("Tiempo total"), this), 0, 0);
-    tiempo->addWidget(EntraH_, 0, 1);
-    tiempo->addWidget(EntraM_, 0, 2);
-    tiempo->addWidget(EntraS_, 0, 3);
-    tiempo->addWidget(Command1, 0, 4);
-    tiempo->addWidget(Label18_, 0, 5);
-    tiempo->addWidget(etiqueta(QStringLiteral("Horas      Min.      Seg."), this), 1, 1, 1, 3, Qt::AlignHCenter);
-    tiempo->addWidget(etiqueta(QStringLiteral("Edad:"), this), 2, 0);
-    tiempo->addWidget(Entrada_Edad_, 2, 1);
-    tiempo->addWidget(Command2, 2, 4);
-    tiempo->addWidget(Label19_, 2, 5);
-    tiempo->addWidget(etiqueta(QStringLiteral("Dificultad:"), this), 3, 0);
-    tiempo->addWidget(Entrada_Dificultad_, 3, 1);
-    tiempo->addWidget(Command3, 3, 4);
-    tiempo->addWidget(Label22_, 3, 5);
-    tiempo->setColumnStretch(6, 1);
+    // The "<" copies and the sums they copy end the time, age and difficulty rows.
+    QToolButton* Command1 = nullptr;
+    QToolButton* Command2 = nullptr;
+    QToolButton* Command3 = nullptr;
+    const Bloque_Datos::Textos textos{
+        QStringLiteral("Nombre del autor."),
+        QStringLiteral("Título."),
+        QStringLiteral("Título del test."),
+        QStringLiteral("Documentación relacionada con el test."),
+        QString(),
+        QStringLiteral("Tiempo total"),
+        QStringLiteral("tiempo total"),
+        QStringLiteral("del test."),
+        {QStringLiteral("Horas      Min.      Seg.")},
+        QStringLiteral("Dificultad estimada del test [0/100]"),
+    };
+    const Bloque_Datos::Claves_Documentacion claves{&ajustes::TDoc_Relacionada, &ajustes::TDoc_ISBN,
+                                                    &ajustes::TDoc_Autor, &ajustes::TDoc_Pagina,
+                                                    &ajustes::TDoc_Capitulo};
+    const auto copia = [this](QGridLayout& g, int fila, const char* boton, const QString& accion, const char* nombre,
+                              const QString& suma, const QString& ayuda) {
+        auto* b = copiar(this, boton, accion);
+        QLabel* l = dato(nombre, suma);
+        l->setToolTip(ayuda);
+        g.addWidget(b, fila, 4);
+        g.addWidget(l, fila, 5);
+        return std::pair{b, l};
+    };
+    const auto alFinal = [&](Bloque_Datos::Fila f, QGridLayout& g, int fila) {
+        using enum Bloque_Datos::Fila;
+        if (f == Tiempo)
+            std::tie(Command1, Label18_) =
+                copia(g, fila, "Command1", QStringLiteral("Copia la suma del tiempo de las preguntas"), "Label18",
+                      QStringLiteral("Suma del tiempo de las preguntas"),
+                      QStringLiteral("Suma del tiempo de las preguntas."));
+        else if (f == Edad)
+            std::tie(Command2, Label19_) =
+                copia(g, fila, "Command2", QStringLiteral("Copia la edad media de las preguntas"), "Label19",
+                      QStringLiteral("Edad media de las preguntas"), QStringLiteral("Edad media de las preguntas."));
+        else if (f == Dificultad)
+            std::tie(Command3, Label22_) =
+                copia(g, fila, "Command3", QStringLiteral("Copia la dificultad media de las preguntas"), "Label22",
+                      QStringLiteral("Dificultad media de las preguntas"),
+                      QStringLiteral("Dificultad media de las preguntas"));
+    };
+    bloque_ = new Bloque_Datos(this, configuracion, textos, claves, c_.avisos, alFinal);
+    connect(bloque_, &Bloque_Datos::editado, this, &Reglas::editado);
+    bloque_->tiempo()->setColumnStretch(6, 1);
 
     auto* cajaConfiguracion = new QVBoxLayout(configuracion);
     cajaConfiguracion->addWidget(Label16_);
-    cajaConfiguracion->addLayout(cabecera);
-    cajaConfiguracion->addWidget(documentacion);
-    cajaConfiguracion->addLayout(tiempo);
+    cajaConfiguracion->addLayout(bloque_->cabecera());
+    cajaConfiguracion->addWidget(bloque_->documentacion());
+    cajaConfiguracion->addLayout(bloque_->tiempo());
     cajaConfiguracion->addStretch(1);
     pestanas_->addTab(configuracion, QStringLiteral("Configuración"));
 
@@ -348,42 +315,21 @@ Reglas::Reglas(Contexto_Editor& c, QWidget* padre) : QDialog(padre), c_(c), d_(c
     });
     connect(Command1, &QToolButton::clicked, this, [this] {
         d_.Cabecera.Tiempo_Total = Copia_Tiempo(estadisticas_);
-        ponerTiempo(d_.Cabecera.Tiempo_Total);
+        bloque_->ponerTiempo(d_.Cabecera.Tiempo_Total);
         editado();
     });
     connect(Command2, &QToolButton::clicked, this, [this] {
-        Entrada_Edad_->ponerValue(Copia_Media(estadisticas_.Edad));
-        d_.Cabecera.Edad = quint8(Entrada_Edad_->Value());
+        bloque_->edad()->ponerValue(Copia_Media(estadisticas_.Edad));
+        d_.Cabecera.Edad = quint8(bloque_->edad()->Value());
         editado();
     });
     connect(Command3, &QToolButton::clicked, this, [this] {
-        Entrada_Dificultad_->ponerValue(Copia_Media(estadisticas_.Dificultad));
-        d_.Cabecera.Dificultad = quint8(Entrada_Dificultad_->Value());
+        bloque_->dificultad()->ponerValue(Copia_Media(estadisticas_.Dificultad));
+        d_.Cabecera.Dificultad = quint8(bloque_->dificultad()->Value());
         editado();
-    });
-    connect(Command8, &QToolButton::clicked, this, [this] {
-        bool bien = true;
-        const std::pair<const ClaveAjuste*, QLineEdit*> valores[] = {{&ajustes::TDoc_Relacionada, Text4_},
-                                                                      {&ajustes::TDoc_ISBN, Text2_},
-                                                                      {&ajustes::TDoc_Autor, Text3_},
-                                                                      {&ajustes::TDoc_Pagina, Text5_},
-                                                                      {&ajustes::TDoc_Capitulo, Text6_}};
-        for (const auto& [clave, caja] : valores) bien = clave->guardar(caja->text().trimmed()) && bien;
-        // A setting that could not be written is said, never passed over.
-        if (!bien)
-            c_.avisos.mensaje(QStringLiteral("No se pudo guardar el valor como predefinido."), QStringLiteral("ERROR"),
-                              Avisos::Icono::Critico);
     });
 
     rellenar();
-}
-
-void Reglas::ponerTiempo(int segundos)
-{
-    const Tiempo_HMS t = Partir_Tiempo(segundos);
-    EntraH_->ponerValue(t.horas);
-    EntraM_->ponerValue(t.minutos);
-    EntraS_->ponerValue(t.segundos);
 }
 
 void Reglas::rellenar()
@@ -403,9 +349,6 @@ void Reglas::rellenar()
     Label24_->setText(t.Media);
     Label30_->setText(t.Oro);
 
-    EntraH_->ponerMax(kMaxHoras);
-    EntraM_->ponerMax(kMaxMinutos);
-    EntraS_->ponerMax(kMaxSegundos);
     Entrada_DEC1_->ponerMin(kMinPuntosTiempo);
     Entrada_DEC1_->ponerMax(kMaxPuntosTiempo);
     Entrada_DEC4_->ponerMin(kMinPuntosTiempo);
@@ -414,24 +357,11 @@ void Reglas::rellenar()
     Entrada_INT1_->ponerMax(estadisticas_.Preguntas);
     Entrada_DEC3_->ponerMin(estadisticas_.Minima);
     Entrada_DEC3_->ponerMax(estadisticas_.Maxima);
-    Entrada_Edad_->ponerMin(0);
-    Entrada_Edad_->ponerMax(kMaxEdad);
     Entrada_INT3_->ponerMin(0);
     Entrada_INT3_->ponerMax(int(estadisticas_.Oro));
-    Entrada_Dificultad_->ponerMin(0);
-    Entrada_Dificultad_->ponerMax(kMaxDificultad);
 
     const Datos_Reglas d = Datos_Reglas::De_Cabecera(c, estadisticas_);
-    Text_autor_->setText(d.Autor);
-    Text1_->setText(d.Titulo);
-    Text4_->setText(d.TDoc_Relacionada);
-    Text2_->setText(d.TDoc_ISBN);
-    Text3_->setText(d.TDoc_Autor);
-    Text5_->setText(d.TDoc_Pagina);
-    Text6_->setText(d.TDoc_Capitulo);
-    EntraH_->ponerValue(d.Tiempo.horas);
-    EntraM_->ponerValue(d.Tiempo.minutos);
-    EntraS_->ponerValue(d.Tiempo.segundos);
+    bloque_->poner(d);
     Entrada_DEC1_->ponerValue(d.Punt_En_Tiempo);
     Entrada_DEC4_->ponerValue(d.Punt_Fuera_Tiempo);
     Entrada_INT1_->ponerValue(d.Max_Fallos);
@@ -444,9 +374,7 @@ void Reglas::rellenar()
     Check1_->setChecked(d.Azar_Respuestas);
     Check7_->setChecked(d.Barra_Test);
     Check8_->setChecked(d.Barra_Pregunta);
-    Entrada_Edad_->ponerValue(d.Edad);
     Entrada_INT3_->ponerValue(d.Max_Fallos_Oro);
-    Entrada_Dificultad_->ponerValue(d.Dificultad);
 
     // A mode no option names (a newer editor's) stays as it is, with no option chosen.
     if (c.Modo_Test < reglas_test::kModos) Elegir_Modo(c.Modo_Test);
@@ -503,16 +431,7 @@ void Reglas::editado()
 Datos_Reglas Reglas::leer()
 {
     Datos_Reglas d;
-    d.Autor = Text_autor_->text();
-    d.Titulo = Text1_->text();
-    d.TDoc_Relacionada = Text4_->text();
-    d.TDoc_ISBN = Text2_->text();
-    d.TDoc_Autor = Text3_->text();
-    d.TDoc_Pagina = Text5_->text();
-    d.TDoc_Capitulo = Text6_->text();
-    d.Tiempo = {EntraH_->Value(), EntraM_->Value(), EntraS_->Value()};
-    d.Edad = Entrada_Edad_->Value();
-    d.Dificultad = Entrada_Dificultad_->Value();
+    static_cast<Datos_Documentacion&>(d) = bloque_->leer();
     d.Max_Fallos = Entrada_INT1_->Value();
     d.Punt_Fallido = Entrada_DEC3_->Value();
     d.Usar_Punt_Fallido = Check3_->isChecked();
@@ -531,11 +450,11 @@ Datos_Reglas Reglas::leer()
 
 bool Reglas::Cerrar()
 {
-    if (Text1_->text().trimmed().isEmpty()) {
+    if (bloque_->titulo()->text().trimmed().isEmpty()) {
         c_.avisos.mensaje(kTituloVacio, QStringLiteral("Atención."), Avisos::Icono::Critico);
         pestanas_->setCurrentIndex(0);
-        Text1_->setFocus();
-        Text1_->setText(Titulo_Generado(Nombre_Aleatorio()));
+        bloque_->titulo()->setFocus();
+        bloque_->titulo()->setText(Titulo_Generado(Nombre_Aleatorio()));
         return false;
     }
     leer().Guardar_En(d_.Cabecera, estadisticas_, reloj_ ? reloj_() : fecha::ahora());

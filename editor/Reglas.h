@@ -12,12 +12,12 @@
 #include <QDialog>
 #include <array>
 
+class Bloque_Datos;
 class Entrada_DEC;
 class Entrada_INT;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 
@@ -45,9 +45,7 @@ private:
     void modoElegido(int modo);
     void editado();
     Datos_Reglas leer();
-    void ponerTiempo(int segundos);
 
-    QLineEdit* texto(const char* nombre, const QString& accesible, const QString& ayuda, int longitud);
     Entrada_INT* entero(const char* nombre, const QString& accesible, const QString& ayuda);
     Entrada_DEC* decimal(const char* nombre, const QString& accesible, const QString& ayuda);
     QCheckBox* casilla(const char* nombre, const QString& texto);
@@ -62,18 +60,7 @@ private:
 
     QTabWidget* pestanas_ = nullptr;
     QLabel* Label16_ = nullptr;
-    QLineEdit* Text_autor_ = nullptr;
-    QLineEdit* Text1_ = nullptr;
-    QLineEdit* Text4_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QLineEdit* Text3_ = nullptr;
-    QLineEdit* Text5_ = nullptr;
-    QLineEdit* Text6_ = nullptr;
-    Entrada_INT* EntraH_ = nullptr;
-    Entrada_INT* EntraM_ = nullptr;
-    Entrada_INT* EntraS_ = nullptr;
-    Entrada_INT* Entrada_Edad_ = nullptr;
-    Entrada_INT* Entrada_Dificultad_ = nullptr;
+    Bloque_Datos* bloque_ = nullptr; // author, title, documentation, time, age, difficulty
     QLabel* Label18_ = nullptr;
     QLabel* Label19_ = nullptr;
     QLabel* Label22_ = nullptr;

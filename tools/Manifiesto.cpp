@@ -255,7 +255,7 @@ private:
     QString medio(const QJsonObject& q, const char* clave, const QString& donde, Registro_Pregunta& r, int parte)
     {
         const QString v = texto(q, clave, donde, false).trimmed();
-        if (v.isEmpty() || v.compare(u"log", Qt::CaseInsensitive) == 0) return v.toLower();
+        if (Es_Logo_O_Nada(v)) return v.toLower();
         const QString p = ruta(v, donde + u'.' + QLatin1String(clave));
         r.Parte_Tipo[size_t(parte)] = Tipo_Multimedia(QFileInfo(p).fileName());
         return p;

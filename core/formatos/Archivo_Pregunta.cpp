@@ -2,6 +2,7 @@
 
 #include "core/rutinas/Archivos_Seguros.h"
 #include "core/formatos/Copiar_Bloque.h"
+#include "core/formatos/Multimedia.h"
 #include "core/rutinas/Fecha.h"
 #include "core/rtf/Rtf.h"
 
@@ -62,8 +63,7 @@ bool Partes_Pregunta_Dentro(const Registro_Pregunta& r, qint64 tamano, QString* 
 
 bool Es_Logo_O_Nada(const QString& nombre)
 {
-    const QString n = nombre.trimmed();
-    return n.isEmpty() || n.compare(u"log", Qt::CaseInsensitive) == 0;
+    return nombre.trimmed().isEmpty() || Es_Logotipo(nombre);
 }
 
 bool Parte_Leida(const Registro_Pregunta& r, int i)
@@ -129,7 +129,7 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
         // Repeats entry 11, so that entry 13 starts right behind the explanation.
         pos[kMultimediaPregunta] = pos[kExplicacion];
         lon[kMultimediaPregunta] = lon[kExplicacion];
-        r.Parte_Tipo[kMultimediaPregunta] = c.multimedia_pregunta.trimmed().toLower();
+        r.Parte_Tipo[kMultimediaPregunta] = Es_Logotipo(c.multimedia_pregunta) ? kTipoLogotipo : QString();
     } else {
         pos[kMultimediaPregunta] = pos[kExplicacion] + lon[kExplicacion];
         lon[kMultimediaPregunta] = medioPregunta;
@@ -137,7 +137,7 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
     if (Es_Logo_O_Nada(c.multimedia_explicacion)) {
         pos[kMultimediaExplicacion] = 0;
         lon[kMultimediaExplicacion] = 0;
-        r.Parte_Tipo[kMultimediaExplicacion] = c.multimedia_explicacion.trimmed().toLower();
+        r.Parte_Tipo[kMultimediaExplicacion] = Es_Logotipo(c.multimedia_explicacion) ? kTipoLogotipo : QString();
     } else {
         pos[kMultimediaExplicacion] = pos[kMultimediaPregunta] + lon[kMultimediaPregunta];
         lon[kMultimediaExplicacion] = medioExplicacion;

@@ -107,8 +107,8 @@ QString Fallo_Partes(std::vector<Parte_Tabla> partes, qint64 cabecera, qint64 ta
 // takes; the fault goes to `error`.
 bool Partes_Pregunta_Dentro(const Registro_Pregunta& r, qint64 tamano, QString* error = nullptr);
 
-// A media name or kind that stands for no file of its own: blank, or "log" (the
-// test's logo) in any case, as the writer takes it.
+// A media name or kind that stands for no file of its own: blank, or the test's
+// logo (Es_Logotipo), as the writer takes it.
 bool Es_Logo_O_Nada(const QString& nombre);
 
 // Whether entry i (0..13) of a question's part table is one that reading and

@@ -15,7 +15,7 @@
 
 namespace parte_paquete {
 inline constexpr int kSlots = 140;          // part name table slots 0..139
-inline constexpr int kPreguntas = 100;      // slots 0..99: question n = slot + 1
+inline constexpr int kPreguntas = 100;      // the most questions a test holds; slots 0..99: question n = slot + 1
 inline constexpr int kPrimerTema = 100;     // slots 100..125: the theme pictures (Tema.h)
 inline constexpr int kPicturasTema = 26;
 inline constexpr int kIntroduccion = 139;

@@ -3,13 +3,13 @@
 // per-question results, score, time and marks of the last run. Slot length 293.
 
 #include "core/formatos/Archivos_Registro.h"
+#include "core/formatos/Paquete.h"
 
 #include <array>
 
 struct Registro_Trabajo
 {
     static constexpr int kTamano = 293;
-    static constexpr int kPreguntas = 100;
 
     // Estado
     static constexpr quint8 kPendiente = 0;
@@ -28,7 +28,7 @@ struct Registro_Trabajo
     QString Archivo;
     QString Titulo;
     quint8 Estado = 0;
-    std::array<quint8, kPreguntas> Resultado{}; // questions 1..100 at [0..99]
+    std::array<quint8, parte_paquete::kPreguntas> Resultado{}; // questions 1..100 at [0..99]
     quint8 Num_Preguntas = 0;
     quint8 Dificultad = 0;
     qint32 Tiempo = 0;

@@ -1,5 +1,6 @@
 #include "editor/logica/Abrir_Pregunta.h"
 
+#include "core/formatos/Multimedia.h"
 #include "core/rutinas/Nombres_Seguros.h"
 #include "core/rutinas/Rutinas.h"
 
@@ -38,7 +39,7 @@ Resultado Abrir_Pregunta(const QString& ruta, const QString& carpetaTmp, Registr
         QString& nombre = i == kMultimediaPregunta ? nuevo.multimedia_pregunta : nuevo.multimedia_explicacion;
         const QString tipo = leido.Parte_Tipo[size_t(i)].trimmed();
         if (Es_Logo_O_Nada(tipo)) {
-            nombre = tipo.isEmpty() ? QString() : QStringLiteral("log");
+            nombre = tipo.isEmpty() ? QString() : kTipoLogotipo;
             continue;
         }
         if (!Es_Nombre_Plano(tipo) || leido.Parte_Longitud[size_t(i)] <= 0) {

@@ -3,6 +3,7 @@
 #include "core/formatos/Archivo_Pregunta.h"
 #include "core/rutinas/Archivos_Seguros.h"
 #include "core/formatos/Elementos_Diseno.h"
+#include "core/formatos/Multimedia.h"
 
 #include <QFile>
 
@@ -35,8 +36,7 @@ void Copiar_Propiedades(const Registro_Pregunta& f, Registro_Pregunta& d, const 
     if (c[0]) Posicion(f, d, kTextoPregunta);
     if (c[1]) Opcion(f, d, kTextoPregunta);
     if (c[2]) {
-        const QString k = f.Parte_Tipo[parte_pregunta::kMultimediaPregunta].trimmed();
-        if (k.isEmpty() || k.compare(u"log", Qt::CaseInsensitive) == 0) {
+        if (Es_Logo_O_Nada(f.Parte_Tipo[parte_pregunta::kMultimediaPregunta])) {
             d.Parte_Tipo[parte_pregunta::kMultimediaPregunta] = f.Parte_Tipo[parte_pregunta::kMultimediaPregunta];
             Posicion(f, d, kMultimedia);
             Opcion(f, d, kMultimedia);
@@ -73,8 +73,8 @@ void Copiar_Propiedades(const Registro_Pregunta& f, Registro_Pregunta& d, const 
     }
     if (c[7]) Posicion(f, d, kTextoExplicacion);
     if (c[8]) Opcion(f, d, kTextoExplicacion);
-    if (c[11] && f.Parte_Tipo[parte_pregunta::kMultimediaExplicacion].trimmed().compare(u"log", Qt::CaseInsensitive) == 0) {
-        d.Parte_Tipo[parte_pregunta::kMultimediaExplicacion] = QStringLiteral("log");
+    if (c[11] && Es_Logotipo(f.Parte_Tipo[parte_pregunta::kMultimediaExplicacion])) {
+        d.Parte_Tipo[parte_pregunta::kMultimediaExplicacion] = kTipoLogotipo;
         Posicion(f, d, kMultimediaExplicacion);
         Opcion(f, d, kMultimediaExplicacion);
     }

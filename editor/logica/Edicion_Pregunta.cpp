@@ -3,6 +3,7 @@
 #include "editor/logica/Abrir_Pregunta.h"
 #include "editor/logica/Datos_Pregunta.h"
 #include "core/formatos/Diseno_Pregunta.h"
+#include "core/formatos/Multimedia.h"
 #include "core/formatos/Tema_Predeterminado.h"
 #include "core/rtf/Rtf.h"
 
@@ -190,14 +191,7 @@ std::vector<Edicion_Pregunta::Fila> Edicion_Pregunta::Disponer_Filas(QSize panel
 
 int Edicion_Pregunta::Icono_Multimedia(const QString& nombre, int anterior)
 {
-    if (nombre.isEmpty()) return 0;
-    const QString fin = nombre.right(3).toLower();
-    for (const char* v : {"wmv", "avi", "mpg", "asf", "peg"})
-        if (fin == QLatin1String(v)) return 1;
-    // "wav" plays as sound everywhere else, so its indicator says so too.
-    if (fin == u"mp3" || fin == u"mid" || fin == u"wav") return 2;
-    if (fin == u"swf") return 3;
-    if (fin == u"jk2" || fin == u"gif") return 4;
-    if (fin == u"log") return 5;
-    return anterior;
+    if (nombre.isEmpty()) return clase_multimedia::kNinguna;
+    const int clase = Clase_Por_Final(nombre);
+    return clase == clase_multimedia::kNinguna ? anterior : clase;
 }

@@ -90,9 +90,8 @@ public:
     struct Fila { QRect marca, boton, texto; };
     static std::vector<Fila> Disponer_Filas(QSize panel, int respuestas, int anchoMarca, int anchoBoton);
 
-    // The icon of a media indicator (0 none, 1 video, 2 sound, 3 Flash, 4 picture,
-    // 5 logo) for a media name, judged by its last three letters; a name the table
-    // does not know keeps `anterior`.
+    // The icon of a media indicator for a media name: its Clase_Por_Final (kNinguna
+    // for no name); a name the table does not know keeps `anterior`.
     static int Icono_Multimedia(const QString& nombre, int anterior);
 
 private:

@@ -275,8 +275,8 @@ void Logica_Disenador::insertar(const std::optional<QString>& elegido, const std
 
 void Logica_Disenador::insertarLogotipo(QSize logo)
 {
-    nombre_ = QStringLiteral("log");
-    ponerTipo(QStringLiteral("log"));
+    nombre_ = kTipoLogotipo;
+    ponerTipo(kTipoLogotipo);
     clase_ = kLogotipo;
     tamanoPropio(logo);
 }

@@ -150,23 +150,13 @@ int Copia_Tiempo(const Estadisticas_Test& e)
 
 int Copia_Media(double media)
 {
-    return entero(media, 0, datos_pregunta::kMaxEdad);
+    return entero(media, 0, datos_documentacion::kMaxEdad);
 }
 
 Datos_Reglas Datos_Reglas::De_Cabecera(const Cabecera_Test& c, const Estadisticas_Test& e)
 {
-    using namespace datos_pregunta;
     Datos_Reglas d;
-    d.Autor = c.Autor.trimmed();
-    d.Titulo = c.Titulo.trimmed();
-    d.TDoc_Relacionada = c.TDoc_Relacionada.trimmed();
-    d.TDoc_ISBN = c.TDoc_ISBN.trimmed();
-    d.TDoc_Autor = c.TDoc_Autor.trimmed();
-    d.TDoc_Pagina = c.TDoc_Pagina.trimmed();
-    d.TDoc_Capitulo = c.TDoc_Capitulo.trimmed();
-    d.Tiempo = Partir_Tiempo(c.Tiempo_Total);
-    d.Edad = std::min<int>(c.Edad, kMaxEdad);
-    d.Dificultad = std::min<int>(c.Dificultad, kMaxDificultad);
+    static_cast<Datos_Documentacion&>(d) = Datos_Documentacion::De_Cabecera(c);
     d.Max_Fallos = std::clamp<int>(c.Max_Fallos, 0, e.Preguntas);
     d.Max_Fallos_Oro = entero(c.Max_Fallos_Oro, 0, int(e.Oro));
     d.Punt_Fallido = dentro(c.Punt_Fallido, e.Minima, e.Maxima);
@@ -189,22 +179,7 @@ Datos_Reglas Datos_Reglas::De_Cabecera(const Cabecera_Test& c, const Estadistica
 
 void Datos_Reglas::Guardar_En(Cabecera_Test& c, const Estadisticas_Test& e, double ahora) const
 {
-    using namespace datos_pregunta;
-    const auto texto = [](const QString& t, int n) { return t.trimmed().left(n).trimmed(); };
-    c.Autor = texto(Autor, kLongitudAutor);
-    c.Titulo = texto(Titulo, kLongitudTitulo);
-    c.TDoc_Relacionada = texto(TDoc_Relacionada, kLongitudDocumentacion);
-    c.TDoc_ISBN = texto(TDoc_ISBN, kLongitudISBN);
-    c.TDoc_Autor = texto(TDoc_Autor, kLongitudDocAutor);
-    c.TDoc_Pagina = texto(TDoc_Pagina, kLongitudPagina);
-    c.TDoc_Capitulo = texto(TDoc_Capitulo, kLongitudCapitulo);
-    // Each box within its range, so the sum stays within 16 bits and 21599.
-    c.Tiempo_Total = std::min(Unir_Tiempo({std::clamp(Tiempo.horas, 0, kMaxHoras),
-                                           std::clamp(Tiempo.minutos, 0, kMaxMinutos),
-                                           std::clamp(Tiempo.segundos, 0, kMaxSegundos)}),
-                              kMaxTiempoTotal);
-    c.Edad = quint8(std::clamp(Edad, 0, kMaxEdad));
-    c.Dificultad = quint8(std::clamp(Dificultad, 0, kMaxDificultad));
+    Datos_Documentacion::Guardar_En(c);
     c.Fecha = ahora;
     c.Max_Fallos = qint16(std::clamp(Max_Fallos, 0, e.Preguntas));
     c.Punt_Fallido = dentro(Punt_Fallido, e.Minima, e.Maxima);

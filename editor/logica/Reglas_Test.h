@@ -5,7 +5,7 @@
 // stored back on closing, the generated title, and the "<" buttons' copies.
 
 #include "core/formatos/Cabecera_Test.h"
-#include "editor/logica/Datos_Pregunta.h"
+#include "editor/logica/Datos_Documentacion.h"
 #include "core/formatos/Resumen_Pregunta.h"
 
 #include <QLocale>
@@ -17,8 +17,6 @@
 struct Documento_Test;
 
 namespace reglas_test {
-// The whole work lasts at most 5 h 59 min 59 s: the three time boxes' ranges.
-inline constexpr int kMaxTiempoTotal = 21599;
 inline constexpr double kMinPuntosTiempo = -100;
 inline constexpr double kMaxPuntosTiempo = 100;
 // Paso_Por_Tiempo takes the states 0, 1 and 2.
@@ -97,13 +95,11 @@ int Copia_Tiempo(const Estadisticas_Test& e);
 // The "<" beside the age and the difficulty: the average, held within 0..100.
 int Copia_Media(double media);
 
-// The fields the dialog shows and stores on closing. Mode, step, evaluation switch
-// and the copies go to the header at once; they are not here except the switch.
-struct Datos_Reglas
+// The fields the dialog shows and stores on closing: the shared block, then the
+// test's own. Mode, step, evaluation switch and the copies go to the header at once;
+// they are not here except the switch.
+struct Datos_Reglas : Datos_Documentacion
 {
-    QString Autor, Titulo, TDoc_Relacionada, TDoc_ISBN, TDoc_Autor, TDoc_Pagina, TDoc_Capitulo;
-    Tiempo_HMS Tiempo;
-    int Edad = 0, Dificultad = 0;
     int Max_Fallos = 0, Max_Fallos_Oro = 0;
     double Punt_Fallido = 0, Punt_En_Tiempo = 0, Punt_Fuera_Tiempo = 0;
     bool Usar_Punt_Fallido = false, Fuera_Tiempo_Fallido = false, Fin_Por_Tiempo = false;
@@ -111,11 +107,10 @@ struct Datos_Reglas
     bool Azar_Preguntas = false, Azar_Respuestas = false;
     bool Barra_Test = false, Barra_Pregunta = false;
 
-    // Texts trimmed, numbers held within the ranges the statistics give (a new
-    // test's time -1 shows 0, 0, 0). Azar and Barras_Tiempo outside 0..3 leave
-    // their boxes off.
+    // The block as Datos_Documentacion reads it; numbers held within the ranges the
+    // statistics give. Azar and Barras_Tiempo outside 0..3 leave their boxes off.
     static Datos_Reglas De_Cabecera(const Cabecera_Test& c, const Estadisticas_Test& e);
-    // Texts trimmed and cut to their fields, numbers within their ranges, the time
-    // joined (at most 21599), Fecha = `ahora`.
+    // The block as Datos_Documentacion stores it, numbers within their ranges,
+    // Fecha = `ahora`.
     void Guardar_En(Cabecera_Test& c, const Estadisticas_Test& e, double ahora) const;
 };

@@ -6,6 +6,8 @@
 // calls it directly. Ring and RingTOTAL are emitted synchronously inside the tick, so a
 // host's handler runs before the tick's final redraw.
 
+#include "core/formatos/Paquete.h"
+
 #include <QObject>
 #include <QRgb>
 
@@ -15,7 +17,7 @@ class Estado_Cronometro : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kUltimoSlot = 100;
+    static constexpr int kUltimoSlot = parte_paquete::kPreguntas; // one slot per question
     static constexpr int kIntervaloMs = 1000;
     // Geometry of the strip, in twips (15 twips = 1 pixel).
     static constexpr int kAltoTwips = 105;

@@ -54,7 +54,7 @@ struct Pregunta_Paquete
 
 struct Estado_Run
 {
-    static constexpr int kPreguntas = 100;
+    static constexpr int kPreguntas = parte_paquete::kPreguntas;
     static constexpr int kRespuestas = 10;
 
     // Process-wide start-up state.

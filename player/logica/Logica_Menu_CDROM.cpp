@@ -3,6 +3,7 @@
 #include "core/formatos/Archivos_Registro.h"
 #include "core/rutinas/Archivos_Seguros.h"
 #include "core/formatos/Archivos_Texto.h"
+#include "core/formatos/Paquete.h"
 #include "core/rutinas/Fecha_Texto.h"
 #include "core/rutinas/Nombres_Seguros.h"
 #include "core/rutinas/Numeros.h"
@@ -17,7 +18,7 @@ using namespace menu_cdrom;
 Cuentas_Trabajo Contar_Resultados(const Registro_Trabajo& t)
 {
     Cuentas_Trabajo c;
-    const int n = qMin(int(t.Num_Preguntas), Registro_Trabajo::kPreguntas);
+    const int n = qMin(int(t.Num_Preguntas), parte_paquete::kPreguntas);
     for (int i = 0; i < n; ++i) {
         switch (t.Resultado[size_t(i)]) {
         case 0: ++c.sin_responder; break;

@@ -1,5 +1,6 @@
 // Shared routines: duration text, name stems, identities, numbers, code page, dates,
 // media classes, block copy and safe names.
+#include "core/formatos/Archivo_Pregunta.h"
 #include "core/formatos/Copiar_Bloque.h"
 #include "core/rutinas/Fecha.h"
 #include "core/formatos/Multimedia.h"
@@ -148,6 +149,30 @@ private Q_SLOTS:
         QFETCH(int, player);
         QCOMPARE(Clase_Multimedia(nombre, Variante_Multimedia::Editor), editor);
         QCOMPARE(Clase_Multimedia(nombre, Variante_Multimedia::Player), player);
+    }
+
+    // The logo's kind in any case and with blanks around it, as stored files hold it;
+    // never a file name that merely ends so.
+    void logotipo_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("logo");
+        QTest::addColumn<bool>("sinArchivo");
+        QTest::newRow("log") << "log" << true << true;
+        QTest::newRow("mayúsculas") << "LOG" << true << true;
+        QTest::newRow("con blancos") << " Log " << true << true;
+        QTest::newRow("vacío") << "" << false << true;
+        QTest::newRow("blancos") << "   " << false << true;
+        QTest::newRow("archivo .log") << "/t/x.log" << false << false;
+        QTest::newRow("logo") << "logo" << false << false;
+    }
+    void logotipo()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, logo);
+        QFETCH(bool, sinArchivo);
+        QCOMPARE(Es_Logotipo(nombre), logo);
+        QCOMPARE(Es_Logo_O_Nada(nombre), sinArchivo);
     }
 
     void copiarBloque_data()

@@ -4,6 +4,7 @@
 #include "editor/logica/Abrir_Pregunta.h"
 #include "editor/logica/Edicion_Pregunta.h"
 #include "tests/comun/Fabrica_Paquetes.h"
+#include "core/formatos/Multimedia.h"
 
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -180,15 +181,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("icono");
-        QTest::newRow("nada") << "" << 0;
-        QTest::newRow("vídeo") << "/t/1.wmv" << 1;
-        QTest::newRow("mpeg") << "/t/1.mpeg" << 1;
-        QTest::newRow("sonido") << "/t/1.mp3" << 2;
-        QTest::newRow("wav") << "/t/1.wav" << 2;
-        QTest::newRow("flash") << "/t/1.swf" << 3;
-        QTest::newRow("imagen") << "/t/1.JK2" << 4;
-        QTest::newRow("logo") << "log" << 5;
+        using namespace clase_multimedia;
+        QTest::newRow("nada") << "" << kNinguna;
+        QTest::newRow("vídeo") << "/t/1.wmv" << kVideo;
+        QTest::newRow("mpeg") << "/t/1.mpeg" << kVideo;
+        QTest::newRow("sonido") << "/t/1.mp3" << kSonido;
+        QTest::newRow("wav") << "/t/1.wav" << kSonido;
+        QTest::newRow("flash") << "/t/1.swf" << kFlash;
+        QTest::newRow("imagen") << "/t/1.JK2" << kImagen;
+        QTest::newRow("logo") << "log" << kLogotipo;
+        QTest::newRow("logo en mayúsculas") << "LOG" << kLogotipo;
         QTest::newRow("desconocido") << "/t/1.xyz" << 7;
+        QTest::newRow("foto sin importar") << "/t/1.jpg" << 7;
     }
     void iconos()
     {
@@ -260,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(e.multimedia[0], tmp.filePath(QStringLiteral("1.gif")));
         QCOMPARE(e.multimedia[1], QStringLiteral("log"));
         QCOMPARE(fabrica::leer(e.multimedia[0]), QByteArray("GIF89a-dibujo"));
-        QCOMPARE(Edicion_Pregunta::Icono_Multimedia(e.multimedia[0], 0), 4);
+        QCOMPARE(Edicion_Pregunta::Icono_Multimedia(e.multimedia[0], 0), clase_multimedia::kImagen);
 
         const QString otra = dir_.filePath(QStringLiteral("otra_vez.prk"));
         QVERIFY(e.guardar(otra));

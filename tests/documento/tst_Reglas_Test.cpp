@@ -132,7 +132,7 @@ private Q_SLOTS:
         const Datos_Reglas d = Datos_Reglas::De_Cabecera(c, e);
         QCOMPARE((QList<bool>{d.Azar_Preguntas, d.Azar_Respuestas, d.Barra_Test, d.Barra_Pregunta}), casillas);
         QCOMPARE(d.Titulo, QStringLiteral("Geografía"));
-        QCOMPARE(d.TDoc_Pagina, QStringLiteral("12"));
+        QCOMPARE(d.Doc_Pagina, QStringLiteral("12"));
         QCOMPARE(d.Tiempo, (Tiempo_HMS{0, 0, 0})); // a new test's -1
         QCOMPARE(d.Edad, 18);
         QCOMPARE(d.Dificultad, 50);

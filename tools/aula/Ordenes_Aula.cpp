@@ -29,6 +29,9 @@ const char* const kUsoAula =
     "  servir CARPETA [--escuchar DIRECCION] [--puerto N]\n"
     "        atiende a los equipos (por defecto en todas las interfaces y en el puerto de\n"
     "        cfg/server.cfg) y lee órdenes del profesor; escriba ayuda para verlas\n"
+    "  ventana [CARPETA]\n"
+    "        la consola del profesor en una ventana: el aula en vivo, alumnos, trabajos,\n"
+    "        notas, estadísticas y asistencia (sin CARPETA la pregunta)\n"
     "  ayuda\n"
     "(alumno anadir también vale)\n";
 

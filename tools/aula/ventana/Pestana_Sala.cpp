@@ -1,0 +1,445 @@
+#include "tools/aula/ventana/Pestana_Sala.h"
+
+#include "core/aula/Carpeta_Compartida.h"
+#include "core/aula/Registro_Servidor.h"
+#include "tools/aula/Carpeta_Aula.h"
+#include "tools/aula/Consola_Aula.h"
+#include "tools/aula/Informes_Aula.h"
+#include "tools/aula/Servidor_Aula.h"
+#include "tools/aula/Texto_Consola.h"
+#include "tools/aula/ventana/Codigos_Mensaje.h"
+#include "ui/Avisos.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kArchivoRegistro = "registro_aula.txt";
+constexpr qint32 kActividadTeclado = 1;
+constexpr qint32 kActividadMenu = 2;
+
+QPushButton* boton(const QString& texto, QWidget* padre, const std::function<void()>& accion)
+{
+    auto* b = new QPushButton(texto, padre);
+    QObject::connect(b, &QPushButton::clicked, padre, accion);
+    return b;
+}
+
+} // namespace
+
+Pestana_Sala::Pestana_Sala(Servidor_Aula& servidor, QString carpeta, Avisos& avisos, Reloj_Hora hora, QWidget* padre)
+    : QWidget(padre), servidor_(servidor), carpeta_(std::move(carpeta)), avisos_(avisos), hora_(std::move(hora))
+{
+    if (!hora_) hora_ = [] { return QDateTime::currentDateTime(); };
+
+    tabla_ = new QTableWidget(0, kColumnas, this);
+    tabla_->setAccessibleName(QStringLiteral("Equipos del aula"));
+    tabla_->setHorizontalHeaderLabels({QStringLiteral("Equipo"), QStringLiteral("Estado"),
+                                       QStringLiteral("Conectado desde"), QStringLiteral("Alumno"),
+                                       QStringLiteral("Actividad"), QStringLiteral("Tiempo")});
+    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->verticalHeader()->hide();
+    tabla_->horizontalHeader()->setStretchLastSection(true);
+    tabla_->setColumnWidth(kEquipo, 140);
+    tabla_->setColumnWidth(kEstado, 120);
+    tabla_->setColumnWidth(kDesde, 120);
+    tabla_->setColumnWidth(kAlumno, 200);
+    tabla_->setColumnWidth(kActividad, 170);
+
+    registro_ = new QPlainTextEdit(this);
+    registro_->setReadOnly(true);
+    registro_->setAccessibleName(QStringLiteral("Registro del aula"));
+    registro_->setMaximumBlockCount(5000);
+
+    textoMensaje_ = new QLineEdit(this);
+    textoMensaje_->setAccessibleName(QStringLiteral("Texto del mensaje"));
+    textoMensaje_->setMaxLength(Consola_Aula::kLargoMensaje);
+    tipoMensaje_ = new QComboBox(this);
+    tipoMensaje_->setAccessibleName(QStringLiteral("Tipo de aviso"));
+    for (const Codigo_Mensaje& c : Codigos_Mensaje()) tipoMensaje_->addItem(c.nombre, c.codigo);
+    alumno_ = new QComboBox(this);
+    alumno_->setAccessibleName(QStringLiteral("Alumno"));
+    teclas_ = new QLineEdit(this);
+    teclas_->setAccessibleName(QStringLiteral("Teclas"));
+    teclas_->setToolTip(QStringLiteral("{ENTER}, {ESC}, {TAB}; + Mayús, ^ Ctrl, % Alt"));
+
+    auto* acciones = new QGridLayout;
+    const auto etiqueta = [this](const QString& t, QWidget* campo) {
+        auto* l = new QLabel(t, this);
+        l->setBuddy(campo);
+        return l;
+    };
+    acciones->addWidget(boton(QStringLiteral("Seleccionar todos"), this, [this] { tabla_->selectAll(); }), 0, 0);
+    acciones->addWidget(etiqueta(QStringLiteral("&Mensaje:"), textoMensaje_), 1, 0);
+    acciones->addWidget(textoMensaje_, 1, 1);
+    auto* tipo = new QHBoxLayout;
+    tipo->addWidget(etiqueta(QStringLiteral("Ti&po:"), tipoMensaje_));
+    tipo->addWidget(tipoMensaje_);
+    acciones->addLayout(tipo, 1, 2);
+    acciones->addWidget(boton(QStringLiteral("Enviar mensaje"), this, [this] { enviarMensaje(); }), 1, 3);
+    acciones->addWidget(etiqueta(QStringLiteral("A&lumno:"), alumno_), 2, 0);
+    acciones->addWidget(alumno_, 2, 1, 1, 2);
+    acciones->addWidget(boton(QStringLiteral("Iniciar sesión"), this, [this] { iniciarSesion(); }), 2, 3);
+    acciones->addWidget(etiqueta(QStringLiteral("&Teclas:"), teclas_), 3, 0);
+    acciones->addWidget(teclas_, 3, 1, 1, 2);
+    acciones->addWidget(boton(QStringLiteral("Enviar teclas"), this, [this] { enviarTeclas(); }), 3, 3);
+    auto* fin = new QHBoxLayout;
+    fin->addWidget(boton(QStringLiteral("Cerrar sesión"), this, [this] { cerrarSesion(); }));
+    fin->addWidget(boton(QStringLiteral("Cerrar Quizpilot"), this, [this] { cerrarPlayer(); }));
+    fin->addWidget(boton(QStringLiteral("Apagar…"), this, [this] { apagar(); }));
+    fin->addStretch();
+    acciones->addLayout(fin, 0, 1, 1, 3);
+    acciones->setColumnStretch(1, 1);
+
+    auto* arriba = new QWidget(this);
+    auto* la = new QVBoxLayout(arriba);
+    la->setContentsMargins(0, 0, 0, 0);
+    la->addWidget(tabla_, 1);
+    la->addLayout(acciones);
+    auto* division = new QSplitter(Qt::Vertical, this);
+    division->addWidget(arriba);
+    division->addWidget(registro_);
+    division->setStretchFactor(0, 3);
+    division->setStretchFactor(1, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(division);
+
+    connect(&servidor_, &Servidor_Aula::equipoConectado, this, &Pestana_Sala::alConectar);
+    connect(&servidor_, &Servidor_Aula::equipoCambiado, this, &Pestana_Sala::alCambiar);
+    connect(&servidor_, &Servidor_Aula::equipoDesconectado, this, &Pestana_Sala::alDesconectar);
+    connect(&servidor_, &Servidor_Aula::avisoRecibido, this, [this](int id, const QString& texto) {
+        anotar(QStringLiteral("Aviso de %1: %2").arg(nombreDe(id), texto));
+    });
+    connect(&servidor_, &Servidor_Aula::conexionRechazada, this, [this](const QString& direccion, int enUso) {
+        anotar(QStringLiteral("Conexión rechazada de %1: ya tiene %2 conexiones").arg(direccion).arg(enUso));
+    });
+    connect(&servidor_, &Servidor_Aula::equipoCallado, this, [this](int id) {
+        anotar(QStringLiteral("%1 no responde: se cierra su conexión").arg(nombreDe(id)));
+    });
+    connect(&servidor_, &Servidor_Aula::nombreRepetido, this, [this](int id, const QString& nombre, int) {
+        anotar(QStringLiteral("El equipo %1 dice llamarse %2, nombre que ya tiene otro equipo conectado").arg(id).arg(nombre));
+    });
+
+    reloj_ = new QTimer(this);
+    reloj_->setInterval(1000);
+    connect(reloj_, &QTimer::timeout, this, &Pestana_Sala::repasar);
+    reloj_->start();
+
+    leerEquipos();
+    for (const Equipo_Aula& e : servidor_.equipos()) {
+        alConectar(e.id);
+        alCambiar(e.id);
+    }
+}
+
+void Pestana_Sala::leerEquipos()
+{
+    const QDir cfg(QDir(carpeta_).filePath(QStringLiteral("cfg")));
+    const QStringList archivos = cfg.entryList({QStringLiteral("*.cfg")}, QDir::Files, QDir::Name);
+    for (const QString& a : archivos) {
+        if (a.compare(QLatin1String("server.cfg"), Qt::CaseInsensitive) == 0) continue;
+        QFile f(cfg.filePath(a));
+        QString nombre;
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray b = f.read(Registro_Servidor::kTamano);
+            if (b.size() == Registro_Servidor::kTamano) nombre = Registro_Servidor::Desde_Bytes(b).Nombre.trimmed();
+        }
+        if (nombre.isEmpty()) nombre = a.chopped(4);
+        nombre = Texto_Consola(nombre, Servidor_Aula::kLargoNombre);
+        if (nombre.isEmpty() || porClave_.contains(nombre.toLower())) continue;
+        pintar(nuevaFila(nombre.toLower(), nombre));
+    }
+}
+
+void Pestana_Sala::ponerAlumnos(const QList<std::pair<int, QString>>& alumnos)
+{
+    alumnos_.clear();
+    const QVariant elegido = alumno_->currentData();
+    alumno_->clear();
+    for (const auto& [numero, nombre] : alumnos) {
+        alumnos_.insert(numero, nombre);
+        alumno_->addItem(QStringLiteral("%1 %2").arg(numero).arg(nombre), numero);
+    }
+    const int i = alumno_->findData(elegido);
+    if (i >= 0) alumno_->setCurrentIndex(i);
+    for (int f = 0; f < filas_.size(); ++f) pintar(f);
+}
+
+int Pestana_Sala::nuevaFila(const QString& clave, const QString& nombre)
+{
+    const int f = int(filas_.size());
+    Fila nueva;
+    nueva.nombre = nombre;
+    filas_.append(nueva);
+    porClave_.insert(clave, f);
+    tabla_->insertRow(f);
+    for (int c = 0; c < kColumnas; ++c) tabla_->setItem(f, c, new QTableWidgetItem);
+    return f;
+}
+
+int Pestana_Sala::filaDe(int id) const
+{
+    for (int f = 0; f < filas_.size(); ++f)
+        if (filas_[f].id == id) return f;
+    return -1;
+}
+
+int Pestana_Sala::fila(const QString& nombreEquipo) const { return porClave_.value(nombreEquipo.toLower(), -1); }
+
+void Pestana_Sala::pintar(int f)
+{
+    const Fila& r = filas_[f];
+    const auto poner = [&](int c, const QString& t) {
+        QTableWidgetItem* i = tabla_->item(f, c);
+        if (i->text() != t) i->setText(t);
+    };
+    poner(kEquipo, r.nombre.isEmpty() ? QStringLiteral("(sin nombre)") : r.nombre);
+    const std::optional<Equipo_Aula> e = r.id ? servidor_.equipo(r.id) : std::nullopt;
+    if (!e) {
+        poner(kEstado, r.visto ? QStringLiteral("Desconectado") : QStringLiteral("Sin conexión aún"));
+        for (int c : {kDesde, kAlumno, kActividad, kTiempo}) poner(c, QString());
+        return;
+    }
+    poner(kEstado, QStringLiteral("Conectado"));
+    poner(kDesde, r.conectadoDesde.toString(QStringLiteral("HH:mm:ss")));
+    QString alumno;
+    if (e->alumnoConocido && e->alumno != 0)
+        alumno = QStringLiteral("%1 %2").arg(e->alumno).arg(Texto_Consola(alumnos_.value(e->alumno))).trimmed();
+    else if (e->alumnoConocido)
+        alumno = QStringLiteral("Nadie");
+    poner(kAlumno, alumno);
+    poner(kActividad, e->actividadConocida ? Informes_Aula::Texto_Actividad(e->actividad) : QString());
+    poner(kTiempo, e->actividadConocida
+                       ? Informes_Aula::Texto_Duracion((servidor_.ahora() - r.desdeActividad) / 1000)
+                       : QString());
+}
+
+void Pestana_Sala::alConectar(int id)
+{
+    if (filaDe(id) >= 0) return;
+    const std::optional<Equipo_Aula> e = servidor_.equipo(id);
+    const int f = nuevaFila(QStringLiteral("#%1").arg(id), QString());
+    filas_[f].id = id;
+    filas_[f].visto = true;
+    filas_[f].conectadoDesde = hora_();
+    filas_[f].desdeActividad = servidor_.ahora();
+    pintar(f);
+    anotar(QStringLiteral("Equipo %1 conectado desde %2").arg(id).arg(e ? e->direccion : QString()));
+}
+
+void Pestana_Sala::alCambiar(int id)
+{
+    int f = filaDe(id);
+    const std::optional<Equipo_Aula> e = servidor_.equipo(id);
+    if (f < 0 || !e) return;
+    Fila& r = filas_[f];
+    // The name comes after the connection: the row made for the connection joins the
+    // computer's own row from cfg/ when there is one.
+    if (!e->nombre.isEmpty() && r.nombre != e->nombre) {
+        const QString clave = e->nombre.toLower();
+        const int otra = porClave_.value(clave, -1);
+        if (otra >= 0 && otra != f && filas_[otra].id == 0) {
+            Fila movida = r;
+            movida.nombre = filas_[otra].nombre;
+            filas_[otra] = movida;
+            porClave_.remove(QStringLiteral("#%1").arg(id));
+            // The connection's row stays as a placeholder with no computer; it is removed.
+            tabla_->removeRow(f);
+            filas_.removeAt(f);
+            for (auto it = porClave_.begin(); it != porClave_.end(); ++it)
+                if (it.value() > f) --it.value();
+            f = otra > f ? otra - 1 : otra;
+        } else if (otra < 0) {
+            porClave_.remove(porClave_.key(f));
+            porClave_.insert(clave, f);
+            r.nombre = e->nombre;
+        }
+    }
+    Fila& fila = filas_[f];
+    if (e->actividadConocida && (!fila.actividadConocida || fila.actividad != e->actividad)) {
+        fila.actividad = e->actividad;
+        fila.actividadConocida = true;
+        fila.desdeActividad = servidor_.ahora();
+    }
+    pintar(f);
+}
+
+void Pestana_Sala::alDesconectar(int id, const QString& nombre)
+{
+    const int f = filaDe(id);
+    if (f >= 0) {
+        filas_[f].id = 0;
+        filas_[f].actividadConocida = false;
+        pintar(f);
+    }
+    anotar(QStringLiteral("%1 desconectado").arg(nombre.isEmpty() ? QStringLiteral("Equipo %1").arg(id) : nombre));
+}
+
+QString Pestana_Sala::nombreDe(int id) const
+{
+    const std::optional<Equipo_Aula> e = servidor_.equipo(id);
+    return e && !e->nombre.isEmpty() ? e->nombre : QStringLiteral("equipo %1").arg(id);
+}
+
+void Pestana_Sala::repasar()
+{
+    const qint64 ahora = servidor_.ahora();
+    for (int f = 0; f < filas_.size(); ++f) {
+        const Fila& r = filas_[f];
+        if (r.id == 0 || !r.actividadConocida) continue;
+        QTableWidgetItem* i = tabla_->item(f, kTiempo);
+        const QString t = Informes_Aula::Texto_Duracion((ahora - r.desdeActividad) / 1000);
+        if (i->text() != t) i->setText(t);
+    }
+}
+
+void Pestana_Sala::anotar(const QString& texto)
+{
+    // Notices come from the students' computers: no control characters reach the
+    // pane or the file.
+    const QString linea = hora_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
+                          Texto_Consola(texto, Servidor_Aula::kLargoAviso + 200);
+    registro_->appendPlainText(linea);
+    QFile f;
+    if (Abrir_En_Carpeta_Compartida(carpeta_, QString::fromLatin1(kArchivoRegistro), f) && f.seek(f.size()))
+        f.write((linea + QLatin1Char('\n')).toUtf8());
+}
+
+QString Pestana_Sala::registro() const { return registro_->toPlainText(); }
+
+QList<int> Pestana_Sala::elegidos(bool unoSolo)
+{
+    QList<int> ids;
+    int elegidas = 0;
+    for (const QModelIndex& i : tabla_->selectionModel()->selectedRows()) {
+        ++elegidas;
+        if (filas_[i.row()].id) ids << filas_[i.row()].id;
+    }
+    if (elegidas == 0) {
+        avisos_.mensaje(QStringLiteral("Elija antes uno o varios equipos de la lista."), QStringLiteral("Aula"),
+                        Avisos::Icono::Informacion);
+        return {};
+    }
+    if (unoSolo && elegidas > 1) {
+        avisos_.mensaje(QStringLiteral("Elija un solo equipo."), QStringLiteral("Aula"), Avisos::Icono::Informacion);
+        return {};
+    }
+    if (ids.isEmpty())
+        avisos_.mensaje(QStringLiteral("Ninguno de los equipos elegidos está conectado."), QStringLiteral("Aula"),
+                        Avisos::Icono::Informacion);
+    return ids;
+}
+
+void Pestana_Sala::enviarMensaje()
+{
+    const QString texto = textoMensaje_->text().trimmed();
+    if (texto.isEmpty()) {
+        avisos_.mensaje(QStringLiteral("Escriba el texto del mensaje."), QStringLiteral("Aula"), Avisos::Icono::Informacion);
+        return;
+    }
+    const QString codigo = tipoMensaje_->currentData().toString();
+    for (int id : elegidos(false)) {
+        if (servidor_.mensaje(id, texto + codigo)) anotar(QStringLiteral("Mensaje a %1: %2").arg(nombreDe(id), texto));
+    }
+}
+
+void Pestana_Sala::iniciarSesion()
+{
+    if (alumno_->currentIndex() < 0) {
+        avisos_.mensaje(QStringLiteral("La lista de alumnos está vacía."), QStringLiteral("Aula"), Avisos::Icono::Informacion);
+        return;
+    }
+    const int alumno = alumno_->currentData().toInt();
+    for (int id : elegidos(true)) {
+        const std::optional<Equipo_Aula> e = servidor_.equipo(id);
+        if (e && e->actividadConocida && e->actividad != kActividadTeclado) {
+            avisos_.mensaje(QStringLiteral("%1 no muestra el teclado de entrada: cierre antes la sesión que tiene.")
+                                .arg(nombreDe(id)),
+                            QStringLiteral("Aula"), Avisos::Icono::Exclamacion);
+            continue;
+        }
+        if (servidor_.entrar(id, alumno))
+            anotar(QStringLiteral("Entrada del alumno %1 en %2").arg(alumno_->currentText(), nombreDe(id)));
+    }
+}
+
+void Pestana_Sala::cerrarSesion()
+{
+    // The student menu's change of user answers to the key 0.
+    for (int id : elegidos(false)) {
+        const std::optional<Equipo_Aula> e = servidor_.equipo(id);
+        if (!e || !e->actividadConocida || e->actividad != kActividadMenu) {
+            anotar(QStringLiteral("%1 no está en el menú del alumno: su sesión no se cierra").arg(nombreDe(id)));
+            continue;
+        }
+        if (servidor_.teclas(id, QStringLiteral("0"))) anotar(QStringLiteral("Cierre de sesión en %1").arg(nombreDe(id)));
+    }
+}
+
+void Pestana_Sala::enviarTeclas()
+{
+    const QString cadena = teclas_->text();
+    if (cadena.isEmpty()) return;
+    for (int id : elegidos(false))
+        if (servidor_.teclas(id, cadena)) anotar(QStringLiteral("Teclas a %1: %2").arg(nombreDe(id), cadena));
+}
+
+void Pestana_Sala::cerrarPlayer()
+{
+    const QList<int> ids = elegidos(false);
+    if (ids.isEmpty()) return;
+    if (avisos_.mensaje(QStringLiteral("¿Cerrar Quizpilot en %1 equipos?").arg(ids.size()), QStringLiteral("Cerrar Quizpilot"),
+                        Avisos::Icono::Pregunta, Avisos::Botones::SiNo, Avisos::Respuesta::No) != Avisos::Respuesta::Si)
+        return;
+    for (int id : ids)
+        if (servidor_.cerrar(id)) anotar(QStringLiteral("Cierre de Quizpilot en %1").arg(nombreDe(id)));
+}
+
+void Pestana_Sala::apagar()
+{
+    // The protocol has no order to switch off: the keypad's administrator number does
+    // it, with the computers' administrator code, asked each time and kept nowhere.
+    const QList<int> ids = elegidos(false);
+    if (ids.isEmpty()) return;
+    if (avisos_.mensaje(QStringLiteral("¿Apagar %1 equipos? Los alumnos que estén trabajando perderán lo que no hayan "
+                                       "terminado.")
+                            .arg(ids.size()),
+                        QStringLiteral("Apagar equipos"), Avisos::Icono::Exclamacion, Avisos::Botones::SiNo,
+                        Avisos::Respuesta::No) != Avisos::Respuesta::Si)
+        return;
+    const std::optional<QString> clave =
+        avisos_.entrada(QStringLiteral("Clave de administrador de los equipos:"), QStringLiteral("Apagar equipos"));
+    if (!clave || clave->isEmpty()) return;
+    // Typed as keys: anything but digits would be read as key names or modifiers.
+    static const QRegularExpression cifras(QStringLiteral("^[0-9]{1,8}$"));
+    if (!cifras.match(*clave).hasMatch()) {
+        avisos_.mensaje(QStringLiteral("La clave de administrador son de 1 a 8 cifras."), QStringLiteral("Apagar equipos"),
+                        Avisos::Icono::Exclamacion);
+        return;
+    }
+    for (int id : ids) {
+        const std::optional<Equipo_Aula> e = servidor_.equipo(id);
+        if (!e || !e->actividadConocida || e->actividad != kActividadTeclado) {
+            anotar(QStringLiteral("%1 no muestra el teclado de entrada: no se apaga").arg(nombreDe(id)));
+            continue;
+        }
+        // The keypad's administrator number for switching off, then the code.
+        if (servidor_.teclas(id, QStringLiteral("*586*{ENTER}") + *clave + QStringLiteral("{ENTER}")))
+            anotar(QStringLiteral("Orden de apagado a %1").arg(nombreDe(id)));
+    }
+}

@@ -271,6 +271,27 @@ Hecho_Aula Anadir_Alumno(const QString& carpeta, const QString& nombre, std::opt
     return {};
 }
 
+Hecho_Aula Escribir_Alumnos(const QString& carpeta, const QList<Alumno_Aula>& lista)
+{
+    QString error;
+    if (!Leer_Servidor(carpeta, &error)) return Hecho_Aula::fallo(error);
+    QFile archivoAlumnos;
+    Resultado abierto = abrirCompartido(carpeta, rutaAlumnos(carpeta), archivoAlumnos);
+    Archivo_Slots alumnos(archivoAlumnos, Registro_Alumno::kTamano);
+    if (abierto) abierto = alumnos.abrir();
+    if (!abierto) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + abierto.descripcion);
+    for (const Alumno_Aula& a : lista) {
+        if (a.numero < 1 || a.numero > kMayorAlumno) return Hecho_Aula::fallo(QStringLiteral("número de alumno fuera de 1..%1: %2").arg(kMayorAlumno).arg(a.numero));
+        Registro_Alumno r = Registro_Alumno::Desde_Bytes(alumnos.leerOCeros(a.numero));
+        if (alumnoLibre(r)) r = Registro_En_Blanco<Registro_Alumno>();
+        r.Nombre = a.nombre;
+        r.Clave = a.clave;
+        if (const Resultado e = alumnos.escribir(a.numero, r.A_Bytes()); !e)
+            return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + e.descripcion);
+    }
+    return {};
+}
+
 Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList<int>& alumnos, bool reemplazar,
                      const Reloj_Fecha& reloj)
 {

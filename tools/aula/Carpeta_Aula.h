@@ -92,6 +92,11 @@ std::optional<Alumno_Aula> Leer_Alumno(const QString& carpeta, int numero);
 Hecho_Aula Anadir_Alumno(const QString& carpeta, const QString& nombre, std::optional<int> numero,
                          std::optional<QString> clave, bool reemplazar, Alumno_Aula* anadido = nullptr);
 
+// Writes each student into slot `numero` of alu/Alumnos.alm, the list opened once
+// (an import of a whole class): name and code as given, the other fields of a slot
+// in use kept. The caller has checked them as Anadir_Alumno does.
+Hecho_Aula Escribir_Alumnos(const QString& carpeta, const QList<Alumno_Aula>& alumnos);
+
 // Copies the package into tes/ (an identical copy already there is kept; a different
 // one of the same name is replaced only when `reemplazar`) and adds a pending entry
 // to each student's work list, unless the student already has that work pending.

@@ -8,6 +8,7 @@
 #include "tests/player/Capturas.h"
 #include "tools/aula/Carpeta_Aula.h"
 #include "tools/aula/Servidor_Aula.h"
+#include "tools/aula/logica/Sala_Aula.h"
 #include "tools/aula/ventana/Pestana_Sala.h"
 #include "tools/aula/ventana/Ventana_Aula.h"
 
@@ -28,6 +29,7 @@ class tst_VentanaAula : public QObject
     QTemporaryDir tmp;
     QString aula;
     qint64 reloj = 0;
+    QDateTime hora = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
     std::unique_ptr<Servidor_Aula> servidor;
     Avisos_Grabados avisos;
     Dialogos_Grabados dialogos;
@@ -55,12 +57,14 @@ class tst_VentanaAula : public QObject
     QString celda(const QString& equipo, int columna) const
     {
         const int f = ventana->sala()->fila(equipo);
-        return f < 0 ? QStringLiteral("(no está)") : ventana->sala()->tabla()->item(f, columna)->text();
+        Sala_Aula* m = ventana->sala()->sala();
+        return f < 0 ? QStringLiteral("(no está)") : m->data(m->index(f, columna)).toString();
     }
 
     void elegir(const QString& equipo)
     {
         ventana->sala()->tabla()->clearSelection();
+        QVERIFY(ventana->sala()->fila(equipo) >= 0);
         ventana->sala()->tabla()->selectRow(ventana->sala()->fila(equipo));
     }
 
@@ -94,7 +98,7 @@ private Q_SLOTS:
         avisos = {};
         servidor = std::make_unique<Servidor_Aula>([this] { return reloj; });
         QVERIFY(servidor->escuchar(QHostAddress::LocalHost, 0));
-        ventana = std::make_unique<Ventana_Aula>(*servidor, aula, avisos, dialogos);
+        ventana = std::make_unique<Ventana_Aula>(*servidor, aula, avisos, dialogos, [this] { return hora; });
     }
 
     void cleanup()
@@ -109,26 +113,26 @@ private Q_SLOTS:
     // long; one that leaves is shown as such, and all of it is in the log file.
     void salaEnVivo()
     {
-        QCOMPARE(ventana->sala()->tabla()->rowCount(), 2);
-        QCOMPARE(celda("pc-02", Pestana_Sala::kEstado), QStringLiteral("Sin conexión aún"));
+        QCOMPARE(ventana->sala()->sala()->rowCount(), 2);
+        QCOMPARE(celda("pc-02", Sala_Aula::Estado), QStringLiteral("sin ver"));
         QTcpSocket* s = equipo("PC-01", 12, 2);
         QVERIFY(s);
-        QCOMPARE(ventana->sala()->tabla()->rowCount(), 2);
-        QCOMPARE(celda("pc-01", Pestana_Sala::kEstado), QStringLiteral("Conectado"));
-        QCOMPARE(celda("pc-01", Pestana_Sala::kAlumno), QStringLiteral("12 Ana"));
-        QCOMPARE(celda("pc-01", Pestana_Sala::kActividad), QStringLiteral("menú del alumno"));
-        reloj += 65000;
+        QCOMPARE(ventana->sala()->sala()->rowCount(), 2);
+        QCOMPARE(celda("pc-01", Sala_Aula::Estado), QStringLiteral("conectado"));
+        QCOMPARE(celda("pc-01", Sala_Aula::Alumno), QStringLiteral("12 Ana"));
+        QCOMPARE(celda("pc-01", Sala_Aula::Actividad), QStringLiteral("menú del alumno"));
+        hora = hora.addSecs(65);
         ventana->sala()->repasar();
-        QCOMPARE(celda("pc-01", Pestana_Sala::kTiempo), QStringLiteral("0:01:05"));
+        QCOMPARE(celda("pc-01", Sala_Aula::Durante), QStringLiteral("0:01:05"));
         // A new activity starts its own time.
         s->write("[Status]10[Status]");
-        QTRY_COMPARE(celda("pc-01", Pestana_Sala::kActividad), QStringLiteral("haciendo un trabajo"));
-        QCOMPARE(celda("pc-01", Pestana_Sala::kTiempo), QStringLiteral("0:00:00"));
+        QTRY_COMPARE(celda("pc-01", Sala_Aula::Actividad), QStringLiteral("haciendo un trabajo"));
+        QCOMPARE(celda("pc-01", Sala_Aula::Durante), QStringLiteral("0:00:00"));
 
         // A computer the folder does not know yet gets a row of its own.
         QVERIFY(equipo("pc-nuevo", 0, 1));
-        QCOMPARE(ventana->sala()->tabla()->rowCount(), 3);
-        QCOMPARE(celda("pc-nuevo", Pestana_Sala::kAlumno), QStringLiteral("Nadie"));
+        QCOMPARE(ventana->sala()->sala()->rowCount(), 3);
+        QCOMPARE(celda("pc-nuevo", Sala_Aula::Alumno), QStringLiteral("nadie"));
 
         ventana->sala()->tabla()->selectRow(ventana->sala()->fila("pc-01"));
         ventana->sala()->anotar("Mensaje a PC-01: Quedan diez minutos");
@@ -138,11 +142,11 @@ private Q_SLOTS:
         s->write("[MensaJ]clave mal\x1b[2J tres veces");
         QTRY_VERIFY(ventana->sala()->registro().contains("clave mal"));
         s->disconnectFromHost();
-        QTRY_COMPARE(celda("pc-01", Pestana_Sala::kEstado), QStringLiteral("Desconectado"));
+        QTRY_COMPARE(celda("pc-01", Sala_Aula::Estado), QStringLiteral("desconectado"));
         QFile f(aula + "/registro_aula.txt");
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString archivo = QString::fromUtf8(f.readAll());
-        QVERIFY(archivo.contains("Aviso de PC-01: clave mal"));
+        QVERIFY(archivo.contains(QRegularExpression("Aviso de (?i:pc-01): clave mal")));
         QVERIFY(!archivo.contains(QChar(0x1b)));
         QVERIFY(archivo.contains("PC-01 desconectado"));
     }
@@ -177,7 +181,7 @@ private Q_SLOTS:
 
         // In the student menu the login is refused and the session closes with its key.
         s->write("[Status]2[Status]");
-        QTRY_COMPARE(celda("pc-01", Pestana_Sala::kActividad), QStringLiteral("menú del alumno"));
+        QTRY_COMPARE(celda("pc-01", Sala_Aula::Actividad), QStringLiteral("menú del alumno"));
         avisos.mostrados.clear();
         ventana->sala()->iniciarSesion();
         QCOMPARE(avisos.mostrados.size(), 1);

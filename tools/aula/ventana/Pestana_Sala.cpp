@@ -1,12 +1,10 @@
 #include "tools/aula/ventana/Pestana_Sala.h"
 
 #include "core/aula/Carpeta_Compartida.h"
-#include "core/aula/Registro_Servidor.h"
-#include "tools/aula/Carpeta_Aula.h"
 #include "tools/aula/Consola_Aula.h"
-#include "tools/aula/Informes_Aula.h"
 #include "tools/aula/Servidor_Aula.h"
 #include "tools/aula/Texto_Consola.h"
+#include "tools/aula/logica/Sala_Aula.h"
 #include "tools/aula/ventana/Codigos_Mensaje.h"
 #include "ui/Avisos.h"
 
@@ -21,7 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,21 +43,21 @@ Pestana_Sala::Pestana_Sala(Servidor_Aula& servidor, QString carpeta, Avisos& avi
 {
     if (!hora_) hora_ = [] { return QDateTime::currentDateTime(); };
 
-    tabla_ = new QTableWidget(0, kColumnas, this);
+    sala_ = new Sala_Aula(hora_, this);
+    sala_->cargarEquipos(carpeta_);
+    tabla_ = new QTableView(this);
+    tabla_->setModel(sala_);
     tabla_->setAccessibleName(QStringLiteral("Equipos del aula"));
-    tabla_->setHorizontalHeaderLabels({QStringLiteral("Equipo"), QStringLiteral("Estado"),
-                                       QStringLiteral("Conectado desde"), QStringLiteral("Alumno"),
-                                       QStringLiteral("Actividad"), QStringLiteral("Tiempo")});
     tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->verticalHeader()->hide();
     tabla_->horizontalHeader()->setStretchLastSection(true);
-    tabla_->setColumnWidth(kEquipo, 140);
-    tabla_->setColumnWidth(kEstado, 120);
-    tabla_->setColumnWidth(kDesde, 120);
-    tabla_->setColumnWidth(kAlumno, 200);
-    tabla_->setColumnWidth(kActividad, 170);
+    tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 8);
+    for (auto [columna, ancho] : {std::pair{Sala_Aula::Equipo, 110}, {Sala_Aula::Direccion, 100},
+                                  {Sala_Aula::Estado, 100}, {Sala_Aula::Desde, 150}, {Sala_Aula::Alumno, 170},
+                                  {Sala_Aula::Actividad, 150}, {Sala_Aula::Durante, 70}})
+        tabla_->setColumnWidth(columna, ancho);
 
     registro_ = new QPlainTextEdit(this);
     registro_->setReadOnly(true);
@@ -119,11 +117,16 @@ Pestana_Sala::Pestana_Sala(Servidor_Aula& servidor, QString carpeta, Avisos& avi
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(division);
 
-    connect(&servidor_, &Servidor_Aula::equipoConectado, this, &Pestana_Sala::alConectar);
-    connect(&servidor_, &Servidor_Aula::equipoCambiado, this, &Pestana_Sala::alCambiar);
-    connect(&servidor_, &Servidor_Aula::equipoDesconectado, this, &Pestana_Sala::alDesconectar);
-    connect(&servidor_, &Servidor_Aula::avisoRecibido, this, [this](int id, const QString& texto) {
-        anotar(QStringLiteral("Aviso de %1: %2").arg(nombreDe(id), texto));
+    sala_->conectar(servidor_);
+    connect(sala_, &Sala_Aula::aviso, this, [this](const QDateTime&, const QString& equipo, const QString& texto) {
+        anotar(QStringLiteral("Aviso de %1: %2").arg(equipo, texto));
+    });
+    connect(&servidor_, &Servidor_Aula::equipoConectado, this, [this](int id) {
+        const std::optional<Equipo_Aula> e = servidor_.equipo(id);
+        anotar(QStringLiteral("Equipo %1 conectado desde %2").arg(id).arg(e ? e->direccion : QString()));
+    });
+    connect(&servidor_, &Servidor_Aula::equipoDesconectado, this, [this](int id, const QString& nombre) {
+        anotar(QStringLiteral("%1 desconectado").arg(nombre.isEmpty() ? QStringLiteral("Equipo %1").arg(id) : nombre));
     });
     connect(&servidor_, &Servidor_Aula::conexionRechazada, this, [this](const QString& direccion, int enUso) {
         anotar(QStringLiteral("Conexión rechazada de %1: ya tiene %2 conexiones").arg(direccion).arg(enUso));
@@ -139,155 +142,23 @@ Pestana_Sala::Pestana_Sala(Servidor_Aula& servidor, QString carpeta, Avisos& avi
     reloj_->setInterval(1000);
     connect(reloj_, &QTimer::timeout, this, &Pestana_Sala::repasar);
     reloj_->start();
-
-    leerEquipos();
-    for (const Equipo_Aula& e : servidor_.equipos()) {
-        alConectar(e.id);
-        alCambiar(e.id);
-    }
 }
 
-void Pestana_Sala::leerEquipos()
+void Pestana_Sala::ponerAlumnos(const QList<Alumno_Aula>& alumnos)
 {
-    const QDir cfg(QDir(carpeta_).filePath(QStringLiteral("cfg")));
-    const QStringList archivos = cfg.entryList({QStringLiteral("*.cfg")}, QDir::Files, QDir::Name);
-    for (const QString& a : archivos) {
-        if (a.compare(QLatin1String("server.cfg"), Qt::CaseInsensitive) == 0) continue;
-        QFile f(cfg.filePath(a));
-        QString nombre;
-        if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray b = f.read(Registro_Servidor::kTamano);
-            if (b.size() == Registro_Servidor::kTamano) nombre = Registro_Servidor::Desde_Bytes(b).Nombre.trimmed();
-        }
-        if (nombre.isEmpty()) nombre = a.chopped(4);
-        nombre = Texto_Consola(nombre, Servidor_Aula::kLargoNombre);
-        if (nombre.isEmpty() || porClave_.contains(nombre.toLower())) continue;
-        pintar(nuevaFila(nombre.toLower(), nombre));
-    }
-}
-
-void Pestana_Sala::ponerAlumnos(const QList<std::pair<int, QString>>& alumnos)
-{
-    alumnos_.clear();
+    sala_->ponerAlumnos(alumnos);
     const QVariant elegido = alumno_->currentData();
     alumno_->clear();
-    for (const auto& [numero, nombre] : alumnos) {
-        alumnos_.insert(numero, nombre);
-        alumno_->addItem(QStringLiteral("%1 %2").arg(numero).arg(nombre), numero);
-    }
+    for (const Alumno_Aula& a : alumnos) alumno_->addItem(QStringLiteral("%1 %2").arg(a.numero).arg(a.nombre), a.numero);
     const int i = alumno_->findData(elegido);
     if (i >= 0) alumno_->setCurrentIndex(i);
-    for (int f = 0; f < filas_.size(); ++f) pintar(f);
 }
 
-int Pestana_Sala::nuevaFila(const QString& clave, const QString& nombre)
+int Pestana_Sala::fila(const QString& nombreEquipo) const
 {
-    const int f = int(filas_.size());
-    Fila nueva;
-    nueva.nombre = nombre;
-    filas_.append(nueva);
-    porClave_.insert(clave, f);
-    tabla_->insertRow(f);
-    for (int c = 0; c < kColumnas; ++c) tabla_->setItem(f, c, new QTableWidgetItem);
-    return f;
-}
-
-int Pestana_Sala::filaDe(int id) const
-{
-    for (int f = 0; f < filas_.size(); ++f)
-        if (filas_[f].id == id) return f;
+    for (int f = 0; f < sala_->rowCount(); ++f)
+        if (sala_->nombre(f).compare(nombreEquipo, Qt::CaseInsensitive) == 0) return f;
     return -1;
-}
-
-int Pestana_Sala::fila(const QString& nombreEquipo) const { return porClave_.value(nombreEquipo.toLower(), -1); }
-
-void Pestana_Sala::pintar(int f)
-{
-    const Fila& r = filas_[f];
-    const auto poner = [&](int c, const QString& t) {
-        QTableWidgetItem* i = tabla_->item(f, c);
-        if (i->text() != t) i->setText(t);
-    };
-    poner(kEquipo, r.nombre.isEmpty() ? QStringLiteral("(sin nombre)") : r.nombre);
-    const std::optional<Equipo_Aula> e = r.id ? servidor_.equipo(r.id) : std::nullopt;
-    if (!e) {
-        poner(kEstado, r.visto ? QStringLiteral("Desconectado") : QStringLiteral("Sin conexión aún"));
-        for (int c : {kDesde, kAlumno, kActividad, kTiempo}) poner(c, QString());
-        return;
-    }
-    poner(kEstado, QStringLiteral("Conectado"));
-    poner(kDesde, r.conectadoDesde.toString(QStringLiteral("HH:mm:ss")));
-    QString alumno;
-    if (e->alumnoConocido && e->alumno != 0)
-        alumno = QStringLiteral("%1 %2").arg(e->alumno).arg(Texto_Consola(alumnos_.value(e->alumno))).trimmed();
-    else if (e->alumnoConocido)
-        alumno = QStringLiteral("Nadie");
-    poner(kAlumno, alumno);
-    poner(kActividad, e->actividadConocida ? Informes_Aula::Texto_Actividad(e->actividad) : QString());
-    poner(kTiempo, e->actividadConocida
-                       ? Informes_Aula::Texto_Duracion((servidor_.ahora() - r.desdeActividad) / 1000)
-                       : QString());
-}
-
-void Pestana_Sala::alConectar(int id)
-{
-    if (filaDe(id) >= 0) return;
-    const std::optional<Equipo_Aula> e = servidor_.equipo(id);
-    const int f = nuevaFila(QStringLiteral("#%1").arg(id), QString());
-    filas_[f].id = id;
-    filas_[f].visto = true;
-    filas_[f].conectadoDesde = hora_();
-    filas_[f].desdeActividad = servidor_.ahora();
-    pintar(f);
-    anotar(QStringLiteral("Equipo %1 conectado desde %2").arg(id).arg(e ? e->direccion : QString()));
-}
-
-void Pestana_Sala::alCambiar(int id)
-{
-    int f = filaDe(id);
-    const std::optional<Equipo_Aula> e = servidor_.equipo(id);
-    if (f < 0 || !e) return;
-    Fila& r = filas_[f];
-    // The name comes after the connection: the row made for the connection joins the
-    // computer's own row from cfg/ when there is one.
-    if (!e->nombre.isEmpty() && r.nombre != e->nombre) {
-        const QString clave = e->nombre.toLower();
-        const int otra = porClave_.value(clave, -1);
-        if (otra >= 0 && otra != f && filas_[otra].id == 0) {
-            Fila movida = r;
-            movida.nombre = filas_[otra].nombre;
-            filas_[otra] = movida;
-            porClave_.remove(QStringLiteral("#%1").arg(id));
-            // The connection's row stays as a placeholder with no computer; it is removed.
-            tabla_->removeRow(f);
-            filas_.removeAt(f);
-            for (auto it = porClave_.begin(); it != porClave_.end(); ++it)
-                if (it.value() > f) --it.value();
-            f = otra > f ? otra - 1 : otra;
-        } else if (otra < 0) {
-            porClave_.remove(porClave_.key(f));
-            porClave_.insert(clave, f);
-            r.nombre = e->nombre;
-        }
-    }
-    Fila& fila = filas_[f];
-    if (e->actividadConocida && (!fila.actividadConocida || fila.actividad != e->actividad)) {
-        fila.actividad = e->actividad;
-        fila.actividadConocida = true;
-        fila.desdeActividad = servidor_.ahora();
-    }
-    pintar(f);
-}
-
-void Pestana_Sala::alDesconectar(int id, const QString& nombre)
-{
-    const int f = filaDe(id);
-    if (f >= 0) {
-        filas_[f].id = 0;
-        filas_[f].actividadConocida = false;
-        pintar(f);
-    }
-    anotar(QStringLiteral("%1 desconectado").arg(nombre.isEmpty() ? QStringLiteral("Equipo %1").arg(id) : nombre));
 }
 
 QString Pestana_Sala::nombreDe(int id) const
@@ -296,17 +167,7 @@ QString Pestana_Sala::nombreDe(int id) const
     return e && !e->nombre.isEmpty() ? e->nombre : QStringLiteral("equipo %1").arg(id);
 }
 
-void Pestana_Sala::repasar()
-{
-    const qint64 ahora = servidor_.ahora();
-    for (int f = 0; f < filas_.size(); ++f) {
-        const Fila& r = filas_[f];
-        if (r.id == 0 || !r.actividadConocida) continue;
-        QTableWidgetItem* i = tabla_->item(f, kTiempo);
-        const QString t = Informes_Aula::Texto_Duracion((ahora - r.desdeActividad) / 1000);
-        if (i->text() != t) i->setText(t);
-    }
-}
+void Pestana_Sala::repasar() { sala_->refrescar(); }
 
 void Pestana_Sala::anotar(const QString& texto)
 {
@@ -328,7 +189,7 @@ QList<int> Pestana_Sala::elegidos(bool unoSolo)
     int elegidas = 0;
     for (const QModelIndex& i : tabla_->selectionModel()->selectedRows()) {
         ++elegidas;
-        if (filas_[i.row()].id) ids << filas_[i.row()].id;
+        if (const int id = sala_->id(i.row())) ids << id;
     }
     if (elegidas == 0) {
         avisos_.mensaje(QStringLiteral("Elija antes uno o varios equipos de la lista."), QStringLiteral("Aula"),

@@ -1,15 +1,12 @@
 #pragma once
-// The room at a glance: every computer the shared folder knows (its cfg/ record) and
-// every one connected, one row each, kept up to date from the server's signals (only
-// the row that changed is redrawn); the teacher's orders to the selected computers;
-// and the log of what happens, also appended to registro_aula.txt in the shared folder.
+// The room at a glance: the room model (Sala_Aula) in a grid, kept up to date from
+// the server's signals; the teacher's orders to the selected computers; and the log
+// of what happens, also appended to registro_aula.txt in the shared folder.
 //
-// Times come from the server's clock (how long a computer has been doing what it
-// does) and from `hora` (the wall time shown and logged); repasar(), which a timer
+// Times come from `hora` (what the grid and the log show); repasar(), which a timer
 // calls every second, refreshes the durations.
 
 #include <QDateTime>
-#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -18,7 +15,9 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class Sala_Aula;
+struct Alumno_Aula;
 class QTimer;
 class Servidor_Aula;
 
@@ -27,21 +26,20 @@ class Pestana_Sala : public QWidget
     Q_OBJECT
 public:
     using Reloj_Hora = std::function<QDateTime()>;
-    enum Columna { kEquipo, kEstado, kDesde, kAlumno, kActividad, kTiempo, kColumnas };
 
     Pestana_Sala(Servidor_Aula& servidor, QString carpeta, Avisos& avisos, Reloj_Hora hora = {},
                  QWidget* padre = nullptr);
 
-    // Reads the computers of cfg/ again (new ones are added; none is removed).
-    void leerEquipos();
-    // The student names by number, for the grid and the login list.
-    void ponerAlumnos(const QList<std::pair<int, QString>>& alumnos);
+    // The class list, for the grid's names and the login list.
+    void ponerAlumnos(const QList<Alumno_Aula>& alumnos);
     // Refreshes the "for how long" column.
     void repasar();
     // Appends a line to the log pane and the log file.
     void anotar(const QString& texto);
 
-    QTableWidget* tabla() const { return tabla_; }
+    QTableView* tabla() const { return tabla_; }
+    Sala_Aula* sala() const { return sala_; }
+    // The row of a computer by name (without case); -1 when none.
     int fila(const QString& nombreEquipo) const;
     QString registro() const;
 
@@ -54,23 +52,6 @@ public:
     void apagar();
 
 private:
-    struct Fila
-    {
-        QString nombre;
-        int id = 0;                  // connection, 0 = not connected
-        bool visto = false;          // connected at some time since the window opened
-        QDateTime conectadoDesde;
-        qint64 desdeActividad = 0;   // server clock, ms
-        qint32 actividad = 0;
-        bool actividadConocida = false;
-    };
-
-    int filaDe(int id) const;
-    int nuevaFila(const QString& clave, const QString& nombre);
-    void pintar(int fila);
-    void alConectar(int id);
-    void alCambiar(int id);
-    void alDesconectar(int id, const QString& nombre);
     QString nombreDe(int id) const;
     QList<int> elegidos(bool unoSolo);
 
@@ -78,10 +59,8 @@ private:
     QString carpeta_;
     Avisos& avisos_;
     Reloj_Hora hora_;
-    QHash<int, QString> alumnos_;
-    QList<Fila> filas_;
-    QHash<QString, int> porClave_; // lower-case name, or "#id" until the name is known
-    QTableWidget* tabla_;
+    Sala_Aula* sala_;
+    QTableView* tabla_;
     QPlainTextEdit* registro_;
     QLineEdit* textoMensaje_;
     QComboBox* tipoMensaje_;

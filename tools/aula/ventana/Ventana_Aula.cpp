@@ -11,7 +11,7 @@
 #include <QTextStream>
 
 Ventana_Aula::Ventana_Aula(Servidor_Aula& servidor, const QString& carpeta, Avisos& avisos, Dialogos_Comunes& dialogos,
-                           QWidget* padre)
+                           std::function<QDateTime()> hora, QWidget* padre)
     : QMainWindow(padre), carpeta_(carpeta)
 {
     (void)dialogos;
@@ -19,7 +19,7 @@ Ventana_Aula::Ventana_Aula(Servidor_Aula& servidor, const QString& carpeta, Avis
     setAccessibleName(QStringLiteral("Quizarion Aula"));
     pestanas_ = new QTabWidget(this);
     pestanas_->setAccessibleName(QStringLiteral("Secciones"));
-    sala_ = new Pestana_Sala(servidor, carpeta, avisos, {}, pestanas_);
+    sala_ = new Pestana_Sala(servidor, carpeta, avisos, hora, pestanas_);
     pestanas_->addTab(sala_, QStringLiteral("&Aula"));
     setCentralWidget(pestanas_);
     resize(1100, 720);
@@ -28,9 +28,7 @@ Ventana_Aula::Ventana_Aula(Servidor_Aula& servidor, const QString& carpeta, Avis
 
 void Ventana_Aula::leerAlumnos()
 {
-    QList<std::pair<int, QString>> alumnos;
-    for (const Alumno_Aula& a : Carpeta_Aula::Listar_Alumnos(carpeta_)) alumnos.append({a.numero, a.nombre});
-    sala_->ponerAlumnos(alumnos);
+    sala_->ponerAlumnos(Carpeta_Aula::Listar_Alumnos(carpeta_));
 }
 
 int Abrir_Ventana_Aula(const QString& carpeta, QTextStream& err)

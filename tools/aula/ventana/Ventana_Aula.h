@@ -3,7 +3,9 @@
 // class list, the works, the marks, the statistics, the attendance). The server and
 // the shared folder are the caller's; the window only shows them and forwards orders.
 
+#include <QDateTime>
 #include <QMainWindow>
+#include <functional>
 
 class Avisos;
 class Dialogos_Comunes;
@@ -15,8 +17,9 @@ class Ventana_Aula : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Without `hora` the system time is shown.
     Ventana_Aula(Servidor_Aula& servidor, const QString& carpeta, Avisos& avisos, Dialogos_Comunes& dialogos,
-                 QWidget* padre = nullptr);
+                 std::function<QDateTime()> hora = {}, QWidget* padre = nullptr);
 
     QTabWidget* pestanas() const { return pestanas_; }
     Pestana_Sala* sala() const { return sala_; }

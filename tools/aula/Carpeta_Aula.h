@@ -104,6 +104,19 @@ Hecho_Aula Escribir_Alumnos(const QString& carpeta, const QList<Alumno_Aula>& al
 Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList<int>& alumnos, bool reemplazar,
                      const Reloj_Fecha& reloj = Reloj_Sistema());
 
+// A student's entry of a work list, found by its Id_Trabajo.
+// Cancel: a pending entry leaves the list and the entries after it move up one slot,
+// so the list stays contiguous (the players stop at the first empty slot). A done
+// entry is refused: its result would go with it.
+Hecho_Aula Cancelar_Trabajo(const QString& carpeta, int alumno, qint32 id);
+// Take again: a done or unfinished entry becomes pending, its results, counts, score
+// and marks cleared (its time back to the package's in tes/ when it can be read), so
+// the student's menu offers the work again. The old result is gone.
+Hecho_Aula Repetir_Trabajo(const QString& carpeta, int alumno, qint32 id);
+// Frees student `numero`'s slot in alu/Alumnos.alm: the number can no longer log in.
+// The student's work list, messages and attendance stay in the folder.
+Hecho_Aula Quitar_Alumno(const QString& carpeta, int numero);
+
 // A display code is four characters the player strips from the end of a notice.
 bool Es_Codigo_Valido(const QString& codigo);
 // Appends an unread message to the student's event file, shown from the day `desde`

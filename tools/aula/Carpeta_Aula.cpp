@@ -11,6 +11,7 @@
 #include "core/aula/Registro_Evento.h"
 #include "core/formatos/Texto1252.h"
 #include "core/formatos/Verificar_Paquete.h"
+#include "tools/aula/Texto_Consola.h"
 
 #include <QDir>
 #include <QFile>
@@ -481,6 +482,25 @@ Hecho_Aula Quitar_Alumno(const QString& carpeta, int numero)
     if (!abierto) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + abierto.descripcion);
     if (const Resultado e = alumnos.escribir(numero, QByteArray(Registro_Alumno::kTamano, '\0')); !e)
         return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + e.descripcion);
+    return {};
+}
+
+Hecho_Aula Anotar_Aviso(const QString& carpeta, const QDateTime& cuando, const QString& equipo, const QString& texto)
+{
+    const QString nombre = QString::fromLatin1(kArchivoAvisos);
+    const QFileInfo ya(QDir(carpeta).filePath(nombre));
+    if (ya.isFile() && !ya.isSymLink() && ya.size() > kMayorAvisos) {
+        if (const Resultado r = Renombrar_En_Carpeta_Compartida(carpeta, nombre, QString::fromLatin1(kArchivoAvisosAnterior)); !r)
+            return Hecho_Aula::fallo(r.descripcion);
+    }
+    QFile f;
+    if (const Resultado r = abrirCompartido(carpeta, QDir(carpeta).filePath(nombre), f); !r)
+        return Hecho_Aula::fallo(r.descripcion);
+    const QByteArray linea = (cuando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
+                              Texto_Consola(equipo) + QStringLiteral("  ") + Texto_Consola(texto) + QLatin1Char('\n'))
+                                 .toUtf8();
+    if (!f.seek(f.size()) || f.write(linea) != linea.size() || !f.flush())
+        return Hecho_Aula::fallo(Resultado::deArchivo(f, true).descripcion);
     return {};
 }
 

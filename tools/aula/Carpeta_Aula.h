@@ -30,6 +30,9 @@ inline constexpr int kLargoCodigo = 4;
 inline constexpr int kLargoMensajeEvento = 512; // Registro_Evento::Texto
 inline constexpr int kLargoArchivo = 25;        // Registro_Trabajo::Archivo
 inline constexpr int kDiasMensaje = 7;          // a message without --hasta is shown a week
+inline constexpr const char* kArchivoAvisos = "avisos.log";            // the computers' notices
+inline constexpr const char* kArchivoAvisosAnterior = "avisos.anterior.log";
+inline constexpr qint64 kMayorAvisos = 4 * 1024 * 1024; // bytes before the log starts anew
 } // namespace carpeta_aula
 
 // What an operation did: an error (empty on success) and notes for the teacher.
@@ -116,6 +119,12 @@ Hecho_Aula Repetir_Trabajo(const QString& carpeta, int alumno, qint32 id);
 // Frees student `numero`'s slot in alu/Alumnos.alm: the number can no longer log in.
 // The student's work list, messages and attendance stay in the folder.
 Hecho_Aula Quitar_Alumno(const QString& carpeta, int numero);
+
+// Appends a line "yyyy-MM-dd HH:mm:ss  equipo  texto" (UTF-8, control characters
+// cleaned) to avisos.log in the shared folder, the room's notices kept for later. A
+// log past kMayorAvisos is renamed avisos.anterior.log first (replacing the previous
+// one), so it never grows without bound.
+Hecho_Aula Anotar_Aviso(const QString& carpeta, const QDateTime& cuando, const QString& equipo, const QString& texto);
 
 // A display code is four characters the player strips from the end of a notice.
 bool Es_Codigo_Valido(const QString& codigo);

@@ -405,6 +405,50 @@ private Q_SLOTS:
         QCOMPARE(ejecutar({"asistencia", aula, "--por-dia", "--por-alumno"}).codigo, int(salida_aula::kUso));
     }
 
+    // The teacher cancels a pending work (the list stays contiguous for the players),
+    // lets a student take a done one again, and removes a student without losing
+    // what the student did.
+    void cancelarRepetirYQuitar()
+    {
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Ana", 3, QStringLiteral("11"), false).ok());
+        for (const char* n : {"a.trk", "b.trk", "c.trk"}) QCOMPARE(ejecutar({"programar", aula, paquete(n), "3"}).codigo, 0);
+        Registro_Trabajo t = Modulo_Trabajos::Primer_Pendiente(aula, 3);
+        QCOMPARE(t.Id_Trabajo, 1);
+        t.Estado = Registro_Trabajo::kSuspendido;
+        t.Resultado[0] = Registro_Trabajo::kAcierto + Registro_Trabajo::kMarcada;
+        t.Puntuacion = 4;
+        t.Num_Marcadas = 1;
+        t.Tiempo = 99;
+        QVERIFY(Modulo_Trabajos::Guardar_Trabajo(aula, 3, t));
+
+        QVERIFY(!Carpeta_Aula::Cancelar_Trabajo(aula, 3, 1).ok()); // done: its result stays
+        QVERIFY(!Carpeta_Aula::Cancelar_Trabajo(aula, 3, 9).ok());
+        QVERIFY(Carpeta_Aula::Cancelar_Trabajo(aula, 3, 2).ok());
+        QStringList archivos;
+        for (const Fila_Resultado& f : Carpeta_Aula::Resultados(aula)) archivos << f.trabajo.Archivo.trimmed();
+        QCOMPARE(archivos, (QStringList{"a.trk", "c.trk"}));
+        QCOMPARE(QFileInfo(Modulo_Trabajos::Ruta_Lista(aula, 3)).size(), 3 * Registro_Trabajo::kTamano);
+        int pendientes = 0;
+        QVERIFY(Modulo_Trabajos::Contar_Pendientes(aula, 3, pendientes));
+        QCOMPARE(pendientes, 1);
+
+        QVERIFY(Carpeta_Aula::Repetir_Trabajo(aula, 3, 1).ok());
+        QVERIFY(!Carpeta_Aula::Repetir_Trabajo(aula, 3, 1).ok()); // already pending
+        const Registro_Trabajo otra = Modulo_Trabajos::Primer_Pendiente(aula, 3);
+        QCOMPARE(otra.Id_Trabajo, 1);
+        QCOMPARE(otra.Resultado[0], quint8(0));
+        QCOMPARE(otra.Puntuacion, 0);
+        QCOMPARE(otra.Num_Marcadas, qint16(0));
+        QCOMPARE(otra.Tiempo, 600);
+        QVERIFY(Modulo_Trabajos::Contar_Pendientes(aula, 3, pendientes));
+        QCOMPARE(pendientes, 2);
+
+        QVERIFY(Carpeta_Aula::Quitar_Alumno(aula, 3).ok());
+        QVERIFY(!Carpeta_Aula::Leer_Alumno(aula, 3));
+        QVERIFY(!Carpeta_Aula::Quitar_Alumno(aula, 3).ok());
+        QCOMPARE(Carpeta_Aula::Resultados(aula).size(), 2);
+    }
+
     // Students can write into the shared folder: a link planted at a file the server
     // writes, or at the folder that holds it, is refused and named; nothing outside
     // changes and nothing is reported as done.

@@ -45,7 +45,7 @@ class tst_SalaAula : public QObject
 {
     Q_OBJECT
     QTemporaryDir tmp;
-    QDateTime ahora{QDate(2026, 3, 4), QTime(9, 0, 0)};
+    QDateTime ahora;
 
     QString fila(const Sala_Aula& s, int f) const
     {
@@ -61,6 +61,8 @@ class tst_SalaAula : public QObject
     }
 
 private Q_SLOTS:
+    void init() { ahora = QDateTime(QDate(2026, 3, 4), QTime(9, 0, 0)); }
+
     // Every activity code the player sends, in the teacher's words.
     void actividades_data()
     {
@@ -157,6 +159,41 @@ private Q_SLOTS:
         sala.alCambiar(equipo(9, QStringLiteral("pc2"), 0, 2));
         QCOMPARE(sala.rowCount(), 3);
         QCOMPARE(sala.id(filaDe(sala, QStringLiteral("pc2"))), 9);
+    }
+
+    // The notices also go to the shared folder's log, one line each; a link planted
+    // there is refused and said, and what it points at stays untouched.
+    void avisosAlRegistro()
+    {
+        const QString aula = tmp.filePath(QStringLiteral("registro"));
+        QVERIFY(QDir().mkpath(aula));
+        Sala_Aula sala([this] { return ahora; });
+        QStringList fallos;
+        sala.anotarEn(aula, [&](const QString& e) { fallos << e; });
+        sala.alConectarse(1, QStringLiteral("10.0.0.1"));
+        sala.alCambiar(equipo(1, QStringLiteral("pc1"), 0, 1));
+        sala.alAvisar(1, QStringLiteral("Multiples errores de identificación"));
+        ahora = ahora.addSecs(61);
+        sala.alAvisar(1, QStringLiteral("Problemas\nal procesar"));
+        QFile f(QDir(aula).filePath(QStringLiteral("avisos.log")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()),
+                 QStringLiteral("2026-03-04 09:00:00  pc1  Multiples errores de identificación\n"
+                                "2026-03-04 09:01:01  pc1  Problemas al procesar\n"));
+        QVERIFY(fallos.isEmpty());
+        f.close();
+
+        const QString fuera = tmp.filePath(QStringLiteral("fuera.txt"));
+        QFile o(fuera);
+        QVERIFY(o.open(QIODevice::WriteOnly) && o.write("no tocar") == 8);
+        o.close();
+        QVERIFY(f.remove());
+        QVERIFY(QFile::link(fuera, f.fileName()));
+        sala.alAvisar(1, QStringLiteral("otro"));
+        QCOMPARE(fallos.size(), 1);
+        QVERIFY2(fallos[0].contains(QStringLiteral("avisos.log")), qPrintable(fallos[0]));
+        QVERIFY(o.open(QIODevice::ReadOnly));
+        QCOMPARE(o.readAll(), QByteArray("no tocar"));
     }
 
     // Fed by the real server: a computer on loopback says its name and activity.

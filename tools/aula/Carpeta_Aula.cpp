@@ -11,6 +11,7 @@
 #include "core/aula/Registro_Evento.h"
 #include "core/formatos/Texto1252.h"
 #include "core/formatos/Verificar_Paquete.h"
+#include "tools/aula/Texto_Consola.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 using namespace carpeta_aula;
 
@@ -385,6 +387,121 @@ Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList
         h.notas << QStringLiteral("programado para %1 (%2)").arg(a.numero).arg(a.nombre);
     }
     return h;
+}
+
+namespace {
+
+// The student's list open for writing, locked against the players' saves, with its
+// entries up to the first empty slot.
+struct Lista_Abierta
+{
+    QFile archivo;
+    std::unique_ptr<Archivo_Slots> registros;
+    QList<Registro_Trabajo> entradas;
+};
+
+Hecho_Aula abrirLista(const QString& carpeta, int alumno, Lista_Abierta& l)
+{
+    QString error;
+    if (!Leer_Servidor(carpeta, &error)) return Hecho_Aula::fallo(error);
+    if (alumno < 1 || alumno > kMayorAlumno)
+        return Hecho_Aula::fallo(QStringLiteral("número de alumno fuera de 1..%1: %2").arg(kMayorAlumno).arg(alumno));
+    const QString ruta = Modulo_Trabajos::Ruta_Lista(carpeta, alumno);
+    if (!QFileInfo::exists(ruta)) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no tiene trabajos").arg(alumno));
+    if (const Resultado r = abrirCompartido(carpeta, ruta, l.archivo, Apertura_Compartida::Abrir_O_Crear); !r)
+        return Hecho_Aula::fallo(ruta + QStringLiteral(": ") + r.descripcion);
+    l.registros = std::make_unique<Archivo_Slots>(l.archivo, Registro_Trabajo::kTamano);
+    if (const Resultado r = l.registros->abrir(); !r) return Hecho_Aula::fallo(ruta + QStringLiteral(": ") + r.descripcion);
+    (void)l.registros->bloquear(kLimiteLista);
+    if (const Resultado r = Recorrer_Marcados(*l.registros, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
+            l.entradas << Registro_Trabajo::Desde_Bytes(b);
+            return true;
+        });
+        !r)
+        return Hecho_Aula::fallo(ruta + QStringLiteral(": ") + r.descripcion);
+    return {};
+}
+
+qsizetype buscarEntrada(const Lista_Abierta& l, qint32 id)
+{
+    for (qsizetype i = 0; i < l.entradas.size(); ++i)
+        if (l.entradas[i].Id_Trabajo == id) return i;
+    return -1;
+}
+
+} // namespace
+
+Hecho_Aula Cancelar_Trabajo(const QString& carpeta, int alumno, qint32 id)
+{
+    Lista_Abierta l;
+    if (Hecho_Aula h = abrirLista(carpeta, alumno, l); !h.ok()) return h;
+    const qsizetype i = buscarEntrada(l, id);
+    if (i < 0) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no tiene el trabajo %2").arg(alumno).arg(id));
+    if (l.entradas[i].Estado != Registro_Trabajo::kPendiente)
+        return Hecho_Aula::fallo(QStringLiteral("'%1' ya está hecho: su resultado no se borra al cancelarlo")
+                                     .arg(l.entradas[i].Titulo.trimmed()));
+    // Each later entry moves up one slot in turn and only then is the last slot
+    // emptied, so no entry is ever missing from the list on the way.
+    for (qsizetype j = i + 1; j < l.entradas.size(); ++j)
+        if (const Resultado r = l.registros->escribir(j, l.entradas[j].A_Bytes()); !r) return Hecho_Aula::fallo(r.descripcion);
+    if (const Resultado r = l.registros->escribir(l.entradas.size(), QByteArray(Registro_Trabajo::kTamano, '\0')); !r)
+        return Hecho_Aula::fallo(r.descripcion);
+    return {{}, {QStringLiteral("cancelado '%1' del alumno %2").arg(l.entradas[i].Titulo.trimmed()).arg(alumno)}};
+}
+
+Hecho_Aula Repetir_Trabajo(const QString& carpeta, int alumno, qint32 id)
+{
+    Lista_Abierta l;
+    if (Hecho_Aula h = abrirLista(carpeta, alumno, l); !h.ok()) return h;
+    const qsizetype i = buscarEntrada(l, id);
+    if (i < 0) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no tiene el trabajo %2").arg(alumno).arg(id));
+    Registro_Trabajo t = l.entradas[i];
+    if (t.Estado == Registro_Trabajo::kPendiente)
+        return Hecho_Aula::fallo(QStringLiteral("'%1' ya está pendiente").arg(t.Titulo.trimmed()));
+    t.Estado = Registro_Trabajo::kPendiente;
+    t.Resultado.fill(0);
+    t.Num_Errores = 0;
+    t.Puntuacion = 0;
+    t.Num_Marcadas = 0;
+    Cabecera_Test cabecera;
+    const auto paquete = Ruta_Dentro_De(QDir(carpeta).filePath(QStringLiteral("tes")), t.Archivo.trimmed());
+    t.Tiempo = paquete && Leer_Cabecera(*paquete, cabecera) ? cabecera.Tiempo_Total : 0;
+    if (const Resultado r = l.registros->escribir(i + 1, t.A_Bytes()); !r) return Hecho_Aula::fallo(r.descripcion);
+    return {{}, {QStringLiteral("'%1' vuelve a estar pendiente para el alumno %2").arg(t.Titulo.trimmed()).arg(alumno)}};
+}
+
+Hecho_Aula Quitar_Alumno(const QString& carpeta, int numero)
+{
+    QString error;
+    if (!Leer_Servidor(carpeta, &error)) return Hecho_Aula::fallo(error);
+    if (!Leer_Alumno(carpeta, numero)) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no está en la lista").arg(numero));
+    QFile archivoAlumnos;
+    Resultado abierto = abrirCompartido(carpeta, rutaAlumnos(carpeta), archivoAlumnos);
+    Archivo_Slots alumnos(archivoAlumnos, Registro_Alumno::kTamano);
+    if (abierto) abierto = alumnos.abrir();
+    if (!abierto) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + abierto.descripcion);
+    if (const Resultado e = alumnos.escribir(numero, QByteArray(Registro_Alumno::kTamano, '\0')); !e)
+        return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + e.descripcion);
+    return {};
+}
+
+Hecho_Aula Anotar_Aviso(const QString& carpeta, const QDateTime& cuando, const QString& equipo, const QString& texto)
+{
+    const QString nombre = QString::fromLatin1(kArchivoAvisos);
+    const QFileInfo ya(QDir(carpeta).filePath(nombre));
+    if (ya.isFile() && !ya.isSymLink() && ya.size() > kMayorAvisos) {
+        if (const Resultado r = Renombrar_En_Carpeta_Compartida(carpeta, nombre, QString::fromLatin1(kArchivoAvisosAnterior)); !r)
+            return Hecho_Aula::fallo(r.descripcion);
+    }
+    QFile f;
+    if (const Resultado r = abrirCompartido(carpeta, QDir(carpeta).filePath(nombre), f); !r)
+        return Hecho_Aula::fallo(r.descripcion);
+    const QByteArray linea = (cuando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
+                              Texto_Consola(equipo) + QStringLiteral("  ") + Texto_Consola(texto) + QLatin1Char('\n'))
+                                 .toUtf8();
+    if (!f.seek(f.size()) || f.write(linea) != linea.size() || !f.flush())
+        return Hecho_Aula::fallo(Resultado::deArchivo(f, true).descripcion);
+    return {};
 }
 
 bool Es_Codigo_Valido(const QString& codigo) { return codigo.size() == kLargoCodigo && cabeEn1252(codigo, kLargoCodigo); }

@@ -30,6 +30,9 @@ inline constexpr int kLargoCodigo = 4;
 inline constexpr int kLargoMensajeEvento = 512; // Registro_Evento::Texto
 inline constexpr int kLargoArchivo = 25;        // Registro_Trabajo::Archivo
 inline constexpr int kDiasMensaje = 7;          // a message without --hasta is shown a week
+inline constexpr const char* kArchivoAvisos = "avisos.log";            // the computers' notices
+inline constexpr const char* kArchivoAvisosAnterior = "avisos.anterior.log";
+inline constexpr qint64 kMayorAvisos = 4 * 1024 * 1024; // bytes before the log starts anew
 } // namespace carpeta_aula
 
 // What an operation did: an error (empty on success) and notes for the teacher.
@@ -103,6 +106,25 @@ Hecho_Aula Escribir_Alumnos(const QString& carpeta, const QList<Alumno_Aula>& al
 // The package must be one the player plays.
 Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList<int>& alumnos, bool reemplazar,
                      const Reloj_Fecha& reloj = Reloj_Sistema());
+
+// A student's entry of a work list, found by its Id_Trabajo.
+// Cancel: a pending entry leaves the list and the entries after it move up one slot,
+// so the list stays contiguous (the players stop at the first empty slot). A done
+// entry is refused: its result would go with it.
+Hecho_Aula Cancelar_Trabajo(const QString& carpeta, int alumno, qint32 id);
+// Take again: a done or unfinished entry becomes pending, its results, counts, score
+// and marks cleared (its time back to the package's in tes/ when it can be read), so
+// the student's menu offers the work again. The old result is gone.
+Hecho_Aula Repetir_Trabajo(const QString& carpeta, int alumno, qint32 id);
+// Frees student `numero`'s slot in alu/Alumnos.alm: the number can no longer log in.
+// The student's work list, messages and attendance stay in the folder.
+Hecho_Aula Quitar_Alumno(const QString& carpeta, int numero);
+
+// Appends a line "yyyy-MM-dd HH:mm:ss  equipo  texto" (UTF-8, control characters
+// cleaned) to avisos.log in the shared folder, the room's notices kept for later. A
+// log past kMayorAvisos is renamed avisos.anterior.log first (replacing the previous
+// one), so it never grows without bound.
+Hecho_Aula Anotar_Aviso(const QString& carpeta, const QDateTime& cuando, const QString& equipo, const QString& texto);
 
 // A display code is four characters the player strips from the end of a notice.
 bool Es_Codigo_Valido(const QString& codigo);

@@ -73,6 +73,14 @@ void Sala_Aula::conectar(Servidor_Aula& s)
     }
 }
 
+void Sala_Aula::anotarEn(const QString& carpeta, std::function<void(const QString&)> fallo)
+{
+    connect(this, &Sala_Aula::aviso, this, [carpeta, fallo](const QDateTime& cuando, const QString& equipo, const QString& texto) {
+        const Hecho_Aula h = Carpeta_Aula::Anotar_Aviso(carpeta, cuando, equipo, texto);
+        if (!h.ok() && fallo) fallo(h.error);
+    });
+}
+
 void Sala_Aula::alConectarse(int id, const QString& direccion)
 {
     if (filaDeId(id) >= 0) return;

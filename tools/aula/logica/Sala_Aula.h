@@ -51,6 +51,9 @@ public:
     void ponerAlumnos(const QList<Alumno_Aula>& alumnos);
     // Follows the server's events from now on.
     void conectar(Servidor_Aula& servidor);
+    // Every notice is also appended to the shared folder's avisos.log (Anotar_Aviso);
+    // a notice that cannot be written there is told through `fallo`.
+    void anotarEn(const QString& carpeta, std::function<void(const QString&)> fallo = {});
 
     // The server's events.
     void alConectarse(int id, const QString& direccion);

@@ -2,21 +2,31 @@
 // grid as computers arrive, answer and leave, the log pane and its file, and the
 // orders of the room tab as the bytes a player reads. The server runs on a test clock.
 #include "core/aula/Registro_Servidor.h"
+#include "core/formatos/Modulo_Trabajos.h"
 #include "tests/comun/Avisos_Grabados.h"
 #include "tests/comun/Dialogos_Grabados.h"
 #include "tests/comun/Equipos_De_Prueba.h"
+#include "tests/comun/Fabrica_Paquetes.h"
 #include "tests/player/Capturas.h"
 #include "tools/aula/Carpeta_Aula.h"
 #include "tools/aula/Servidor_Aula.h"
 #include "tools/aula/logica/Sala_Aula.h"
 #include "tools/aula/ventana/Pestana_Sala.h"
+#include "tools/aula/ventana/Pestana_Alumnos.h"
+#include "tools/aula/ventana/Pestana_Estadisticas.h"
+#include "tools/aula/ventana/Pestana_Notas.h"
+#include "tools/aula/ventana/Pestana_Trabajos.h"
 #include "tools/aula/ventana/Ventana_Aula.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStringEncoder>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTcpSocket>
@@ -143,10 +153,10 @@ private Q_SLOTS:
         QTRY_VERIFY(ventana->sala()->registro().contains("clave mal"));
         s->disconnectFromHost();
         QTRY_COMPARE(celda("pc-01", Sala_Aula::Estado), QStringLiteral("desconectado"));
-        QFile f(aula + "/registro_aula.txt");
+        QFile f(aula + "/avisos.log");
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString archivo = QString::fromUtf8(f.readAll());
-        QVERIFY(archivo.contains(QRegularExpression("Aviso de (?i:pc-01): clave mal")));
+        QVERIFY(archivo.contains(QRegularExpression("(?i:pc-01)  clave mal")));
         QVERIFY(!archivo.contains(QChar(0x1b)));
         QVERIFY(archivo.contains("PC-01 desconectado"));
     }
@@ -195,16 +205,122 @@ private Q_SLOTS:
         QCOMPARE(servidor->pendientes(), 0);
     }
 
+    // A class list in Windows-1252 without codes is imported, shown in the list and in
+    // the room's login list, and exported as CSV a spreadsheet opens with its accents.
+    void listaDeClase()
+    {
+        const QString csv = tmp.filePath("clase.csv");
+        {
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringEncoder("windows-1252").encode(QStringLiteral("Número;Nombre;Clave\r\n7;Íñigo Peña;\r\n8;Sofía;4321\r\n")));
+        }
+        dialogos.aperturas = {{csv}};
+        ventana->alumnos()->importar();
+        QCOMPARE(avisos.mostrados.last().texto, QStringLiteral("Alumnos nuevos: 2; cambiados: 0; sin cambios: 0."));
+        const QTableWidget* t = ventana->alumnos()->tabla();
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Íñigo Peña"));
+        QVERIFY(QRegularExpression("^[0-9]{4}$").match(t->item(0, 2)->text()).hasMatch()); // a code was made
+        QVERIFY(control<QComboBox>("Alumno")->findText("7 Íñigo Peña") >= 0);
+
+        const QString salida = tmp.filePath("lista.csv");
+        dialogos.guardados = {salida};
+        ventana->alumnos()->exportar();
+        QFile f(salida);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\r\n8;Sofía;4321\r\n")));
+
+        // Removing asks first.
+        ventana->alumnos()->tabla()->selectRow(1);
+        avisos.respuestas = {Avisos::Respuesta::No};
+        ventana->alumnos()->quitar();
+        QCOMPARE(t->rowCount(), 3);
+        avisos.respuestas = {Avisos::Respuesta::Si};
+        ventana->alumnos()->quitar();
+        QCOMPARE(t->rowCount(), 2);
+        QVERIFY(!Carpeta_Aula::Leer_Alumno(aula, 8));
+    }
+
+    // A work scheduled for a group from the window, done by the students (their
+    // results written as the player does), read back in the marks and statistics tabs;
+    // a pending entry cancelled and a done one offered again.
+    void trabajosNotasYEstadisticas()
+    {
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Sofía", 8, QStringLiteral("4321"), false).ok());
+        ventana->trabajos()->recargar();
+        QListWidget* lista = ventana->trabajos()->alumnos();
+        lista->selectAll();
+        const QString p = tmp.filePath("cuatro.trk");
+        QVERIFY(fabrica::paquete(p, 4, 3, [](Cabecera_Test& c) { c.Titulo = QStringLiteral("Tema cuatro"); }));
+        dialogos.aperturas = {{p}};
+        ventana->trabajos()->programar();
+        QCOMPARE(ventana->trabajos()->tabla()->rowCount(), 3);
+
+        const double cuando = fecha::aFecha(QDateTime(QDate(2026, 3, 4), QTime(9, 30, 0)));
+        const auto hecho = [&](int alumno, quint8 estado, std::initializer_list<quint8> codigos) {
+            Registro_Trabajo t = Modulo_Trabajos::Primer_Pendiente(aula, alumno);
+            t.Estado = estado;
+            int q = 0;
+            for (quint8 c : codigos) t.Resultado[size_t(q++)] = c;
+            t.Tiempo = 90;
+            QVERIFY(Modulo_Trabajos::Guardar_Trabajo(aula, alumno, t, [cuando] { return cuando; }));
+        };
+        hecho(12, Registro_Trabajo::kAprobado, {1, 1, 1, 4});
+        hecho(7, Registro_Trabajo::kSuspendido, {1, 4, 0, 4});
+
+        ventana->pestanas()->setCurrentWidget(ventana->notas());
+        const QTableWidget* notas = ventana->notas()->tabla();
+        QCOMPARE(notas->rowCount(), 3);
+        QCOMPARE(notas->item(0, 1)->text(), QStringLiteral("Íñigo Peña"));
+        QCOMPARE(notas->item(0, 3)->text(), QStringLiteral("1")); // right
+        QCOMPARE(notas->item(0, 5)->text(), QStringLiteral("1")); // unanswered
+        QCOMPARE(notas->item(1, 2)->text(), QStringLiteral("Pendiente"));
+        ventana->resize(1100, 720);
+        guardarCaptura(ventana->grab().toImage(), "aula_notas");
+
+        ventana->pestanas()->setCurrentWidget(ventana->estadisticas());
+        QCOMPARE(ventana->estadisticas()->preguntas()->rowCount(), 4);
+        QVERIFY(ventana->estadisticas()->resumen()->rowCount() > 0);
+        guardarCaptura(ventana->grab().toImage(), "aula_estadisticas");
+        const QString salida = tmp.filePath("estadisticas.csv");
+        dialogos.guardados = {salida};
+        ventana->estadisticas()->exportar();
+        QVERIFY(QFileInfo(salida).size() > 0);
+
+        // Sofía's pending entry goes; Ana's done one is offered again.
+        ventana->pestanas()->setCurrentWidget(ventana->trabajos());
+        QTableWidget* trabajos = ventana->trabajos()->tabla();
+        const auto filaDe = [&](const QString& nombre) {
+            for (int f = 0; f < trabajos->rowCount(); ++f)
+                if (trabajos->item(f, 1)->text() == nombre) return f;
+            return -1;
+        };
+        trabajos->selectRow(filaDe("Sofía"));
+        ventana->trabajos()->cancelar();
+        QCOMPARE(filaDe("Sofía"), -1);
+        trabajos->selectRow(filaDe("Ana"));
+        avisos.respuestas = {Avisos::Respuesta::Si};
+        ventana->trabajos()->repetir();
+        QCOMPARE(Modulo_Trabajos::Primer_Pendiente(aula, 12).Titulo.trimmed(), QStringLiteral("Tema cuatro"));
+    }
+
     // Every control a teacher reaches has a Spanish name.
     void controlesConNombre()
     {
         ventana->show();
+        for (int i = 0; i < ventana->pestanas()->count(); ++i) ventana->pestanas()->setCurrentIndex(i);
         for (QWidget* w : ventana->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(ventana.get())) continue;
+            if (w->isHidden()) continue;
             if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
                 !qobject_cast<QAbstractItemView*>(w) || qobject_cast<QHeaderView*>(w))
                 continue;
-            if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+            // The line inside a combo or spin box is read through its owner.
+            if (qobject_cast<QLineEdit*>(w) &&
+                (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+                continue;
             // A combo box reads its current text as its name on this platform; its own
             // name is what a label-less one needs.
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);

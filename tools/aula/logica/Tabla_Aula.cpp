@@ -97,11 +97,12 @@ void Escribir(const QList<Tabla_Aula>& tablas, bool csv, QTextStream& out)
 
 void Escribir(const Tabla_Aula& tabla, bool csv, QTextStream& out) { Escribir(QList<Tabla_Aula>{tabla}, csv, out); }
 
-QString Guardar_Csv(const Tabla_Aula& tabla, const QString& ruta)
+namespace {
+
+QString guardar(const QByteArray& bytes, const QString& ruta)
 {
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    const QByteArray bytes = Csv(tabla).toUtf8();
     if (f.write(bytes) != bytes.size()) {
         const QString e = f.errorString();
         f.cancelWriting();
@@ -110,5 +111,11 @@ QString Guardar_Csv(const Tabla_Aula& tabla, const QString& ruta)
     if (!f.commit()) return f.errorString();
     return {};
 }
+
+} // namespace
+
+QString Guardar_Csv(const Tabla_Aula& tabla, const QString& ruta) { return guardar(Csv(tabla).toUtf8(), ruta); }
+
+QString Guardar_Csv(const QList<Tabla_Aula>& tablas, const QString& ruta) { return guardar(Csv(tablas).toUtf8(), ruta); }
 
 } // namespace Tabla

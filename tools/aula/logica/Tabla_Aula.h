@@ -44,5 +44,6 @@ QString Csv(const QList<Tabla_Aula>& tablas);
 void Escribir(const QList<Tabla_Aula>& tablas, bool csv, QTextStream& out);
 // The CSV into a file, replaced whole or not at all; the reason on failure.
 [[nodiscard]] QString Guardar_Csv(const Tabla_Aula& tabla, const QString& ruta);
+[[nodiscard]] QString Guardar_Csv(const QList<Tabla_Aula>& tablas, const QString& ruta);
 
 } // namespace Tabla

@@ -1,6 +1,6 @@
 #include "tools/aula/ventana/Pestana_Sala.h"
 
-#include "core/aula/Carpeta_Compartida.h"
+#include "tools/aula/Carpeta_Aula.h"
 #include "tools/aula/Consola_Aula.h"
 #include "tools/aula/Servidor_Aula.h"
 #include "tools/aula/Texto_Consola.h"
@@ -9,8 +9,6 @@
 #include "ui/Avisos.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kArchivoRegistro = "registro_aula.txt";
 constexpr qint32 kActividadTeclado = 1;
 constexpr qint32 kActividadMenu = 2;
 
@@ -119,7 +116,7 @@ Pestana_Sala::Pestana_Sala(Servidor_Aula& servidor, QString carpeta, Avisos& avi
 
     sala_->conectar(servidor_);
     connect(sala_, &Sala_Aula::aviso, this, [this](const QDateTime&, const QString& equipo, const QString& texto) {
-        anotar(QStringLiteral("Aviso de %1: %2").arg(equipo, texto));
+        anotar(texto, equipo);
     });
     connect(&servidor_, &Servidor_Aula::equipoConectado, this, [this](int id) {
         const std::optional<Equipo_Aula> e = servidor_.equipo(id);
@@ -169,16 +166,15 @@ QString Pestana_Sala::nombreDe(int id) const
 
 void Pestana_Sala::repasar() { sala_->refrescar(); }
 
-void Pestana_Sala::anotar(const QString& texto)
+void Pestana_Sala::anotar(const QString& texto, const QString& equipo)
 {
-    // Notices come from the students' computers: no control characters reach the
-    // pane or the file.
-    const QString linea = hora_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
-                          Texto_Consola(texto, Servidor_Aula::kLargoAviso + 200);
-    registro_->appendPlainText(linea);
-    QFile f;
-    if (Abrir_En_Carpeta_Compartida(carpeta_, QString::fromLatin1(kArchivoRegistro), f) && f.seek(f.size()))
-        f.write((linea + QLatin1Char('\n')).toUtf8());
+    // Notices come from the students' computers: no control characters reach the pane.
+    const QDateTime cuando = hora_();
+    registro_->appendPlainText(cuando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
+                               Texto_Consola(equipo + QStringLiteral("  ") + texto, Servidor_Aula::kLargoAviso + 200));
+    const Hecho_Aula h = Carpeta_Aula::Anotar_Aviso(carpeta_, cuando, equipo, texto);
+    if (!h.ok() && !falloAnotado_) registro_->appendPlainText(QStringLiteral("No se puede escribir en avisos.log: ") + h.error);
+    falloAnotado_ = !h.ok();
 }
 
 QString Pestana_Sala::registro() const { return registro_->toPlainText(); }

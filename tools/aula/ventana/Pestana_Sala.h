@@ -1,7 +1,7 @@
 #pragma once
 // The room at a glance: the room model (Sala_Aula) in a grid, kept up to date from
 // the server's signals; the teacher's orders to the selected computers; and the log
-// of what happens, also appended to registro_aula.txt in the shared folder.
+// of what happens, also appended to avisos.log in the shared folder.
 //
 // Times come from `hora` (what the grid and the log show); repasar(), which a timer
 // calls every second, refreshes the durations.
@@ -34,8 +34,8 @@ public:
     void ponerAlumnos(const QList<Alumno_Aula>& alumnos);
     // Refreshes the "for how long" column.
     void repasar();
-    // Appends a line to the log pane and the log file.
-    void anotar(const QString& texto);
+    // Appends a line to the log pane and the log file; `equipo` says where it comes from.
+    void anotar(const QString& texto, const QString& equipo = QStringLiteral("aula"));
 
     QTableView* tabla() const { return tabla_; }
     Sala_Aula* sala() const { return sala_; }
@@ -67,4 +67,5 @@ private:
     QComboBox* alumno_;
     QLineEdit* teclas_;
     QTimer* reloj_;
+    bool falloAnotado_ = false; // a failing log file is told once, not at every line
 };

@@ -2,6 +2,8 @@
 // The teacher's window over the classroom server: one tab per task (the room, the
 // class list, the works, the marks, the statistics, the attendance). The server and
 // the shared folder are the caller's; the window only shows them and forwards orders.
+// The players write results and attendance into the folder as they go: a tab reads
+// the folder again each time it is shown.
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -11,7 +13,12 @@ class Avisos;
 class Dialogos_Comunes;
 class QTabWidget;
 class Servidor_Aula;
+class Pestana_Alumnos;
+class Pestana_Asistencia;
+class Pestana_Estadisticas;
+class Pestana_Notas;
 class Pestana_Sala;
+class Pestana_Trabajos;
 
 class Ventana_Aula : public QMainWindow
 {
@@ -23,6 +30,11 @@ public:
 
     QTabWidget* pestanas() const { return pestanas_; }
     Pestana_Sala* sala() const { return sala_; }
+    Pestana_Alumnos* alumnos() const { return alumnos_; }
+    Pestana_Trabajos* trabajos() const { return trabajos_; }
+    Pestana_Notas* notas() const { return notas_; }
+    Pestana_Estadisticas* estadisticas() const { return estadisticas_; }
+    Pestana_Asistencia* asistencia() const { return asistencia_; }
     // Reads the class list again into every tab that shows it.
     void leerAlumnos();
 
@@ -30,6 +42,11 @@ private:
     QString carpeta_;
     QTabWidget* pestanas_;
     Pestana_Sala* sala_;
+    Pestana_Alumnos* alumnos_;
+    Pestana_Trabajos* trabajos_;
+    Pestana_Notas* notas_;
+    Pestana_Estadisticas* estadisticas_;
+    Pestana_Asistencia* asistencia_;
 };
 
 // `quizarion-aula ventana CARPETA`: listens on the port of cfg/server.cfg and shows

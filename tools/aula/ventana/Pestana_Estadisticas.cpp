@@ -62,6 +62,9 @@ void ponerBarras(QChartView* vista, const QString& titulo, QAbstractBarSeries* s
     serie->attachAxis(x);
     auto* y = new QValueAxis;
     y->setRange(0, maximo);
+    // Counts of students are whole: one tick per student while they fit.
+    if (maximo <= 10) y->setTickCount(int(maximo) + 1);
+    else y->applyNiceNumbers();
     y->setTitleText(tituloY);
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(y, Qt::AlignLeft);
@@ -129,13 +132,14 @@ void Pestana_Estadisticas::dibujar(const Estadisticas_Trabajo& e)
     int mayor = 1;
     for (int c = 0; c < estadisticas::kClasesHistograma; ++c) {
         const int ancho = 100 / estadisticas::kClasesHistograma;
-        clases << QStringLiteral("%1-%2").arg(c * ancho).arg((c + 1) * ancho);
+        clases << QString::number(c * ancho); // the class's lower bound, in %
         *alumnos << e.histograma[size_t(c)];
         mayor = qMax(mayor, e.histograma[size_t(c)]);
     }
     auto* serie = new QBarSeries;
     serie->append(alumnos);
-    ponerBarras(histograma_, QStringLiteral("Alumnos por % de aciertos"), serie, clases, QStringLiteral("Alumnos"), mayor);
+    ponerBarras(histograma_, QStringLiteral("Alumnos por % de aciertos (en tramos de 10)"), serie, clases,
+                QStringLiteral("Alumnos"), mayor);
 
     // Two stacked sets, one of them empty at each question, so a flagged question
     // stands out in its own colour and the legend says why.
@@ -153,6 +157,7 @@ void Pestana_Estadisticas::dibujar(const Estadisticas_Trabajo& e)
     apiladas->append(senaladas);
     ponerBarras(facilidad_, QStringLiteral("Facilidad por pregunta (% de aciertos)"), apiladas, numeros,
                 QStringLiteral("%"), 100);
+    static_cast<QValueAxis*>(facilidad_->chart()->axes(Qt::Vertical).first())->setTickCount(5);
 }
 
 void Pestana_Estadisticas::exportar()

@@ -449,6 +449,19 @@ private Q_SLOTS:
         QCOMPARE(Carpeta_Aula::Resultados(aula).size(), 2);
     }
 
+    // The folder named relative to the working folder, as a teacher types it.
+    void carpetaRelativa()
+    {
+        const QString antes = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(tmp.path()));
+        const Salida i = ejecutar({"init", "relativa"});
+        const Salida a = ejecutar({"alumno", "añadir", "relativa", "Ana", "--clave", "12"});
+        const Salida m = ejecutar({"mensaje", "relativa", "1", "Hola"});
+        QVERIFY(QDir::setCurrent(antes));
+        QVERIFY2(i.codigo == 0 && a.codigo == 0 && m.codigo == 0, qPrintable(i.err + a.err + m.err));
+        QCOMPARE(Carpeta_Aula::Leer_Alumno(tmp.filePath("relativa"), 1)->nombre, QStringLiteral("Ana"));
+    }
+
     // Students can write into the shared folder: a link planted at a file the server
     // writes, or at the folder that holds it, is refused and named; nothing outside
     // changes and nothing is reported as done.

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QTest::newRow("marcada") << 6 << "resultado: marcada";
         QTest::newRow("fallo") << 7 << "resultado: fallo";
         QTest::newRow("acierto") << 8 << "resultado: acierto";
-        QTest::newRow("salir") << 9 << "pregunta si salir";
+        QTest::newRow("salir") << 9 << "diálogo sí/no";
         QTest::newRow("test") << 10 << "haciendo un trabajo";
         QTest::newRow("curso calificado") << 11 << "haciendo un trabajo";
         QTest::newRow("corrección") << 12 << "haciendo un trabajo";

@@ -90,7 +90,10 @@ QList<int> numerosConocidos(const QString& carpeta, const QString& sub, const QS
 Resultado abrirCompartido(const QString& carpeta, const QString& ruta, QFile& f,
                           Apertura_Compartida modo = Apertura_Compartida::Abrir_O_Crear)
 {
-    return Abrir_En_Carpeta_Compartida(carpeta, QDir(carpeta).relativeFilePath(ruta), f, modo);
+    // Both taken from the working folder: relativeFilePath() returns a relative path
+    // as it stands, so "aula" and "aula/cfg/server.cfg" would look for aula/aula/cfg.
+    const QString raiz = QDir(carpeta).absolutePath();
+    return Abrir_En_Carpeta_Compartida(raiz, QDir(raiz).relativeFilePath(QFileInfo(ruta).absoluteFilePath()), f, modo);
 }
 
 bool mismosBytes(const QString& a, const QString& b)

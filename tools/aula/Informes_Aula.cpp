@@ -39,7 +39,7 @@ QString Texto_Actividad(qint32 codigo)
     case 6: return QStringLiteral("resultado: marcada");
     case 7: return QStringLiteral("resultado: fallo");
     case 8: return QStringLiteral("resultado: acierto");
-    case 9: return QStringLiteral("pregunta si salir");
+    case 9: return QStringLiteral("diálogo sí/no");
     case 10: case 11: case 12: case 14: return QStringLiteral("haciendo un trabajo");
     case 20: return QStringLiteral("preparando un trabajo");
     case 22: return QStringLiteral("aula en espera");

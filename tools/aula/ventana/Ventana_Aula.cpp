@@ -12,6 +12,7 @@
 #include "ui/Dialogos_Comunes_Qt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -55,8 +56,10 @@ void Ventana_Aula::leerAlumnos()
     trabajos_->recargar();
 }
 
-int Abrir_Ventana_Aula(const QString& carpeta, QTextStream& err)
+int Abrir_Ventana_Aula(const QString& carpetaDada, QTextStream& err)
 {
+    // The shared-folder rule works from whole paths; the log names the folder too.
+    const QString carpeta = QDir(carpetaDada).absolutePath();
     QString error;
     const auto cfg = Carpeta_Aula::Leer_Servidor(carpeta, &error);
     if (!cfg) {

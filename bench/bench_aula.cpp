@@ -3,9 +3,18 @@
 // server sends a message to one computer after another. Prints the server's CPU use
 // (its own thread only) and the delay of a message from the server to a player,
 // against the aims: under 5 % of one core and a 99th percentile under 50 ms.
+// First, the item analysis of a class of 300 students on a work of 100 questions,
+// read from a classroom folder as `estadisticas` reads it (aim: under 100 ms).
 //
 //   bench_aula [SEGUNDOS [EQUIPOS]]     (default 60 s, 300 computers)
 #include "tools/aula/Servidor_Aula.h"
+#include "tools/aula/logica/Estadisticas_Trabajo.h"
+#include "tools/aula/logica/Notas_Trabajo.h"
+#include "core/formatos/Modulo_Trabajos.h"
+#include "bench/Mediana.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,6 +55,45 @@ struct Equipo
     int actividad = 1;
 };
 
+// Item analysis of a class: `alumnos` students' lists of one work of `preguntas`
+// questions written into a classroom folder, then read back and analysed as
+// `estadisticas` does. Prints the median time against the aim (under 100 ms).
+void medirEstadisticas(int alumnos, int preguntas)
+{
+    QTemporaryDir tmp;
+    const QString aula = tmp.filePath(QStringLiteral("aula"));
+    if (!Carpeta_Aula::Inicializar(aula, Opciones_Inicio{}).ok()) return;
+    QRandomGenerator azar(31);
+    for (int a = 1; a <= alumnos; ++a) {
+        Registro_Trabajo t = Registro_En_Blanco<Registro_Trabajo>();
+        t.Archivo = QStringLiteral("examen.trk");
+        t.Titulo = QStringLiteral("Examen");
+        t.Num_Preguntas = quint8(preguntas);
+        t.Estado = Registro_Trabajo::kAprobado;
+        t.Id_Trabajo = 1;
+        // A student of some ability answers questions of some difficulty.
+        const double habilidad = azar.generateDouble();
+        for (int q = 0; q < preguntas; ++q) {
+            const double r = azar.generateDouble();
+            t.Resultado[size_t(q)] = r < habilidad * (1.0 - q / (2.0 * preguntas)) ? 1 : r < 0.9 ? 4 : 0;
+        }
+        (void)Modulo_Trabajos::Guardar_Trabajo(Modulo_Trabajos::Ruta_Lista(aula, a), t);
+    }
+    Estadisticas_Trabajo e;
+    double calculo = 0;
+    const double t = mediana([&] {
+        const QList<Fila_Resultado> filas = Carpeta_Aula::Resultados(aula);
+        const QList<Nota_Alumno> notas = Notas_Trabajo::Notas(filas, QStringLiteral("examen.trk"));
+        QElapsedTimer c;
+        c.start();
+        e = Calcular_Estadisticas(Notas_Trabajo::Resultados_Hechos(notas), Notas_Trabajo::Preguntas_Habituales(notas));
+        calculo = c.nsecsElapsed() / 1e6;
+    });
+    std::printf("Análisis de preguntas: %d alumnos x %d preguntas, leídos de la carpeta y analizados: %.1f ms "
+                "(el cálculo, %.2f ms; objetivo < 100 ms: %s); KR-20 %.2f\n",
+                e.alumnos, e.preguntas, t, calculo, t < 100.0 ? "cumplido" : "NO cumplido", e.kr20.value_or(0));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -54,6 +102,7 @@ int main(int argc, char* argv[])
     const int segundos = argc > 1 ? qMax(1, atoi(argv[1])) : 60;
     const int cuantos = argc > 2 ? qBound(1, atoi(argv[2]), 1000) : 300;
     const int envioCada = 50; // ms between two messages of the server, to one computer after another
+    medirEstadisticas(300, 100);
 
     // The server in a thread of its own, so its CPU is measured alone.
     QThread hilo;

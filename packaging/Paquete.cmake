@@ -44,7 +44,7 @@ foreach(p Quizpilot Quizmak quizarion quizarion-aula)
          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${p}\" SYMBOLIC)")
 endforeach()
 
-install(FILES packaging/quizarion-quizpilot.desktop packaging/quizarion-quizmak.desktop
+install(FILES packaging/quizarion-quizpilot.desktop packaging/quizarion-quizmak.desktop packaging/quizarion-aula.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/quizarion-trk.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES assets/iconos/quizpilot.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps

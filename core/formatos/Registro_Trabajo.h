@@ -23,6 +23,24 @@ struct Registro_Trabajo
     static constexpr quint8 kMarcada = 2;
     static constexpr quint8 kFallo = 4;
 
+    // What a Resultado code counts as: 0 and 2 not answered, 1 and 3 right, 4 and 6
+    // wrong; any other value (never written by the player) counts as nothing.
+    enum class Clase { Sin_Responder, Acierto, Fallo, Ninguna };
+    static Clase Clase_Resultado(quint8 codigo)
+    {
+        switch (codigo) {
+        case kSinResponder: case kSinResponder + kMarcada: return Clase::Sin_Responder;
+        case kAcierto: case kAcierto + kMarcada: return Clase::Acierto;
+        case kFallo: case kFallo + kMarcada: return Clase::Fallo;
+        default: return Clase::Ninguna;
+        }
+    }
+    // 2, 3 and 6: the student marked the question.
+    static bool Es_Marcada(quint8 codigo)
+    {
+        return codigo == kSinResponder + kMarcada || codigo == kAcierto + kMarcada || codigo == kFallo + kMarcada;
+    }
+
     qint32 Marca = 0;
     double Fecha_Alta = 0;
     QString Archivo;

@@ -34,6 +34,7 @@ for f in usr/lib/quizarion/Quizpilot usr/lib/quizarion/Quizmak usr/lib/quizarion
          usr/lib/quizarion/libquizmotor.so usr/lib/quizarion/libquizmedia_pelicula.so \
          usr/bin/Quizpilot usr/bin/Quizmak usr/bin/quizarion \
          usr/share/applications/quizarion-quizpilot.desktop usr/share/applications/quizarion-quizmak.desktop \
+         usr/share/applications/quizarion-aula.desktop \
          usr/share/mime/packages/quizarion-trk.xml \
          usr/share/icons/hicolor/256x256/apps/quizarion-quizpilot.png \
          usr/share/icons/hicolor/256x256/mimetypes/application-x-quizarion-trk.png \

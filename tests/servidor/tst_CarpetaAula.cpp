@@ -156,7 +156,8 @@ private Q_SLOTS:
 
         const Salida l = ejecutar({"alumno", "listar", aula, "--csv"});
         QCOMPARE(l.codigo, 0);
-        QCOMPARE(l.out, QStringLiteral("Número;Nombre;Clave\r\n1;Ana María;%1\r\n12;Otro;1\r\n").arg(a.clave));
+        // UTF-8 with a byte-order mark, so spreadsheets open it with its accents.
+        QCOMPARE(l.out, QStringLiteral("\uFEFFNúmero;Nombre;Clave\r\n1;Ana María;%1\r\n12;Otro;1\r\n").arg(a.clave));
     }
 
     void alumnoRechazado_data()
@@ -309,6 +310,8 @@ private Q_SLOTS:
         QCOMPARE(ejecutar({"programar", aula, paquete("t.trk", "Tema"), "3"}).codigo, 0);
         Registro_Trabajo t = Modulo_Trabajos::Primer_Pendiente(aula, 3);
         t.Estado = Registro_Trabajo::kAprobado;
+        t.Resultado[0] = Registro_Trabajo::kAcierto;
+        t.Resultado[1] = Registro_Trabajo::kFallo;
         t.Puntuacion = 7;
         t.Num_Errores = 1;
         t.Tiempo = 125;
@@ -319,12 +322,144 @@ private Q_SLOTS:
         const Salida r = ejecutar({"resultados", aula, "--csv"});
         QCOMPARE(r.codigo, 0);
         QCOMPARE(r.out.split("\r\n").value(1),
-                 QStringLiteral("3;\"'=Ana; \"\"la\"\" 1ª\";Tema;t.trk;Superado;7;1;0;0:02:05;2026-03-04 09:30:00"));
+                 QStringLiteral("3;\"'=Ana; \"\"la\"\" 1ª\";Tema;t.trk;Superado;1;1;0;0;7;50,0;0:02:05;2026-03-04 09:30:00"));
         const Salida a = ejecutar({"asistencia", aula});
         QCOMPARE(a.codigo, 0);
         QVERIFY2(a.out.contains(QRegularExpression("^3 +=Ana; \"la\" 1ª +2026-03-04 09:30:00 +1:02:05$",
                                                    QRegularExpression::MultilineOption)),
                  qPrintable(a.out));
+    }
+
+    // The marks of one work come from the per-question results. A student with 2 right
+    // and 6 unanswered of a work scored +1 / -0.25 is stored failed with score 0 (0.5
+    // rounded to even) and 0 errors (none was wrong): the listing said only that.
+    void notasDeUnTrabajo()
+    {
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Ana Núñez", 3, QStringLiteral("11"), false).ok());
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Luis", 4, QStringLiteral("12"), false).ok());
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Eva", 5, QStringLiteral("13"), false).ok());
+        const QString p = tmp.filePath("ocho.trk");
+        QVERIFY(fabrica::paquete(p, 8, 3, [](Cabecera_Test& c) { c.Titulo = QStringLiteral("Tema ocho"); }));
+        QCOMPARE(ejecutar({"programar", aula, p, "--todos"}).codigo, 0);
+        const double cuando = fecha::aFecha(QDateTime(QDate(2026, 3, 4), QTime(9, 30, 0)));
+        const auto hecho = [&](int alumno, quint8 estado, std::initializer_list<quint8> codigos, qint32 puntuacion) {
+            Registro_Trabajo t = Modulo_Trabajos::Primer_Pendiente(aula, alumno);
+            t.Estado = estado;
+            int q = 0;
+            for (quint8 c : codigos) t.Resultado[size_t(q++)] = c;
+            t.Puntuacion = puntuacion;
+            t.Tiempo = 125;
+            QVERIFY(Modulo_Trabajos::Guardar_Trabajo(aula, alumno, t, [cuando] { return cuando; }));
+        };
+        // What the player stores for Ana: Num_Errores 0, Puntuacion 0, failed.
+        hecho(3, Registro_Trabajo::kSuspendido, {1, 3, 0, 0, 0, 0, 2, 0}, 0);
+        hecho(4, Registro_Trabajo::kAprobado, {1, 1, 1, 1, 1, 1, 4, 6}, 5);
+
+        const Salida r = ejecutar({"resultados", aula, "ocho", "--csv"});
+        QCOMPARE(r.codigo, 0);
+        QVERIFY(r.out.startsWith(QChar(0xFEFF)));
+        const QStringList lineas = r.out.mid(1).split("\r\n");
+        QCOMPARE(lineas.value(0), QStringLiteral("Alumno;Nombre;Estado;Aciertos;Fallos;Sin responder;Marcadas;Puntuación;"
+                                                 "Porcentaje;Resultado;Tiempo;Fecha"));
+        QCOMPARE(lineas.value(1), QStringLiteral("3;Ana Núñez;Hecho;2;0;6;2;0;25,0;No superado;0:02:05;2026-03-04 09:30:00"));
+        QCOMPARE(lineas.value(2), QStringLiteral("4;Luis;Hecho;6;2;0;1;5;75,0;Superado;0:02:05;2026-03-04 09:30:00"));
+        QCOMPARE(lineas.value(3), QStringLiteral("5;Eva;Pendiente;;;;;;;;;"));
+        // The whole listing counts the same way, in columns too.
+        QVERIFY(ejecutar({"resultados", aula}).out.contains(
+            QRegularExpression("^3 +Ana Núñez +Tema ocho +ocho.trk +No superado +2 +0 +6 +2 +0 +25,0 ", QRegularExpression::MultilineOption)));
+        // And the item analysis of the two who did it.
+        const Salida e = ejecutar({"estadisticas", aula, "ocho.trk", "--csv"});
+        QCOMPARE(e.codigo, 0);
+        QVERIFY2(e.out.contains("\r\n7;0,0;50,0;50,0;—;muy difícil\r\n"), qPrintable(e.out));
+        QVERIFY2(e.out.contains("\r\nAlumnos que lo han hecho;2 de 3\r\n"), qPrintable(e.out));
+        QCOMPARE(ejecutar({"estadisticas", aula, "nueve"}).codigo, int(salida_aula::kError));
+        QVERIFY(ejecutar({"estadisticas", aula, "nueve"}).err.contains("Tema ocho"));
+    }
+
+    // Attendance per day and per student from the stays the players recorded; a stay
+    // the player could not time counts without time.
+    void asistenciaPorDiaYAlumno()
+    {
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Ana", 3, QStringLiteral("11"), false).ok());
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Luis", 4, QStringLiteral("12"), false).ok());
+        const auto estancia = [&](int alumno, QDate d, QTime salida, qint32 segundos) {
+            const double cuando = fecha::aFecha(QDateTime(d, salida));
+            QVERIFY(Modulo_Asistencias::Registrar_Estancia(aula, alumno, segundos, [cuando] { return cuando; }));
+        };
+        const QDate d4(2026, 3, 4), d5(2026, 3, 5);
+        estancia(3, d4, QTime(9, 30), 1800);
+        estancia(3, d4, QTime(11, 0), 600);
+        estancia(3, d5, QTime(10, 0), -5);
+        estancia(4, d4, QTime(12, 0), 3600);
+
+        QCOMPARE(ejecutar({"asistencia", aula, "--por-dia", "--csv"}).out,
+                 QStringLiteral("\uFEFFDía;Alumno;Nombre;Entrada;Salida;Estancias;Tiempo;Sin tiempo\r\n"
+                                "2026-03-04;3;Ana;09:00:00;11:00:00;2;0:40:00;0\r\n"
+                                "2026-03-04;4;Luis;11:00:00;12:00:00;1;1:00:00;0\r\n"
+                                "2026-03-05;3;Ana;;10:00:00;1;0:00:00;1\r\n"));
+        QCOMPARE(ejecutar({"asistencia", aula, "--por-alumno", "--csv"}).out,
+                 QStringLiteral("\uFEFFAlumno;Nombre;Días;Estancias;Tiempo;Sin tiempo;Primer día;Último día\r\n"
+                                "3;Ana;2;3;0:40:00;1;2026-03-04;2026-03-05\r\n"
+                                "4;Luis;1;1;1:00:00;0;2026-03-04;2026-03-04\r\n"));
+        QCOMPARE(ejecutar({"asistencia", aula, "--por-alumno", "--desde", "2026-03-05", "--csv"}).out.count("\r\n"), 2);
+        QCOMPARE(ejecutar({"asistencia", aula, "--por-dia", "--por-alumno"}).codigo, int(salida_aula::kUso));
+    }
+
+    // The teacher cancels a pending work (the list stays contiguous for the players),
+    // lets a student take a done one again, and removes a student without losing
+    // what the student did.
+    void cancelarRepetirYQuitar()
+    {
+        QVERIFY(Carpeta_Aula::Anadir_Alumno(aula, "Ana", 3, QStringLiteral("11"), false).ok());
+        for (const char* n : {"a.trk", "b.trk", "c.trk"}) QCOMPARE(ejecutar({"programar", aula, paquete(n), "3"}).codigo, 0);
+        Registro_Trabajo t = Modulo_Trabajos::Primer_Pendiente(aula, 3);
+        QCOMPARE(t.Id_Trabajo, 1);
+        t.Estado = Registro_Trabajo::kSuspendido;
+        t.Resultado[0] = Registro_Trabajo::kAcierto + Registro_Trabajo::kMarcada;
+        t.Puntuacion = 4;
+        t.Num_Marcadas = 1;
+        t.Tiempo = 99;
+        QVERIFY(Modulo_Trabajos::Guardar_Trabajo(aula, 3, t));
+
+        QVERIFY(!Carpeta_Aula::Cancelar_Trabajo(aula, 3, 1).ok()); // done: its result stays
+        QVERIFY(!Carpeta_Aula::Cancelar_Trabajo(aula, 3, 9).ok());
+        QVERIFY(Carpeta_Aula::Cancelar_Trabajo(aula, 3, 2).ok());
+        QStringList archivos;
+        for (const Fila_Resultado& f : Carpeta_Aula::Resultados(aula)) archivos << f.trabajo.Archivo.trimmed();
+        QCOMPARE(archivos, (QStringList{"a.trk", "c.trk"}));
+        QCOMPARE(QFileInfo(Modulo_Trabajos::Ruta_Lista(aula, 3)).size(), 3 * Registro_Trabajo::kTamano);
+        int pendientes = 0;
+        QVERIFY(Modulo_Trabajos::Contar_Pendientes(aula, 3, pendientes));
+        QCOMPARE(pendientes, 1);
+
+        QVERIFY(Carpeta_Aula::Repetir_Trabajo(aula, 3, 1).ok());
+        QVERIFY(!Carpeta_Aula::Repetir_Trabajo(aula, 3, 1).ok()); // already pending
+        const Registro_Trabajo otra = Modulo_Trabajos::Primer_Pendiente(aula, 3);
+        QCOMPARE(otra.Id_Trabajo, 1);
+        QCOMPARE(otra.Resultado[0], quint8(0));
+        QCOMPARE(otra.Puntuacion, 0);
+        QCOMPARE(otra.Num_Marcadas, qint16(0));
+        QCOMPARE(otra.Tiempo, 600);
+        QVERIFY(Modulo_Trabajos::Contar_Pendientes(aula, 3, pendientes));
+        QCOMPARE(pendientes, 2);
+
+        QVERIFY(Carpeta_Aula::Quitar_Alumno(aula, 3).ok());
+        QVERIFY(!Carpeta_Aula::Leer_Alumno(aula, 3));
+        QVERIFY(!Carpeta_Aula::Quitar_Alumno(aula, 3).ok());
+        QCOMPARE(Carpeta_Aula::Resultados(aula).size(), 2);
+    }
+
+    // The folder named relative to the working folder, as a teacher types it.
+    void carpetaRelativa()
+    {
+        const QString antes = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(tmp.path()));
+        const Salida i = ejecutar({"init", "relativa"});
+        const Salida a = ejecutar({"alumno", "añadir", "relativa", "Ana", "--clave", "12"});
+        const Salida m = ejecutar({"mensaje", "relativa", "1", "Hola"});
+        QVERIFY(QDir::setCurrent(antes));
+        QVERIFY2(i.codigo == 0 && a.codigo == 0 && m.codigo == 0, qPrintable(i.err + a.err + m.err));
+        QCOMPARE(Carpeta_Aula::Leer_Alumno(tmp.filePath("relativa"), 1)->nombre, QStringLiteral("Ana"));
     }
 
     // Students can write into the shared folder: a link planted at a file the server
@@ -401,8 +536,10 @@ private Q_SLOTS:
                                          QStringList{"asistencia", aula}}) {
             const Salida r = ejecutar(orden);
             QCOMPARE(r.codigo, 0);
-            for (QChar c : r.out)
-                QVERIFY2(c.isPrint() || c == '\n' || (c == '\r' && orden.contains("--csv")),
+            const bool csv = orden.contains("--csv");
+            QCOMPARE(r.out.startsWith(QChar(0xFEFF)), csv);
+            for (QChar c : csv ? r.out.mid(1) : r.out)
+                QVERIFY2(c.isPrint() || c == '\n' || (c == '\r' && csv),
                          qPrintable(orden.join(' ') + ": " + QString::number(c.unicode(), 16)));
             QVERIFY2(r.out.contains("Ana") && r.out.count('\n') >= 2, qPrintable(r.out));
         }

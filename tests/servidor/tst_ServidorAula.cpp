@@ -2,6 +2,7 @@
 // asks a computer that arrives, what it learns from the answers, the teacher's orders
 // as the exact bytes a player reads, and computers that stay silent, vanish or flood.
 // Everything waits on socket events; the server's pacing runs on a test clock.
+#include "tests/comun/Equipos_De_Prueba.h"
 #include "tools/aula/Carpeta_Aula.h"
 #include "tools/aula/Consola_Aula.h"
 #include "tools/aula/Servidor_Aula.h"
@@ -33,44 +34,19 @@ class tst_ServidorAula : public QObject
 
     QTcpSocket* conectar()
     {
-        QSignalSpy llegadas(servidor.get(), &Servidor_Aula::equipoConectado);
-        auto s = std::make_unique<QTcpSocket>();
-        s->connectToHost(QHostAddress::LocalHost, servidor->puerto());
-        if (!s->waitForConnected(5000)) return nullptr;
-        if (!llegadas.wait(5000)) return nullptr;
+        auto s = equipos_prueba::Conectar(*servidor);
+        if (!s) return nullptr;
         clientes.push_back(std::move(s));
         return clientes.back().get();
     }
 
-    static QByteArray recibir(QTcpSocket* s, qsizetype n)
-    {
-        // The event loop runs meanwhile, so the server's side writes and reads too. A
-        // short answer is what the caller compares, so the wait's own result adds nothing.
-        QByteArray datos;
-        (void)QTest::qWaitFor([&] {
-            datos += s->read(n - datos.size());
-            return datos.size() >= n;
-        }, 5000);
-        return datos;
-    }
+    static QByteArray recibir(QTcpSocket* s, qsizetype n) { return equipos_prueba::Recibir(s, n); }
 
     // A computer that answers the server's three questions.
     QTcpSocket* equipoPresentado(const QByteArray& nombre, int alumno, int actividad)
     {
         QTcpSocket* s = conectar();
-        if (!s) return nullptr;
-        QSignalSpy cambios(servidor.get(), &Servidor_Aula::equipoCambiado);
-        if (recibir(s, 8) != "[Comput]") return nullptr;
-        s->write("[Comput]" + nombre);
-        pasar();
-        if (recibir(s, 8) != "[AlumnO]") return nullptr;
-        s->write("[AlumnO]" + QByteArray::number(alumno));
-        pasar();
-        if (recibir(s, 8) != "[Status]") return nullptr;
-        s->write("[Status]" + QByteArray::number(actividad) + "[Status]");
-        while (cambios.count() < 3)
-            if (!cambios.wait(5000)) return nullptr;
-        return s;
+        return s && equipos_prueba::Presentar(*servidor, s, nombre, alumno, actividad, [this] { pasar(); }) ? s : nullptr;
     }
 
 private Q_SLOTS:

@@ -11,6 +11,7 @@
 #include "core/aula/Registro_Evento.h"
 #include "core/formatos/Texto1252.h"
 #include "core/formatos/Verificar_Paquete.h"
+#include "tools/aula/Texto_Consola.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 using namespace carpeta_aula;
 
@@ -88,7 +90,10 @@ QList<int> numerosConocidos(const QString& carpeta, const QString& sub, const QS
 Resultado abrirCompartido(const QString& carpeta, const QString& ruta, QFile& f,
                           Apertura_Compartida modo = Apertura_Compartida::Abrir_O_Crear)
 {
-    return Abrir_En_Carpeta_Compartida(carpeta, QDir(carpeta).relativeFilePath(ruta), f, modo);
+    // Both taken from the working folder: relativeFilePath() returns a relative path
+    // as it stands, so "aula" and "aula/cfg/server.cfg" would look for aula/aula/cfg.
+    const QString raiz = QDir(carpeta).absolutePath();
+    return Abrir_En_Carpeta_Compartida(raiz, QDir(raiz).relativeFilePath(QFileInfo(ruta).absoluteFilePath()), f, modo);
 }
 
 bool mismosBytes(const QString& a, const QString& b)
@@ -271,6 +276,27 @@ Hecho_Aula Anadir_Alumno(const QString& carpeta, const QString& nombre, std::opt
     return {};
 }
 
+Hecho_Aula Escribir_Alumnos(const QString& carpeta, const QList<Alumno_Aula>& lista)
+{
+    QString error;
+    if (!Leer_Servidor(carpeta, &error)) return Hecho_Aula::fallo(error);
+    QFile archivoAlumnos;
+    Resultado abierto = abrirCompartido(carpeta, rutaAlumnos(carpeta), archivoAlumnos);
+    Archivo_Slots alumnos(archivoAlumnos, Registro_Alumno::kTamano);
+    if (abierto) abierto = alumnos.abrir();
+    if (!abierto) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + abierto.descripcion);
+    for (const Alumno_Aula& a : lista) {
+        if (a.numero < 1 || a.numero > kMayorAlumno) return Hecho_Aula::fallo(QStringLiteral("número de alumno fuera de 1..%1: %2").arg(kMayorAlumno).arg(a.numero));
+        Registro_Alumno r = Registro_Alumno::Desde_Bytes(alumnos.leerOCeros(a.numero));
+        if (alumnoLibre(r)) r = Registro_En_Blanco<Registro_Alumno>();
+        r.Nombre = a.nombre;
+        r.Clave = a.clave;
+        if (const Resultado e = alumnos.escribir(a.numero, r.A_Bytes()); !e)
+            return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + e.descripcion);
+    }
+    return {};
+}
+
 Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList<int>& alumnos, bool reemplazar,
                      const Reloj_Fecha& reloj)
 {
@@ -364,6 +390,121 @@ Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList
         h.notas << QStringLiteral("programado para %1 (%2)").arg(a.numero).arg(a.nombre);
     }
     return h;
+}
+
+namespace {
+
+// The student's list open for writing, locked against the players' saves, with its
+// entries up to the first empty slot.
+struct Lista_Abierta
+{
+    QFile archivo;
+    std::unique_ptr<Archivo_Slots> registros;
+    QList<Registro_Trabajo> entradas;
+};
+
+Hecho_Aula abrirLista(const QString& carpeta, int alumno, Lista_Abierta& l)
+{
+    QString error;
+    if (!Leer_Servidor(carpeta, &error)) return Hecho_Aula::fallo(error);
+    if (alumno < 1 || alumno > kMayorAlumno)
+        return Hecho_Aula::fallo(QStringLiteral("número de alumno fuera de 1..%1: %2").arg(kMayorAlumno).arg(alumno));
+    const QString ruta = Modulo_Trabajos::Ruta_Lista(carpeta, alumno);
+    if (!QFileInfo::exists(ruta)) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no tiene trabajos").arg(alumno));
+    if (const Resultado r = abrirCompartido(carpeta, ruta, l.archivo, Apertura_Compartida::Abrir_O_Crear); !r)
+        return Hecho_Aula::fallo(ruta + QStringLiteral(": ") + r.descripcion);
+    l.registros = std::make_unique<Archivo_Slots>(l.archivo, Registro_Trabajo::kTamano);
+    if (const Resultado r = l.registros->abrir(); !r) return Hecho_Aula::fallo(ruta + QStringLiteral(": ") + r.descripcion);
+    (void)l.registros->bloquear(kLimiteLista);
+    if (const Resultado r = Recorrer_Marcados(*l.registros, kLimiteLista, Recorrido::Hasta_Vacio, [&](qint64, const QByteArray& b) {
+            l.entradas << Registro_Trabajo::Desde_Bytes(b);
+            return true;
+        });
+        !r)
+        return Hecho_Aula::fallo(ruta + QStringLiteral(": ") + r.descripcion);
+    return {};
+}
+
+qsizetype buscarEntrada(const Lista_Abierta& l, qint32 id)
+{
+    for (qsizetype i = 0; i < l.entradas.size(); ++i)
+        if (l.entradas[i].Id_Trabajo == id) return i;
+    return -1;
+}
+
+} // namespace
+
+Hecho_Aula Cancelar_Trabajo(const QString& carpeta, int alumno, qint32 id)
+{
+    Lista_Abierta l;
+    if (Hecho_Aula h = abrirLista(carpeta, alumno, l); !h.ok()) return h;
+    const qsizetype i = buscarEntrada(l, id);
+    if (i < 0) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no tiene el trabajo %2").arg(alumno).arg(id));
+    if (l.entradas[i].Estado != Registro_Trabajo::kPendiente)
+        return Hecho_Aula::fallo(QStringLiteral("'%1' ya está hecho: su resultado no se borra al cancelarlo")
+                                     .arg(l.entradas[i].Titulo.trimmed()));
+    // Each later entry moves up one slot in turn and only then is the last slot
+    // emptied, so no entry is ever missing from the list on the way.
+    for (qsizetype j = i + 1; j < l.entradas.size(); ++j)
+        if (const Resultado r = l.registros->escribir(j, l.entradas[j].A_Bytes()); !r) return Hecho_Aula::fallo(r.descripcion);
+    if (const Resultado r = l.registros->escribir(l.entradas.size(), QByteArray(Registro_Trabajo::kTamano, '\0')); !r)
+        return Hecho_Aula::fallo(r.descripcion);
+    return {{}, {QStringLiteral("cancelado '%1' del alumno %2").arg(l.entradas[i].Titulo.trimmed()).arg(alumno)}};
+}
+
+Hecho_Aula Repetir_Trabajo(const QString& carpeta, int alumno, qint32 id)
+{
+    Lista_Abierta l;
+    if (Hecho_Aula h = abrirLista(carpeta, alumno, l); !h.ok()) return h;
+    const qsizetype i = buscarEntrada(l, id);
+    if (i < 0) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no tiene el trabajo %2").arg(alumno).arg(id));
+    Registro_Trabajo t = l.entradas[i];
+    if (t.Estado == Registro_Trabajo::kPendiente)
+        return Hecho_Aula::fallo(QStringLiteral("'%1' ya está pendiente").arg(t.Titulo.trimmed()));
+    t.Estado = Registro_Trabajo::kPendiente;
+    t.Resultado.fill(0);
+    t.Num_Errores = 0;
+    t.Puntuacion = 0;
+    t.Num_Marcadas = 0;
+    Cabecera_Test cabecera;
+    const auto paquete = Ruta_Dentro_De(QDir(carpeta).filePath(QStringLiteral("tes")), t.Archivo.trimmed());
+    t.Tiempo = paquete && Leer_Cabecera(*paquete, cabecera) ? cabecera.Tiempo_Total : 0;
+    if (const Resultado r = l.registros->escribir(i + 1, t.A_Bytes()); !r) return Hecho_Aula::fallo(r.descripcion);
+    return {{}, {QStringLiteral("'%1' vuelve a estar pendiente para el alumno %2").arg(t.Titulo.trimmed()).arg(alumno)}};
+}
+
+Hecho_Aula Quitar_Alumno(const QString& carpeta, int numero)
+{
+    QString error;
+    if (!Leer_Servidor(carpeta, &error)) return Hecho_Aula::fallo(error);
+    if (!Leer_Alumno(carpeta, numero)) return Hecho_Aula::fallo(QStringLiteral("el alumno %1 no está en la lista").arg(numero));
+    QFile archivoAlumnos;
+    Resultado abierto = abrirCompartido(carpeta, rutaAlumnos(carpeta), archivoAlumnos);
+    Archivo_Slots alumnos(archivoAlumnos, Registro_Alumno::kTamano);
+    if (abierto) abierto = alumnos.abrir();
+    if (!abierto) return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + abierto.descripcion);
+    if (const Resultado e = alumnos.escribir(numero, QByteArray(Registro_Alumno::kTamano, '\0')); !e)
+        return Hecho_Aula::fallo(QStringLiteral("alu/Alumnos.alm: ") + e.descripcion);
+    return {};
+}
+
+Hecho_Aula Anotar_Aviso(const QString& carpeta, const QDateTime& cuando, const QString& equipo, const QString& texto)
+{
+    const QString nombre = QString::fromLatin1(kArchivoAvisos);
+    const QFileInfo ya(QDir(carpeta).filePath(nombre));
+    if (ya.isFile() && !ya.isSymLink() && ya.size() > kMayorAvisos) {
+        if (const Resultado r = Renombrar_En_Carpeta_Compartida(carpeta, nombre, QString::fromLatin1(kArchivoAvisosAnterior)); !r)
+            return Hecho_Aula::fallo(r.descripcion);
+    }
+    QFile f;
+    if (const Resultado r = abrirCompartido(carpeta, QDir(carpeta).filePath(nombre), f); !r)
+        return Hecho_Aula::fallo(r.descripcion);
+    const QByteArray linea = (cuando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
+                              Texto_Consola(equipo) + QStringLiteral("  ") + Texto_Consola(texto) + QLatin1Char('\n'))
+                                 .toUtf8();
+    if (!f.seek(f.size()) || f.write(linea) != linea.size() || !f.flush())
+        return Hecho_Aula::fallo(Resultado::deArchivo(f, true).descripcion);
+    return {};
 }
 
 bool Es_Codigo_Valido(const QString& codigo) { return codigo.size() == kLargoCodigo && cabeEn1252(codigo, kLargoCodigo); }

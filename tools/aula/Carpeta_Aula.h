@@ -30,6 +30,9 @@ inline constexpr int kLargoCodigo = 4;
 inline constexpr int kLargoMensajeEvento = 512; // Registro_Evento::Texto
 inline constexpr int kLargoArchivo = 25;        // Registro_Trabajo::Archivo
 inline constexpr int kDiasMensaje = 7;          // a message without --hasta is shown a week
+inline constexpr const char* kArchivoAvisos = "avisos.log";            // the computers' notices
+inline constexpr const char* kArchivoAvisosAnterior = "avisos.anterior.log";
+inline constexpr qint64 kMayorAvisos = 4 * 1024 * 1024; // bytes before the log starts anew
 } // namespace carpeta_aula
 
 // What an operation did: an error (empty on success) and notes for the teacher.
@@ -92,12 +95,36 @@ std::optional<Alumno_Aula> Leer_Alumno(const QString& carpeta, int numero);
 Hecho_Aula Anadir_Alumno(const QString& carpeta, const QString& nombre, std::optional<int> numero,
                          std::optional<QString> clave, bool reemplazar, Alumno_Aula* anadido = nullptr);
 
+// Writes each student into slot `numero` of alu/Alumnos.alm, the list opened once
+// (an import of a whole class): name and code as given, the other fields of a slot
+// in use kept. The caller has checked them as Anadir_Alumno does.
+Hecho_Aula Escribir_Alumnos(const QString& carpeta, const QList<Alumno_Aula>& alumnos);
+
 // Copies the package into tes/ (an identical copy already there is kept; a different
 // one of the same name is replaced only when `reemplazar`) and adds a pending entry
 // to each student's work list, unless the student already has that work pending.
 // The package must be one the player plays.
 Hecho_Aula Programar(const QString& carpeta, const QString& paquete, const QList<int>& alumnos, bool reemplazar,
                      const Reloj_Fecha& reloj = Reloj_Sistema());
+
+// A student's entry of a work list, found by its Id_Trabajo.
+// Cancel: a pending entry leaves the list and the entries after it move up one slot,
+// so the list stays contiguous (the players stop at the first empty slot). A done
+// entry is refused: its result would go with it.
+Hecho_Aula Cancelar_Trabajo(const QString& carpeta, int alumno, qint32 id);
+// Take again: a done or unfinished entry becomes pending, its results, counts, score
+// and marks cleared (its time back to the package's in tes/ when it can be read), so
+// the student's menu offers the work again. The old result is gone.
+Hecho_Aula Repetir_Trabajo(const QString& carpeta, int alumno, qint32 id);
+// Frees student `numero`'s slot in alu/Alumnos.alm: the number can no longer log in.
+// The student's work list, messages and attendance stay in the folder.
+Hecho_Aula Quitar_Alumno(const QString& carpeta, int numero);
+
+// Appends a line "yyyy-MM-dd HH:mm:ss  equipo  texto" (UTF-8, control characters
+// cleaned) to avisos.log in the shared folder, the room's notices kept for later. A
+// log past kMayorAvisos is renamed avisos.anterior.log first (replacing the previous
+// one), so it never grows without bound.
+Hecho_Aula Anotar_Aviso(const QString& carpeta, const QDateTime& cuando, const QString& equipo, const QString& texto);
 
 // A display code is four characters the player strips from the end of a notice.
 bool Es_Codigo_Valido(const QString& codigo);

@@ -5,6 +5,8 @@
 #include "tools/aula/Informes_Aula.h"
 #include "tools/aula/Texto_Consola.h"
 #include "tools/aula/Servidor_Aula.h"
+#include "tools/aula/logica/Asistencia_Aula.h"
+#include "tools/aula/logica/Lista_Clase.h"
 
 #include <QEventLoop>
 #include <QHash>
@@ -20,17 +22,32 @@ const char* const kUsoAula =
     "        --host es el nombre o la dirección a la que se conectan los alumnos\n"
     "  alumno añadir CARPETA NOMBRE [--numero N] [--clave CIFRAS] [--reemplazar]\n"
     "  alumno listar CARPETA [--csv]\n"
+    "  alumno importar CARPETA LISTA.csv [--reemplazar] [--comprobar]\n"
+    "        añade los alumnos de una hoja (número; nombre; clave), con o sin fila de\n"
+    "        títulos, en UTF-8 o Windows-1252; sin número o sin clave se ponen;\n"
+    "        --comprobar solo dice lo que haría\n"
+    "  alumno exportar CARPETA [LISTA.csv]\n"
+    "        la lista con las claves, para imprimirla o repartirla (sin archivo, a la salida)\n"
     "  programar CARPETA PAQUETE.trk (ALUMNO | --grupo N,N,... | --todos) [--reemplazar]\n"
     "        copia el paquete en tes/ y lo añade como pendiente a cada alumno\n"
     "  mensaje CARPETA ALUMNO TEXTO [--desde AAAA-MM-DD] [--hasta AAAA-MM-DD] [--codigo XXXX]\n"
     "        mensaje para el menú del alumno (por defecto: desde hoy, durante 7 días)\n"
-    "  resultados CARPETA [--csv]\n"
-    "  asistencia CARPETA [--csv]\n"
+    "  resultados CARPETA [TRABAJO] [--csv]\n"
+    "        sin TRABAJO, cada entrada de cada alumno; con él (su archivo o su título),\n"
+    "        las notas de ese trabajo, un alumno por fila\n"
+    "  estadisticas CARPETA TRABAJO [--csv]\n"
+    "        análisis de las preguntas del trabajo según las respuestas de los alumnos\n"
+    "  asistencia CARPETA [--por-dia | --por-alumno] [--desde AAAA-MM-DD] [--hasta AAAA-MM-DD] [--csv]\n"
+    "        cada estancia, o sumadas por día y alumno, o por alumno\n"
     "  servir CARPETA [--escuchar DIRECCION] [--puerto N]\n"
     "        atiende a los equipos (por defecto en todas las interfaces y en el puerto de\n"
     "        cfg/server.cfg) y lee órdenes del profesor; escriba ayuda para verlas\n"
+    "  ventana [CARPETA]\n"
+    "        la consola del profesor en una ventana: el aula en vivo, alumnos, trabajos,\n"
+    "        notas, estadísticas y asistencia (sin CARPETA la pregunta)\n"
     "  ayuda\n"
-    "(alumno anadir también vale)\n";
+    "(alumno anadir también vale)\n"
+    "Los CSV son UTF-8 con BOM, separados por ';' y con coma decimal, como los abren las hojas de cálculo.\n";
 
 namespace {
 
@@ -119,11 +136,53 @@ int init(const Linea& l, QTextStream& out, QTextStream& err)
     return informar(Carpeta_Aula::Inicializar(l.posicionales[0], o), out, err);
 }
 
+int importar(const Linea& l, QTextStream& out, QTextStream& err)
+{
+    if (l.posicionales.size() != 2) return uso(err, QStringLiteral("alumno importar necesita CARPETA y LISTA.csv"));
+    const bool comprobar = l.banderas.contains("--comprobar");
+    const Importacion_Lista r =
+        Lista_Clase::Importar(l.posicionales[0], l.posicionales[1], l.banderas.contains("--reemplazar"), comprobar);
+    if (!r.ok()) {
+        for (const QString& e : r.errores) err << "quizarion-aula: " << Texto_Consola(e) << '\n';
+        err << "quizarion-aula: no se ha importado nada" << Qt::endl;
+        return kError;
+    }
+    const auto listar = [&](const QList<Alumno_Aula>& alumnos) {
+        for (const Alumno_Aula& a : alumnos)
+            out << "  " << a.numero << ": " << Texto_Consola(a.nombre) << "  clave " << a.clave << '\n';
+    };
+    out << (comprobar ? "Se importarían: " : "Importados: ") << r.nuevos.size() << " alumnos nuevos, "
+        << r.cambiados.size() << " cambiados, " << r.iguales.size() << " sin cambios\n";
+    listar(r.nuevos);
+    listar(r.cambiados);
+    out.flush();
+    return kBien;
+}
+
+int exportar(const Linea& l, QTextStream& out, QTextStream& err)
+{
+    if (l.posicionales.isEmpty() || l.posicionales.size() > 2)
+        return uso(err, QStringLiteral("alumno exportar necesita CARPETA y, si se quiere, LISTA.csv"));
+    QString error;
+    if (!Carpeta_Aula::Leer_Servidor(l.posicionales[0], &error)) return fallo(err, error);
+    const Tabla_Aula t = Lista_Clase::Tabla_Alumnos(Carpeta_Aula::Listar_Alumnos(l.posicionales[0]));
+    if (l.posicionales.size() == 1) {
+        Tabla::Escribir(t, true, out);
+        return kBien;
+    }
+    if (const QString e = Tabla::Guardar_Csv(t, l.posicionales[1]); !e.isEmpty())
+        return fallo(err, QStringLiteral("no se puede escribir '%1': %2").arg(l.posicionales[1], e));
+    out << t.filas.size() << " alumnos en " << l.posicionales[1] << Qt::endl;
+    return kBien;
+}
+
 int alumno(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString sub = args.value(0);
-    const Linea l = analizar(args.mid(1), {"--numero", "--clave"}, {"--reemplazar", "--csv"});
+    const Linea l = analizar(args.mid(1), {"--numero", "--clave"}, {"--reemplazar", "--csv", "--comprobar"});
     if (!l.error.isEmpty()) return uso(err, l.error);
+    if (sub == u"importar") return importar(l, out, err);
+    if (sub == u"exportar") return exportar(l, out, err);
     if (sub == u"listar") {
         if (l.posicionales.size() != 1) return uso(err, QStringLiteral("alumno listar necesita una CARPETA"));
         QString error;
@@ -132,7 +191,7 @@ int alumno(const QStringList& args, QTextStream& out, QTextStream& err)
         return kBien;
     }
     if (sub != u"añadir" && sub != u"anadir")
-        return uso(err, QStringLiteral("alumno añadir|listar ..."));
+        return uso(err, QStringLiteral("alumno añadir|listar|importar|exportar ..."));
     if (l.posicionales.size() < 2) return uso(err, QStringLiteral("alumno añadir necesita CARPETA y NOMBRE"));
     std::optional<int> numero;
     if (l.valores.contains("--numero")) {
@@ -200,16 +259,61 @@ int mensaje(const Linea& l, QTextStream& out, QTextStream& err)
     return informar(h, out, err);
 }
 
-int listado(const QString& orden, const Linea& l, QTextStream& out, QTextStream& err)
+int resultados(const Linea& l, QTextStream& out, QTextStream& err)
 {
-    if (l.posicionales.size() != 1) return uso(err, QStringLiteral("%1 necesita una CARPETA").arg(orden));
+    if (l.posicionales.isEmpty() || l.posicionales.size() > 2)
+        return uso(err, QStringLiteral("resultados necesita una CARPETA y, si se quiere, un TRABAJO"));
     QString error;
     if (!Carpeta_Aula::Leer_Servidor(l.posicionales[0], &error)) return fallo(err, error);
     const bool csv = l.banderas.contains("--csv");
-    if (orden == u"resultados")
-        Informes_Aula::Escribir_Resultados(Carpeta_Aula::Resultados(l.posicionales[0]), csv, out);
-    else
-        Informes_Aula::Escribir_Asistencia(Carpeta_Aula::Asistencias(l.posicionales[0]), csv, out);
+    const QList<Fila_Resultado> filas = Carpeta_Aula::Resultados(l.posicionales[0]);
+    if (l.posicionales.size() == 1) {
+        Informes_Aula::Escribir_Resultados(filas, csv, out);
+        return kBien;
+    }
+    const auto trabajo = Notas_Trabajo::Buscar(filas, l.posicionales[1], &error);
+    if (!trabajo) return fallo(err, error);
+    Tabla::Escribir(Informes_Aula::Tabla_Notas(Notas_Trabajo::Notas(filas, trabajo->archivo)), csv, out);
+    return kBien;
+}
+
+int analisis(const Linea& l, QTextStream& out, QTextStream& err)
+{
+    if (l.posicionales.size() != 2) return uso(err, QStringLiteral("estadisticas necesita CARPETA y TRABAJO"));
+    QString error;
+    if (!Carpeta_Aula::Leer_Servidor(l.posicionales[0], &error)) return fallo(err, error);
+    const QList<Fila_Resultado> filas = Carpeta_Aula::Resultados(l.posicionales[0]);
+    const auto trabajo = Notas_Trabajo::Buscar(filas, l.posicionales[1], &error);
+    if (!trabajo) return fallo(err, error);
+    const QList<Nota_Alumno> notas = Notas_Trabajo::Notas(filas, trabajo->archivo);
+    const Estadisticas_Trabajo e =
+        Calcular_Estadisticas(Notas_Trabajo::Resultados_Hechos(notas), Notas_Trabajo::Preguntas_Habituales(notas));
+    const QList<Tabla_Aula> tablas{Informes_Aula::Tabla_Resumen(*trabajo, e, int(notas.size())),
+                                   Informes_Aula::Tabla_Preguntas(e)};
+    Tabla::Escribir(tablas, l.banderas.contains("--csv"), out);
+    return kBien;
+}
+
+int asistencia(const Linea& l, QTextStream& out, QTextStream& err)
+{
+    if (l.posicionales.size() != 1) return uso(err, QStringLiteral("asistencia necesita una CARPETA"));
+    const bool porDia = l.banderas.contains("--por-dia"), porAlumno = l.banderas.contains("--por-alumno");
+    if (porDia && porAlumno) return uso(err, QStringLiteral("asistencia: --por-dia o --por-alumno, no los dos"));
+    QDate desde, hasta;
+    for (const auto& [opcion, destino] : {std::pair{"--desde", &desde}, std::pair{"--hasta", &hasta}}) {
+        if (!l.valores.contains(opcion)) continue;
+        const auto d = dia(l.valores[opcion]);
+        if (!d) return uso(err, QStringLiteral("%1 no es una fecha (AAAA-MM-DD)").arg(QLatin1String(opcion)));
+        *destino = *d;
+    }
+    QString error;
+    if (!Carpeta_Aula::Leer_Servidor(l.posicionales[0], &error)) return fallo(err, error);
+    const QList<Fila_Asistencia> filas =
+        Asistencia_Aula::Filtrar(Carpeta_Aula::Asistencias(l.posicionales[0]), desde, hasta);
+    const Tabla_Aula t = porDia      ? Asistencia_Aula::Tabla_Por_Dia(Asistencia_Aula::Por_Dia(filas))
+                         : porAlumno ? Asistencia_Aula::Tabla_Por_Alumno(Asistencia_Aula::Por_Alumno(filas))
+                                     : Asistencia_Aula::Tabla_Estancias(filas);
+    Tabla::Escribir(t, l.banderas.contains("--csv"), out);
     return kBien;
 }
 
@@ -267,12 +371,14 @@ int Ejecutar_Aula(const QStringList& argumentos, QTextStream& out, QTextStream& 
     if (orden == u"alumno") return alumno(resto, out, err);
     const Linea l = analizar(resto, {"--puerto", "--host", "--autoconect", "--grupo", "--desde", "--hasta", "--codigo",
                                      "--escuchar"},
-                             {"--csv", "--todos", "--reemplazar"});
+                             {"--csv", "--todos", "--reemplazar", "--por-dia", "--por-alumno"});
     if (!l.error.isEmpty()) return uso(err, l.error);
     if (orden == u"init") return init(l, out, err);
     if (orden == u"programar") return programar(l, out, err);
     if (orden == u"mensaje") return mensaje(l, out, err);
-    if (orden == u"resultados" || orden == u"asistencia") return listado(orden, l, out, err);
+    if (orden == u"resultados") return resultados(l, out, err);
+    if (orden == u"estadisticas" || orden == u"estadísticas") return analisis(l, out, err);
+    if (orden == u"asistencia") return asistencia(l, out, err);
     if (orden == u"servir") return servir(l, out, err);
     return uso(err, QStringLiteral("orden desconocida: %1").arg(orden));
 }

@@ -77,10 +77,18 @@ void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cabecera);
                                            const Cabecera_Test& tema, std::vector<QString>& rutas,
                                            const Reloj_Fecha& reloj = Reloj_Sistema(), QStringList* avisos = nullptr);
 
-// A suite question as a bank question: texts as HTML (`html`) or plain text, the
-// medium's picture (`medio`, the bytes of part 12 when its kind is a picture) as the
-// first picture of the text, named "imagen.<ext>" and referenced from the text.
-Pregunta Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtf,
-                              const QByteArray& medio, bool html);
+// A suite question as a bank question: texts as clean HTML (Html_De_Documento), or
+// plain text where they set nothing else; the medium's picture (`medio`, the bytes of
+// part 12 when its kind is a picture) as the last picture of the text, named
+// "imagen.<ext>"; a question of two answers "Verdadero" / "Falso" (or "Cierto" /
+// "Falso", "True" / "False"), one right, as true/false; paragraphs of the explanation
+// marked as a feedback of the bank given back to it, the rest as general feedback.
+// Fails, naming the text, when one of its pictures cannot be written.
+[[nodiscard]] Resultado Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtf,
+                                             const QByteArray& medio, Pregunta& p);
+
+// The penalty a wrong try costs in the platforms' interactive scoring: their default,
+// or none for a question that scores nothing when right.
+double Penalizacion_De(const Registro_Pregunta& r);
 
 } // namespace intercambio

@@ -35,6 +35,25 @@ struct Caracter_Escrito {
 
 int aTwips(double pixeles) { return qRound(pixeles * kTwipsPorPixel); }
 
+// A link's address inside its field's quotes: as it is, but for what would end the
+// quotes or the group, spaces and anything beyond ASCII, which go percent-encoded.
+QByteArray direccionEnCampo(const QString& href)
+{
+    QByteArray r;
+    for (const char c : href.toUtf8()) {
+        const uchar u = uchar(c);
+        if (u <= 0x20 || u >= 0x7F || c == '"' || c == '\\' || c == '{' || c == '}') {
+            static const char hex[] = "0123456789ABCDEF";
+            r += '%';
+            r += hex[u >> 4];
+            r += hex[u & 15];
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
 Formato_Parrafo parrafoDe(const QTextBlockFormat& b)
 {
     Formato_Parrafo p;
@@ -300,8 +319,7 @@ void Escritura::parrafo(const QTextBlock& bloque)
             }
             if (!href.isEmpty()) {
                 antesDelEnlace = actual;
-                cuerpo += "{\\field{\\*\\fldinst{HYPERLINK \"" + QUrl::toPercentEncoding(href, ":/?#[]@!$&'()*+,;=%~") +
-                          "\"}}{\\fldrslt{";
+                cuerpo += "{\\field{\\*\\fldinst{HYPERLINK \"" + direccionEnCampo(href) + "\"}}{\\fldrslt{";
             }
             enlace = href;
         }

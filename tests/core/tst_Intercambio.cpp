@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -206,6 +207,8 @@ private Q_SLOTS:
     void dibujoDeLaPregunta_data();
     void dibujoDeLaPregunta();
     void tablaAplanada();
+    void htmlLimpio_data();
+    void htmlLimpio();
 };
 
 void tst_Intercambio::leer_data()
@@ -965,6 +968,74 @@ void tst_Intercambio::tablaAplanada()
     }).ok());
     QCOMPARE(texto, QStringLiteral("Datos:\nRío | km\nNilo | 6650"));
     QCOMPARE(avisos, QStringList{QStringLiteral("línea 3: tabla de 2 filas pasada a líneas (celdas separadas por «|»)")});
+}
+
+void tst_Intercambio::htmlLimpio_data()
+{
+    // The question text as the editor writes it ("|" separates paragraphs; "*b*" bold,
+    // "_u_" underlined, "#c#" red at 14 points, "[l]" a link), and the HTML that goes out.
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("alineacion"); // of every paragraph: 0 left, 1 centre
+    QTest::addColumn<QString>("html");
+    QTest::newRow("plano") << "Hola" << 0 << "Hola";
+    QTest::newRow("negrita y subrayado") << "Es *muy* _claro_" << 0 << "Es <b>muy</b> <u>claro</u>";
+    QTest::newRow("color y tamaño") << "Ojo #rojo#" << 0 << "Ojo <span style=\"color:#ff0000;font-size:14pt\">rojo</span>";
+    QTest::newRow("párrafos centrados") << "Uno|Dos" << 1
+                                        << "<p style=\"text-align:center\">Uno</p><p style=\"text-align:center\">Dos</p>";
+    QTest::newRow("enlace") << "Ver [l] & más" << 0 << "Ver <a href=\"https://ejemplo.org/?a=1&amp;b=2\">aquí</a> &amp; más";
+}
+
+void tst_Intercambio::htmlLimpio()
+{
+    // Only what the text sets goes out: no font family, no size it did not change, no
+    // properties of the layout engine.
+    QFETCH(QString, texto);
+    QFETCH(int, alineacion);
+    QTextDocument d;
+    d.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    QTextCursor c(&d);
+    QTextCharFormat normal;
+    normal.setFontFamilies({QStringLiteral("Arial")});
+    normal.setFontPointSize(10);
+    const QStringList parrafos = texto.split(u'|');
+    for (qsizetype k = 0; k < parrafos.size(); ++k) {
+        if (k > 0) c.insertBlock();
+        QTextBlockFormat b;
+        b.setAlignment(alineacion ? Qt::AlignHCenter : Qt::AlignLeft);
+        c.setBlockFormat(b);
+        static const QRegularExpression re(QStringLiteral("\\*([^*]+)\\*|_([^_]+)_|#([^#]+)#|\\[l\\]"));
+        qsizetype desde = 0;
+        for (auto it = re.globalMatch(parrafos[k]); it.hasNext();) {
+            const auto m = it.next();
+            c.insertText(parrafos[k].mid(desde, m.capturedStart() - desde), normal);
+            QTextCharFormat f = normal;
+            QString que = m.captured(1) + m.captured(2) + m.captured(3);
+            if (!m.captured(1).isEmpty()) f.setFontWeight(QFont::Bold);
+            if (!m.captured(2).isEmpty()) f.setFontUnderline(true);
+            if (!m.captured(3).isEmpty()) {
+                f.setForeground(QColor(255, 0, 0));
+                f.setFontPointSize(14);
+            }
+            if (que.isEmpty()) {
+                que = QStringLiteral("aquí");
+                f.setAnchor(true);
+                f.setAnchorHref(QStringLiteral("https://ejemplo.org/?a=1&b=2"));
+                f.setFontUnderline(true);
+                f.setForeground(QColor(0, 0, 255));
+            }
+            c.insertText(que, f);
+            desde = m.capturedEnd();
+        }
+        c.insertText(parrafos[k].mid(desde), normal);
+    }
+    std::array<QByteArray, 12> rtfs;
+    const Registro_Pregunta r = registroDos(rtfs);
+    rtfs[0] = rtf::escribir(d);
+    Pregunta p;
+    QVERIFY(Desde_Pregunta_Suite(r, rtfs, {}, p).ok());
+    QTEST(p.texto.fuente, "html");
+    const QByteArray xml = Escribir_Moodle_Xml({p});
+    QVERIFY(!xml.contains("font-family") && !xml.contains("-qt-") && !xml.contains("<!DOCTYPE"));
 }
 
 QTEST_MAIN(tst_Intercambio)

@@ -185,10 +185,21 @@ void aplanarTablas(QTextDocument& doc, QStringList* notas)
     }
 }
 
+// Whether an HTML text reads exactly as its source: no markup, no entity, no
+// whitespace that HTML would fold. Most answers of a bank are such texts, and plain
+// text needs no layout engine.
+bool htmlSinMarcas(const QString& html)
+{
+    for (const QChar c : html)
+        if (c == u'<' || c == u'&' || c == u'\n' || c == u'\r' || c == u'\t') return false;
+    return !html.contains(QLatin1String("  ")) && html == html.trimmed();
+}
+
 // A text as RTF. Its pictures come from `imagenes` by the name the text gives them.
 QByteArray aRtf(const Texto& t, const std::vector<Imagen>& imagenes, Recursos_Pregunta& recursos, QStringList* notas)
 {
-    if (t.formato == Formato_Texto::Plano) return rtf::desdeTextoPlano(t.fuente);
+    if (t.formato == Formato_Texto::Plano || (t.formato == Formato_Texto::Html && htmlSinMarcas(t.fuente)))
+        return rtf::desdeTextoPlano(t.fuente);
     Documento_Banco doc(recursos);
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     anadirDibujos(doc, t.fuente, imagenes, recursos);
@@ -240,7 +251,10 @@ QByteArray explicacion(const Pregunta& p, Recursos_Pregunta& recursos, QStringLi
         if (!marca.isEmpty()) c.insertText(etiquetaMarca(marca));
         switch (t.formato) {
         case Formato_Texto::Plano: c.insertText(t.fuente.trimmed()); break;
-        case Formato_Texto::Html: c.insertHtml(t.fuente); break;
+        case Formato_Texto::Html:
+            if (htmlSinMarcas(t.fuente)) c.insertText(t.fuente);
+            else c.insertHtml(t.fuente);
+            break;
         case Formato_Texto::Markdown: {
             QTextDocument md;
             md.setMarkdown(t.fuente);

@@ -65,6 +65,9 @@ private Q_SLOTS:
         QTest::mouseClick(caja.viewport(), Qt::LeftButton, {}, enElEnlace);
         QTest::mouseDClick(caja.viewport(), Qt::LeftButton, {}, enElEnlace);
         QCOMPARE(receptor.abiertas, QList<QUrl>());
+        // QUIZ_CAPTURAS=<folder> keeps what the box shows, to look at.
+        if (const QString d = qEnvironmentVariable("QUIZ_CAPTURAS"); !d.isEmpty())
+            QVERIFY(caja.grab().save(d + QStringLiteral("/caja_enlace.png")));
     }
 };
 

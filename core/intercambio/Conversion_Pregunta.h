@@ -8,15 +8,23 @@
 //   Punt_NC      = 0 (no bank scores an unanswered question).
 //   Exported: defaultgrade = Punt_Acierto; right answers weigh 100 % (single choice)
 //   or 100 % / k (k right answers, multiple choice); wrong answers weigh
-//   Punt_Fallo / Punt_Acierto. Penalty and shuffling are read but the player has no
-//   place for them; partial weights only decide which answers are right.
+//   Punt_Fallo / Punt_Acierto; penalty (a wrong try in interactive scoring, which the
+//   player has not) is the platforms' default 0.3333333, or 0 when a right answer
+//   scores nothing. Penalty and shuffling are read but the player has no place for
+//   them; partial weights only decide which answers are right.
 // Right answers: Correcta as Pregunta::correctas(); Multiple when the question is not
 // single choice or has several right answers.
-// Texts: each through QTextDocument (HTML, Markdown, plain) into the RTF writer; the
-// general feedback, then each answer's feedback ("A) ..."), becomes the explanation.
-// Pictures: the first picture of the question text becomes the question's picture
-// medium (kind "jk2"; scaled to fit 640 x 480 like the editor's image importer,
-// element 6 taking its size) and leaves the text; every other picture stays inline,
+// Texts: each through QTextDocument (HTML, Markdown, plain) into the RTF writer (an
+// HTML text without markup as plain text); a table becomes one line per row, cells
+// separated by " | ", and is reported. The explanation is the general feedback, then
+// each answer's feedback ("A) ..."), then the combined feedback ("Si acierta: ...",
+// "Si acierta en parte: ...", "Si falla: ..."); those paragraphs carry an rtf::marca
+// ("retro-A", "retro-acierto", ...) by which export gives each back where it came from.
+// Pictures: the first picture the question text shows (a bank's picture or a data
+// URI; when it shows none, the first it carries, as the older <image_base64>) becomes
+// the question's picture medium (kind "jk2"; scaled to fit 640 x 480 like the editor's
+// image importer, element 6 taking its size) and leaves that place of the text; every
+// other picture stays inline,
 // shrunk to fit the 800 x 600 screen when larger (a PNG or JPEG that fits keeps its
 // bytes), prepared once per question however often its texts show it. Only pictures
 // the bank carries are used (its own files, data URIs): a text naming a path, a

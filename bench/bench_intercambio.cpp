@@ -1,7 +1,11 @@
 // Importing question banks with `quizarion import`'s own code, beside reading the same
 // bytes from the disk, alternated in the same run: a GIFT bank of 1,000 questions
-// (written as ten packages of 100) and a Moodle XML bank of 100 questions, each with a
-// picture of its own.
+// (written as ten packages of 100) and an XML bank of 100 questions, each with a
+// picture of its own. Then the 1,000-question GIFT bank beside an independent GIFT
+// parser's whole process on the same file (node and the npm parser that
+// scripts/install-deps installs as a test tool; skipped with a message when absent),
+// and the export of what was imported. Goal: import at most 0.5x the parser's process,
+// export at most as long as import.
 
 #include "tools/Banco_Herramienta.h"
 #include "bench/Mediana.h"
@@ -11,6 +15,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -103,5 +110,45 @@ int main(int argc, char** argv)
                     c.nombre, c.datos.size() / 1e6, c.paquetes, t[0], t[1], t[0] / std::max(t[1], 1e-3),
                     qPrintable(resumen.left(120)));
     }
+
+    // The 1,000-question bank: import, its export, and the independent parser's process.
+    const Caso& grande = casos[0];
+    const QString paquete = carpeta.filePath(QStringLiteral("mil.trk")), vuelta = carpeta.filePath(QStringLiteral("mil.gift"));
+    QString resumen, error;
+    if (!Importar_Banco(grande.banco, paquete, QStringLiteral("Banco"), resumen, error, nullptr, entorno))
+        return fallo(qPrintable(QStringLiteral("import failed: ") + error));
+    const QStringList paquetes = Paquetes_Importacion(paquete, 1000);
+    bool bien = true;
+    std::vector<Medida> medidas = {
+        {[&] { bien &= Importar_Banco(grande.banco, paquete, QStringLiteral("Banco"), resumen, error, nullptr, entorno); },
+         [&] {
+             for (const QString& p : paquetes) QFile::remove(p);
+         }},
+        {[&] {
+            for (const QString& p : paquetes) bien &= Exportar_Banco(p, vuelta, resumen, error);
+        }},
+    };
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    const QString parser = QStringLiteral(QUIZ_GIFT_NPM);
+    const bool hayParser = !node.isEmpty() && QFileInfo::exists(parser + QStringLiteral("/package.json"));
+    if (hayParser)
+        medidas.push_back({[&] {
+            QProcess p;
+            p.start(node, {QStringLiteral("-e"),
+                           QStringLiteral("const p=require(process.argv[1]);const fs=require('fs');"
+                                          "const q=p.parse(fs.readFileSync(process.argv[2],'utf8'));"
+                                          "if(q.length!==1000)process.exit(3);"),
+                           parser, grande.banco});
+            bien &= p.waitForFinished(120000) && p.exitCode() == 0;
+        }});
+    const std::vector<double> t = medianas_alternadas(medidas);
+    if (!bien) return fallo(qPrintable(QStringLiteral("import, export or the parser failed: ") + error));
+    std::printf("GIFT, 1000 questions: import %.0f ms, export (10 packages) %.0f ms: export/import %.2f (goal <= 1)\n",
+                t[0], t[1], t[1] / t[0]);
+    if (hayParser)
+        std::printf("  independent parser's whole process (node, gift-pegjs) %.0f ms: import/parser %.2f (goal <= 0.5)\n",
+                    t[2], t[0] / t[2]);
+    else
+        std::printf("  independent parser not measured: node or third_party/gift (scripts/install-deps) is missing\n");
     return 0;
 }

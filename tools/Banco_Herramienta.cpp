@@ -49,7 +49,10 @@ bool Importar_Banco(const QString& ruta, const QString& salida, const QString& t
     // take their names only when every one is written, so a failure leaves whatever
     // stood there before untouched.
     const QStringList paquetes = Paquetes_Importacion(salida, qMin(n, kMaximoPreguntasImportadas));
-    const QString base = titulo.trimmed().isEmpty() ? QFileInfo(ruta).completeBaseName() : titulo.trimmed();
+    // The title given, else the bank's category, else the bank's file name.
+    QString base = titulo.trimmed();
+    if (base.isEmpty()) base = Titulo_De_Categoria(banco.preguntas.front().categoria);
+    if (base.isEmpty()) base = QFileInfo(ruta).completeBaseName();
     QStringList temporales;
     const auto quitarTemporales = [&] {
         for (const QString& t : temporales) QFile::remove(t);
@@ -116,9 +119,8 @@ bool Exportar_Banco(const QString& ruta, const QString& salida, QString& resumen
     // What the player would refuse (a wrong check value, no questions) is no package to export.
     if (const Comprobacion k = Comprobar_Paquete(c, Modo_Comprobacion::Individual, QString()); !k.ok())
         return noSeLee(QStringLiteral("'%1' no es un paquete que se pueda exportar: %2").arg(ruta, k.mensaje));
-    const bool html = ext == u"xml";
+    const bool xml = ext == u"xml";
     std::vector<Pregunta> preguntas;
-    int sinDibujo = 0;
     for (int s = 0; s < c.Num_Preguntas && s < parte_paquete::kPreguntas; ++s) {
         if (c.Parte_Longitud[size_t(s + 1)] <= 0) continue;
         Pregunta_Leida leida;
@@ -136,17 +138,23 @@ bool Exportar_Banco(const QString& ruta, const QString& salida, QString& resumen
         if (Clase_Multimedia(tipo, Variante_Multimedia::Player) == clase_multimedia::kImagen) {
             if (const Resultado r = Leer_Parte_Pregunta(f, leida, parte_pregunta::kMultimediaPregunta, medio); !r)
                 return noSeLee(QStringLiteral("pregunta %1: %2").arg(s + 1).arg(r.descripcion));
-            if (!html && !medio.isEmpty()) ++sinDibujo;
         }
-        preguntas.push_back(Desde_Pregunta_Suite(leida.registro, rtfs, html ? medio : QByteArray(), html));
+        Pregunta p;
+        // A picture that cannot be written fails the export: no file goes out without it.
+        if (const Resultado r = Desde_Pregunta_Suite(leida.registro, rtfs, medio, p); !r) {
+            error = QStringLiteral("pregunta %1: %2").arg(s + 1).arg(r.descripcion);
+            return false;
+        }
+        preguntas.push_back(std::move(p));
     }
-    const QByteArray datos = html ? Escribir_Moodle_Xml(preguntas) : Escribir_Gift(preguntas);
+    // The work's title is the category its questions go into.
+    const QString categoria = c.Titulo.trimmed().replace(u'/', QStringLiteral("//"));
+    const QByteArray datos = xml ? Escribir_Moodle_Xml(preguntas, categoria) : Escribir_Gift(preguntas, categoria);
     QSaveFile out(salida);
     if (!out.open(QIODevice::WriteOnly) || out.write(datos) != datos.size() || !out.commit()) {
         error = QStringLiteral("no se puede escribir '%1': %2").arg(salida, out.errorString());
         return false;
     }
     resumen = QStringLiteral("exportadas %1 preguntas a %2").arg(preguntas.size()).arg(salida);
-    if (sinDibujo > 0) resumen += QStringLiteral(" (GIFT no lleva dibujos: %1 preguntas salen sin el suyo)").arg(sinDibujo);
     return true;
 }

@@ -247,7 +247,8 @@ private:
         }
 
         const QString archivo = tmp_.filePath(QStringLiteral("%1.prk").arg(i + 1, 3, 10, QLatin1Char('0')));
-        if (const Resultado res = Guardar_Pregunta(archivo, r, c, {}, entorno_.reloj); !res)
+        // A scratch file: only the package is kept, and only it waits for the disk.
+        if (const Resultado res = Guardar_Pregunta(archivo, r, c, {}, entorno_.reloj, true); !res)
             fallar(QStringLiteral("%1: no se pudo escribir la pregunta: %2").arg(donde, res.descripcion));
         archivos_[size_t(i)] = archivo;
     }

@@ -3,6 +3,8 @@
 #include "core/rtf/Rtf.h"
 
 #include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 
 Caja_Rtf::Caja_Rtf(QWidget* padre, const QString& nombre) : QTextEdit(padre)
 {
@@ -38,4 +40,16 @@ QString Caja_Rtf::textoLegible() const
     t.remove(QChar::ObjectReplacementCharacter);
     t.remove(QChar(0x200B)); // the breaks the display reading puts into endless words
     return t.simplified();
+}
+
+bool Caja_Rtf::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        const auto* ayuda = static_cast<QHelpEvent*>(e);
+        const QString enlace = anchorAt(ayuda->pos());
+        if (enlace.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(ayuda->globalPos(), enlace, viewport());
+        return true;
+    }
+    return QTextEdit::viewportEvent(e);
 }

@@ -95,7 +95,7 @@ Resultado tamanoDe(const QString& ruta, qint64& tamano)
 } // namespace
 
 Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Contenido_Pregunta& c,
-                           const std::function<void(int)>& progreso, const Reloj_Fecha& reloj)
+                           const std::function<void(int)>& progreso, const Reloj_Fecha& reloj, bool de_paso)
 {
     auto avisar = [&](int p) { if (progreso) progreso(p); };
     const QString titulo = r.Titulo.trimmed();
@@ -149,8 +149,11 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
         r.Parte_Longitud[i] = qint32(lon[i]);
     }
 
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) return Resultado::deArchivo(f, true);
+    QSaveFile guardado(ruta);
+    QFile directo(ruta);
+    QFileDevice& f = de_paso ? static_cast<QFileDevice&>(directo) : guardado;
+    const QIODevice::OpenMode modo = de_paso ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly;
+    if (!f.open(modo)) return Resultado::deArchivo(f, true);
     QByteArray inicio = r.A_Bytes();
     bool hayPartes = false;
     for (int i = 0; i < kUsadas; ++i) hayPartes |= lon[i] > 0;
@@ -181,7 +184,12 @@ Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& r, const Cont
         && !Copiar_Archivo_En(c.multimedia_explicacion, f, pos[kMultimediaExplicacion]))
         return falloCopia(c.multimedia_explicacion);
     avisar(95);
-    if (!f.commit()) return Resultado::deArchivo(f, true);
+    if (de_paso) {
+        if (!directo.flush()) return Resultado::deArchivo(f, true);
+        directo.close();
+    } else if (!guardado.commit()) {
+        return Resultado::deArchivo(f, true);
+    }
     avisar(100);
     return Resultado::bien();
 }

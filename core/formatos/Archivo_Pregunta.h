@@ -43,10 +43,13 @@ QString Titulo_Desde_Texto(const QString& textoPlano);
 // complete (a failed save leaves the old file whole). When the title is empty or
 // "Sin título." it is taken from the question text. `progreso` receives the
 // percentages the editor shows (5, 7 x answer, 75, 95, 100).
+// A scratch file (`de_paso`: read once and deleted, as the questions a package is
+// made from) is written in place and not flushed to the disk: only files that are
+// kept are worth the wait for the disk.
 [[nodiscard]] Resultado Guardar_Pregunta(const QString& ruta, Registro_Pregunta& registro,
                                          const Contenido_Pregunta& contenido,
                                          const std::function<void(int)>& progreso = {},
-                                         const Reloj_Fecha& reloj = Reloj_Sistema());
+                                         const Reloj_Fecha& reloj = Reloj_Sistema(), bool de_paso = false);
 
 // A question file read back: its record, and where the file lies in the device it
 // was read from (the whole of a question file, or one part of a package). Its parts

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -107,8 +108,51 @@ QString Resumen_Importacion(const Banco& banco, int importadas, const QStringLis
     QStringList motivos;
     for (const Omitida& o : banco.omitidas) motivos << QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(o.origen).arg(o.motivo);
     if (!motivos.isEmpty()) s += QStringLiteral(": ") + motivos.join(QStringLiteral("; "));
-    if (!avisos.isEmpty()) s += QStringLiteral("; avisos: ") + avisos.join(QStringLiteral("; "));
+    QStringList todos;
+    for (const Omitida& o : banco.avisos) todos << QStringLiteral("%1 %2: %3").arg(banco.unidad).arg(o.origen).arg(o.motivo);
+    todos << avisos;
+    if (!todos.isEmpty()) s += QStringLiteral("; avisos: ") + todos.join(QStringLiteral("; "));
     return s;
+}
+
+QString Texto_Plano(const Texto& t)
+{
+    if (t.formato == Formato_Texto::Plano) return t.fuente;
+    QTextDocument d;
+    if (t.formato == Formato_Texto::Html) d.setHtml(t.fuente);
+    else d.setMarkdown(t.fuente);
+    return d.toPlainText();
+}
+
+bool Es_Verdadero(const QString& respuesta)
+{
+    const QString t = respuesta.trimmed().toLower();
+    return t == u"verdadero" || t == u"cierto" || t == u"true";
+}
+
+bool Es_Par_Verdadero_Falso(const QString& a, const QString& b)
+{
+    auto falso = [](const QString& t) {
+        const QString s = t.trimmed().toLower();
+        return s == u"falso" || s == u"false";
+    };
+    return (Es_Verdadero(a) && falso(b)) || (falso(a) && Es_Verdadero(b));
+}
+
+QString Titulo_De_Categoria(const QString& categoria)
+{
+    // A '/' inside a step is written "//".
+    const QChar kBarra(0xE000);
+    QString c = categoria.trimmed();
+    c.replace(QStringLiteral("//"), QString(kBarra));
+    const QStringList pasos = c.split(u'/', Qt::SkipEmptyParts);
+    for (auto it = pasos.crbegin(); it != pasos.crend(); ++it) {
+        QString paso = it->trimmed();
+        paso.replace(kBarra, u'/');
+        if (paso.isEmpty() || (paso.startsWith(u'$') && paso.endsWith(u'$')) || paso == u"top") continue;
+        return paso;
+    }
+    return {};
 }
 
 } // namespace intercambio

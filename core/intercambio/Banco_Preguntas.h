@@ -19,6 +19,8 @@ inline constexpr qint64 kTamanoMaximoArchivo = 32 * 1024 * 1024;
 inline constexpr qint64 kBase64MaximoImagen = 12 * 1024 * 1024;
 inline constexpr int kLadoMaximoImagen = 8000;
 inline constexpr qint64 kPixelesMaximosImagen = 24'000'000;
+// What a wrong try costs in the platforms' interactive scoring when a bank says nothing.
+inline constexpr double kPenalizacionPorDefecto = 0.3333333;
 
 enum class Formato_Texto { Html, Markdown, Plano };
 
@@ -26,7 +28,7 @@ struct Texto
 {
     QString fuente;
     Formato_Texto formato = Formato_Texto::Plano;
-    bool vacio() const { return fuente.trimmed().isEmpty(); }
+    bool vacio() const { return fuente.trimmed().isEmpty() && !fuente.contains(QLatin1String("<img"), Qt::CaseInsensitive); }
     friend bool operator==(const Texto&, const Texto&) = default;
 };
 
@@ -55,9 +57,12 @@ struct Pregunta
     Texto texto;
     std::vector<Respuesta> respuestas;
     Texto retro_general;
+    // The feedback for a right, a partly right and a wrong answer (XML's combined feedback).
+    Texto retro_correcta, retro_parcial, retro_incorrecta;
     bool unica = true;   // one answer is chosen (GIFT '=' answers, Aiken, T/F, XML <single>)
+    bool verdadero_falso = false; // a true/false question: answers "Verdadero" and "Falso"
     double nota = 1;     // defaultgrade
-    double penalizacion = 0;
+    double penalizacion = kPenalizacionPorDefecto;
     bool barajar = true; // shuffleanswers
     std::vector<Imagen> imagenes; // every picture of the question, in the bank's order
 
@@ -77,6 +82,7 @@ struct Banco
 {
     std::vector<Pregunta> preguntas;
     std::vector<Omitida> omitidas;
+    std::vector<Omitida> avisos; // what was left out of questions that came in (a file that is no picture)
     QString unidad = QStringLiteral("línea"); // what `origen` counts, for the messages
 };
 
@@ -105,5 +111,23 @@ QString Fallo_Imagen(const QByteArray& datos);
 // pregunta de tipo ensayo; ...", then what was left out of the imported questions
 // ("; avisos: línea 7: dibujo «/tmp/x.png» no incluido ...").
 QString Resumen_Importacion(const Banco& banco, int importadas, const QStringList& avisos = {});
+
+// Labels the explanation gives a bank's feedback for a right, a partly right and a
+// wrong answer (an answer's own feedback is labelled "A) ", "B) ", ...).
+inline const QString kEtiquetaAcierto = QStringLiteral("Si acierta: ");
+inline const QString kEtiquetaParcial = QStringLiteral("Si acierta en parte: ");
+inline const QString kEtiquetaFallo = QStringLiteral("Si falla: ");
+
+// The text without its formatting.
+QString Texto_Plano(const Texto& t);
+
+// Whether an answer says "true" ("Verdadero", "Cierto", "True"; any case), and whether two
+// answers are the pair of a true/false question (that and "Falso" / "False").
+bool Es_Verdadero(const QString& respuesta);
+bool Es_Par_Verdadero_Falso(const QString& a, const QString& b);
+
+// The package's title a bank gives through its category: the last step of the
+// category's path ("$course$/top/Geografía" gives "Geografía"); empty when none.
+QString Titulo_De_Categoria(const QString& categoria);
 
 } // namespace intercambio

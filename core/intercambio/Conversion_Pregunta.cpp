@@ -5,6 +5,7 @@
 #include "core/rutinas/Rutinas.h"
 #include "core/formatos/Tema.h"
 #include "core/formatos/Tema_Predeterminado.h"
+#include "core/intercambio/Html_Banco.h"
 #include "core/rtf/Rtf.h"
 
 #include <QBuffer>
@@ -20,6 +21,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
@@ -32,15 +35,20 @@ namespace {
 
 const QString kPrefijoImagen = QStringLiteral("@@PLUGINFILE@@/");
 
-QString sinImagen(QString html, const QString& nombre)
+// The bytes of a data: URI holding base64 (as a text gives it); false when it holds
+// no picture that can be shown.
+bool datosDeUri(const QString& src, QByteArray& datos)
 {
-    for (const QString& n : {nombre, QString::fromLatin1(QUrl::toPercentEncoding(nombre, "/"))}) {
-        const QRegularExpression re(QStringLiteral("<img[^>]*src\\s*=\\s*[\"']%1[\"'][^>]*>")
-                                        .arg(QRegularExpression::escape(kPrefijoImagen + n)),
-                                    QRegularExpression::CaseInsensitiveOption);
-        html.remove(re);
-    }
-    return html;
+    if (!src.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) return false;
+    const qsizetype coma = src.indexOf(u',');
+    if (coma < 0 || !src.left(coma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) ||
+        src.size() - coma - 1 > kBase64MaximoImagen)
+        return false;
+    const auto r = QByteArray::fromBase64Encoding(QByteArray::fromPercentEncoding(src.mid(coma + 1).toLatin1()),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
+    if (!r || !Fallo_Imagen(r.decoded).isEmpty()) return false;
+    datos = r.decoded;
+    return true;
 }
 
 // The pictures of one question's texts. Only what the bank itself carries is ever
@@ -61,14 +69,8 @@ public:
     QVariant deReferencia(const QUrl& url)
     {
         if (url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
-            const QByteArray texto = url.toEncoded();
-            const qsizetype coma = texto.indexOf(',');
-            const QByteArray cabecera = texto.left(coma).toLower();
-            if (coma > 0 && cabecera.endsWith(";base64") && texto.size() - coma - 1 <= kBase64MaximoImagen) {
-                const auto r = QByteArray::fromBase64Encoding(QByteArray::fromPercentEncoding(texto.mid(coma + 1)),
-                                                              QByteArray::AbortOnBase64DecodingErrors);
-                if (r && Fallo_Imagen(r.decoded).isEmpty()) return preparado(QString::fromLatin1(texto), r.decoded);
-            }
+            const QString texto = QString::fromLatin1(url.toEncoded());
+            if (QByteArray datos; datosDeUri(texto, datos)) return preparado(texto, datos);
             rechazar(QStringLiteral("«data:…» (no se puede leer)"));
             return {};
         }
@@ -133,23 +135,143 @@ private:
     Recursos_Pregunta& recursos_;
 };
 
-// A text as RTF. Its pictures come from `imagenes` by the name the text gives them.
-QByteArray aRtf(const Texto& t, const std::vector<Imagen>& imagenes, Recursos_Pregunta& recursos, const QString& quitar = {})
+// Adds to the document the bank's pictures that `fuente` shows.
+void anadirDibujos(QTextDocument& doc, const QString& fuente, const std::vector<Imagen>& imagenes,
+                   Recursos_Pregunta& recursos)
 {
-    if (t.formato == Formato_Texto::Plano) return rtf::desdeTextoPlano(t.fuente);
-    Documento_Banco doc(recursos);
-    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     for (const Imagen& im : imagenes) {
         // Only the pictures this text shows are prepared.
         const QString codificado = QString::fromLatin1(QUrl::toPercentEncoding(im.nombre, "/"));
-        if (im.nombre == quitar || (!t.fuente.contains(im.nombre) && !t.fuente.contains(codificado))) continue;
+        if (!fuente.contains(im.nombre) && !fuente.contains(codificado)) continue;
         const QVariant dibujo = recursos.deImagen(im);
         if (!dibujo.isValid()) continue;
         for (const QString& n : {im.nombre, codificado})
             doc.addResource(QTextDocument::ImageResource, QUrl(kPrefijoImagen + n), dibujo);
     }
+}
+
+// The question screens show no tables: each row of one becomes a line of its cells
+// separated by " | ". Says, in `notas`, how many rows each flattened table had.
+void aplanarTablas(QTextDocument& doc, QStringList* notas)
+{
+    for (;;) {
+        QTextTable* tabla = nullptr;
+        const QList<QTextFrame*> marcos = doc.rootFrame()->childFrames();
+        for (QTextFrame* f : marcos)
+            if ((tabla = qobject_cast<QTextTable*>(f))) break;
+        if (!tabla) return;
+        QStringList filas;
+        for (int r = 0; r < tabla->rows(); ++r) {
+            QStringList celdas;
+            for (int k = 0; k < tabla->columns(); ++k) {
+                const QTextTableCell celda = tabla->cellAt(r, k);
+                if (celda.row() != r || celda.column() != k) continue; // covered by a spanning cell
+                QTextCursor c = celda.firstCursorPosition();
+                c.setPosition(celda.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                celdas << c.selectedText().replace(QChar::ParagraphSeparator, u' ').simplified();
+            }
+            filas << celdas.join(QStringLiteral(" | "));
+        }
+        QTextCursor c(&doc);
+        c.setPosition(tabla->firstPosition() - 1);
+        c.setPosition(tabla->lastPosition() + 1, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        // The rows stand as paragraphs of their own between what came before and after.
+        if (!c.atBlockStart()) c.insertBlock();
+        c.insertText(filas.join(u'\n'));
+        if (!c.atBlockEnd()) c.insertBlock();
+        if (notas) notas->append(QStringLiteral("tabla de %1 filas pasada a líneas (celdas separadas por «|»)").arg(filas.size()));
+        if (doc.rootFrame()->childFrames().size() >= marcos.size()) return; // could not be taken out
+    }
+}
+
+// Whether an HTML text reads exactly as its source: no markup, no entity, no
+// whitespace that HTML would fold. Most answers of a bank are such texts, and plain
+// text needs no layout engine.
+bool htmlSinMarcas(const QString& html)
+{
+    for (const QChar c : html)
+        if (c == u'<' || c == u'&' || c == u'\n' || c == u'\r' || c == u'\t') return false;
+    return !html.contains(QLatin1String("  ")) && html == html.trimmed();
+}
+
+// A text as RTF. Its pictures come from `imagenes` by the name the text gives them.
+QByteArray aRtf(const Texto& t, const std::vector<Imagen>& imagenes, Recursos_Pregunta& recursos, QStringList* notas)
+{
+    if (t.formato == Formato_Texto::Plano || (t.formato == Formato_Texto::Html && htmlSinMarcas(t.fuente)))
+        return rtf::desdeTextoPlano(t.fuente);
+    Documento_Banco doc(recursos);
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    anadirDibujos(doc, t.fuente, imagenes, recursos);
     if (t.formato == Formato_Texto::Markdown) doc.setMarkdown(t.fuente);
-    else doc.setHtml(quitar.isEmpty() ? t.fuente : sinImagen(t.fuente, quitar));
+    else doc.setHtml(t.fuente);
+    aplanarTablas(doc, notas);
+    return rtf::escribir(doc);
+}
+
+// Paragraphs of the explanation that came from a feedback of the bank carry a mark
+// (rtf::marcar) and begin with a label the student reads; export gives them back.
+QString marcaRespuesta(size_t i) { return QStringLiteral("retro-%1").arg(QChar(u'A' + int(i))); }
+const QString kMarcaAcierto = QStringLiteral("retro-acierto");
+const QString kMarcaParcial = QStringLiteral("retro-parcial");
+const QString kMarcaFallo = QStringLiteral("retro-fallo");
+
+QString etiquetaMarca(const QString& m)
+{
+    if (m == kMarcaAcierto) return kEtiquetaAcierto;
+    if (m == kMarcaParcial) return kEtiquetaParcial;
+    if (m == kMarcaFallo) return kEtiquetaFallo;
+    return m.right(1) + QStringLiteral(") ");
+}
+
+Texto* destinoMarca(const QString& m, Pregunta& p)
+{
+    if (m == kMarcaAcierto) return &p.retro_correcta;
+    if (m == kMarcaParcial) return &p.retro_parcial;
+    if (m == kMarcaFallo) return &p.retro_incorrecta;
+    for (size_t i = 0; i < p.respuestas.size(); ++i)
+        if (m == marcaRespuesta(i)) return &p.respuestas[i].retro;
+    return nullptr;
+}
+
+// The explanation: the general feedback, then each answer's own ("A) ..."), then the
+// feedback for a right, partly right and wrong answer, so none is lost.
+QByteArray explicacion(const Pregunta& p, Recursos_Pregunta& recursos, QStringList* notas)
+{
+    Documento_Banco doc(recursos);
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    QTextCursor c(&doc);
+    bool primero = true;
+    auto seccion = [&](const Texto& t, const QString& marca) {
+        if (t.vacio()) return;
+        anadirDibujos(doc, t.fuente, p.imagenes, recursos);
+        if (!primero) c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        primero = false;
+        const int desde = c.blockNumber();
+        if (!marca.isEmpty()) c.insertText(etiquetaMarca(marca));
+        switch (t.formato) {
+        case Formato_Texto::Plano: c.insertText(t.fuente.trimmed()); break;
+        case Formato_Texto::Html:
+            if (htmlSinMarcas(t.fuente)) c.insertText(t.fuente);
+            else c.insertHtml(t.fuente);
+            break;
+        case Formato_Texto::Markdown: {
+            QTextDocument md;
+            md.setMarkdown(t.fuente);
+            c.insertHtml(md.toHtml());
+            break;
+        }
+        }
+        if (marca.isEmpty()) return;
+        for (QTextBlock b = doc.findBlockByNumber(desde); b.isValid() && b.blockNumber() <= c.blockNumber(); b = b.next())
+            rtf::marcar(b, marca);
+    };
+    seccion(p.retro_general, {});
+    for (size_t i = 0; i < p.respuestas.size(); ++i) seccion(p.respuestas[i].retro, marcaRespuesta(i));
+    seccion(p.retro_correcta, kMarcaAcierto);
+    seccion(p.retro_parcial, kMarcaParcial);
+    seccion(p.retro_incorrecta, kMarcaFallo);
+    aplanarTablas(doc, notas);
     return rtf::escribir(doc);
 }
 
@@ -199,7 +321,6 @@ Resultado escribirMedio(const Imagen& im, const QString& ruta, QSize& tamano)
     return Resultado::bien();
 }
 
-QString letra(size_t i) { return QString(QChar(u'A' + int(i))); }
 
 } // namespace
 
@@ -225,40 +346,56 @@ Resultado A_Pregunta_Suite(const Pregunta& p, const QString& ruta_medio, Registr
     r.Punt_Fallo = p.nota * menor;
     r.Punt_NC = 0;
 
+    // The question's picture: the first picture its text shows, a picture of the bank or
+    // a data: URI; else, when the text shows none of them, the first picture it carries
+    // (the older <image_base64>). That one place leaves the text.
+    Imagen deDatos;
     const Imagen* medio = nullptr;
-    for (const Imagen& im : p.imagenes)
-        if (im.del_enunciado) {
-            medio = &im;
-            break;
+    Texto enunciado = p.texto;
+    if (p.texto.formato == Formato_Texto::Html) {
+        static const QRegularExpression reImg(QStringLiteral("<img\\b[^>]*?\\bsrc\\s*=\\s*[\"']([^\"']*)[\"'][^>]*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        if (const auto m = reImg.match(p.texto.fuente); m.hasMatch()) {
+            const QString src = m.captured(1).trimmed();
+            if (src.startsWith(kPrefijoImagen)) {
+                const QString nombre = QUrl::fromPercentEncoding(src.mid(kPrefijoImagen.size()).toUtf8());
+                for (const Imagen& im : p.imagenes)
+                    if (im.nombre == nombre) {
+                        medio = &im;
+                        break;
+                    }
+            } else if (QByteArray datos; datosDeUri(src, datos)) {
+                deDatos = {QStringLiteral("datos"), datos, true};
+                medio = &deDatos;
+            }
+            if (medio) enunciado.fuente.remove(m.capturedStart(0), m.capturedLength(0));
+        } else {
+            for (const Imagen& im : p.imagenes)
+                if (im.del_enunciado) {
+                    medio = &im;
+                    break;
+                }
         }
+    } else {
+        for (const Imagen& im : p.imagenes)
+            if (im.del_enunciado) {
+                medio = &im;
+                break;
+            }
+    }
     QStringList rechazados;
     Recursos_Pregunta recursos(&rechazados);
-    c.rtf[parte_pregunta::kTexto] = aRtf(p.texto, p.imagenes, recursos, medio ? medio->nombre : QString());
+    QStringList notas;
+    c.rtf[parte_pregunta::kTexto] = aRtf(enunciado, p.imagenes, recursos, &notas);
     for (size_t i = 0; i < n; ++i)
-        c.rtf[parte_pregunta::kPrimeraRespuesta + i] = aRtf(p.respuestas[i].texto, p.imagenes, recursos);
+        c.rtf[parte_pregunta::kPrimeraRespuesta + i] = aRtf(p.respuestas[i].texto, p.imagenes, recursos, &notas);
 
-    // The explanation: the general feedback, then each answer's own, so none is lost.
-    QString html;
-    auto comoHtml = [](const Texto& t) {
-        if (t.formato == Formato_Texto::Html) return t.fuente;
-        if (t.formato == Formato_Texto::Plano) return t.fuente.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
-        QTextDocument d;
-        d.setMarkdown(t.fuente);
-        return d.toHtml();
-    };
-    bool hayRetro = false;
-    for (const Respuesta& a : p.respuestas) hayRetro |= !a.retro.vacio();
-    if (!hayRetro) c.rtf[parte_pregunta::kExplicacion] = aRtf(p.retro_general, p.imagenes, recursos);
-    else {
-        if (!p.retro_general.vacio()) html += QStringLiteral("<p>%1</p>").arg(comoHtml(p.retro_general));
-        for (size_t i = 0; i < n; ++i)
-            if (!p.respuestas[i].retro.vacio())
-                html += QStringLiteral("<p>%1) %2</p>").arg(letra(i), comoHtml(p.respuestas[i].retro));
-        c.rtf[parte_pregunta::kExplicacion] = aRtf({html, Formato_Texto::Html}, p.imagenes, recursos);
-    }
-    if (avisos)
+    c.rtf[parte_pregunta::kExplicacion] = explicacion(p, recursos, &notas);
+    if (avisos) {
         for (const QString& que : rechazados)
             avisos->append(QStringLiteral("dibujo %1 no incluido (solo se toman los dibujos que lleva el banco)").arg(que));
+        *avisos << notas;
+    }
 
     if (medio) {
         QSize tamano;
@@ -347,76 +484,111 @@ Resultado Escribir_Preguntas(const Banco& banco, const QString& carpeta, const I
 
 namespace {
 
-// The document's body as HTML, its pictures renamed to @@PLUGINFILE@@/imagenN.png and
-// added to `imagenes`.
-QString cuerpoHtml(const QByteArray& rtfBytes, std::vector<Imagen>& imagenes, bool enunciado)
+// A text of the question as the bank's HTML (its pictures joining `imagenes`), or as
+// plain text when it sets nothing that needs HTML.
+Resultado textoBanco(const QTextDocument& doc, const std::vector<QTextBlock>& bloques, qsizetype etiqueta,
+                     std::vector<Imagen>& imagenes, bool enunciado, Texto& t)
 {
-    QTextDocument doc;
-    if (!rtf::leer(rtfBytes, doc)) return {};
-    QString html = doc.toHtml();
-    const qsizetype a = html.indexOf(QStringLiteral("<body"));
-    const qsizetype b = html.lastIndexOf(QStringLiteral("</body>"));
-    if (a >= 0 && b > a) html = html.mid(html.indexOf(u'>', a) + 1, b - html.indexOf(u'>', a) - 1).trimmed();
-    QStringList vistas;
-    for (QTextBlock bl = doc.begin(); bl != doc.end(); bl = bl.next())
-        for (auto it = bl.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (!f.isImageFormat()) continue;
-            const QString nombre = f.toImageFormat().name();
-            if (vistas.contains(nombre)) continue;
-            vistas << nombre;
-            const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(nombre));
-            QImage im = v.value<QImage>();
-            if (im.isNull()) continue;
-            QByteArray png;
-            QBuffer out(&png);
-            out.open(QIODevice::WriteOnly);
-            im.save(&out, "PNG");
-            const QString nuevo = QStringLiteral("imagen%1.png").arg(imagenes.size() + 1);
-            imagenes.push_back({nuevo, png, enunciado});
-            html.replace(QStringLiteral("src=\"%1\"").arg(nombre.toHtmlEscaped()),
-                         QStringLiteral("src=\"%1%2\"").arg(kPrefijoImagen, nuevo));
-        }
-    return html;
+    QString h;
+    if (const Resultado e = Html_De_Bloques(doc, bloques, imagenes, enunciado, h, etiqueta); !e) return e;
+    if (!h.contains(u'<') && !h.contains(u'&')) t = {h, Formato_Texto::Plano};
+    else t = {h, Formato_Texto::Html};
+    return Resultado::bien();
+}
+
+std::vector<QTextBlock> bloquesDe(const QTextDocument& d)
+{
+    std::vector<QTextBlock> r;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) r.push_back(b);
+    return r;
 }
 
 } // namespace
 
-Pregunta Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtfs, const QByteArray& medio,
-                              bool html)
+double Penalizacion_De(const Registro_Pregunta& r)
 {
-    Pregunta p;
+    return r.Punt_Acierto > 0 ? kPenalizacionPorDefecto : 0.0;
+}
+
+Resultado Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtfs, const QByteArray& medio,
+                               Pregunta& p)
+{
+    p = Pregunta();
     p.titulo = r.Titulo;
     p.nota = r.Punt_Acierto;
     p.unica = r.Multiple == 0;
-    p.penalizacion = 0;
+    p.penalizacion = Penalizacion_De(r);
     const int n = qBound(0, int(r.Num_Respuestas), Registro_Pregunta::kMaxRespuestas);
     int bien = 0;
     for (int i = 0; i < n; ++i) bien += r.Correcta[size_t(i)] ? 1 : 0;
     const double fallo = r.Punt_Acierto != 0 ? std::min(0.0, r.Punt_Fallo / r.Punt_Acierto) : 0.0;
-    auto texto = [&](const QByteArray& b, bool enunciado) {
-        if (html) return Texto{cuerpoHtml(b, p.imagenes, enunciado), Formato_Texto::Html};
-        return Texto{rtf::textoPlano(b), Formato_Texto::Plano};
+    auto texto = [&](int parte, bool enunciado, Texto& t, const QString& que) {
+        QTextDocument doc;
+        if (!rtfs[size_t(parte)].isEmpty() && !rtf::leer(rtfs[size_t(parte)], doc))
+            return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("%1: no es RTF").arg(que));
+        const Resultado e = textoBanco(doc, bloquesDe(doc), 0, p.imagenes, enunciado, t);
+        if (!e) return Resultado::error(e.numero, QStringLiteral("%1: %2").arg(que, e.descripcion));
+        return e;
     };
     if (!medio.isEmpty()) {
         QBuffer b;
         b.setData(medio);
         b.open(QIODevice::ReadOnly);
-        const QByteArray formato = QImageReader(&b).format();
+        QImageReader lector(&b);
+        const QByteArray formato = lector.format();
+        if (lector.read().isNull())
+            return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("el dibujo de la pregunta no se puede leer"));
         p.imagenes.push_back({QStringLiteral("imagen.%1").arg(formato == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(formato)),
                               medio, true});
     }
-    p.texto = texto(rtfs[parte_pregunta::kTexto], true);
-    if (html && !medio.isEmpty())
-        p.texto.fuente += QStringLiteral("<img src=\"%1%2\">").arg(kPrefijoImagen, p.imagenes.front().nombre);
+    if (const Resultado e = texto(parte_pregunta::kTexto, true, p.texto, QStringLiteral("el texto")); !e) return e;
+    if (!medio.isEmpty()) {
+        if (p.texto.formato == Formato_Texto::Plano) p.texto = {p.texto.fuente.toHtmlEscaped(), Formato_Texto::Html};
+        p.texto.fuente += QStringLiteral("<img src=\"@@PLUGINFILE@@/%1\" alt=\"\">").arg(p.imagenes.front().nombre);
+    }
     for (int i = 0; i < n; ++i) {
         Respuesta a;
-        a.texto = texto(rtfs[size_t(1 + i)], false);
+        if (const Resultado e = texto(1 + i, false, a.texto, QStringLiteral("la respuesta %1").arg(QChar(u'A' + i))); !e)
+            return e;
         a.fraccion = r.Correcta[size_t(i)] ? (p.unica ? 1.0 : 1.0 / std::max(bien, 1)) : fallo;
         p.respuestas.push_back(std::move(a));
     }
-    p.retro_general = texto(rtfs[parte_pregunta::kExplicacion], false);
-    return p;
+    if (p.unica && n == 2 && bien == 1) p.verdadero_falso = Es_Par_Verdadero_Falso(Texto_Plano(p.respuestas[0].texto),
+                                                                                 Texto_Plano(p.respuestas[1].texto));
+
+    // The explanation: paragraphs marked as a feedback of the bank go back to it (without
+    // their label); the rest is the general feedback.
+    QTextDocument doc;
+    const QByteArray& explicacion = rtfs[parte_pregunta::kExplicacion];
+    if (!explicacion.isEmpty() && !rtf::leer(explicacion, doc))
+        return Resultado::error(errores::kArchivoIncorrecto, QStringLiteral("la explicación: no es RTF"));
+    std::vector<QTextBlock> general;
+    std::vector<std::pair<QString, std::vector<QTextBlock>>> marcadas;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString m = rtf::marca(b);
+        if (m.isEmpty() || destinoMarca(m, p) == nullptr) {
+            general.push_back(b);
+            continue;
+        }
+        if (marcadas.empty() || marcadas.back().first != m) marcadas.push_back({m, {}});
+        marcadas.back().second.push_back(b);
+    }
+    if (const Resultado e = textoBanco(doc, general, 0, p.imagenes, false, p.retro_general); !e)
+        return Resultado::error(e.numero, QStringLiteral("la explicación: %1").arg(e.descripcion));
+    for (const auto& [m, bloques] : marcadas) {
+        Texto* destino = destinoMarca(m, p);
+        const QString etiqueta = etiquetaMarca(m);
+        const qsizetype saltar = bloques.front().text().startsWith(etiqueta) ? etiqueta.size() : 0;
+        Texto t;
+        if (const Resultado e = textoBanco(doc, bloques, saltar, p.imagenes, false, t); !e)
+            return Resultado::error(e.numero, QStringLiteral("la explicación: %1").arg(e.descripcion));
+        if (destino->vacio()) *destino = t;
+        else { // the same feedback in two places of the explanation: joined
+            if (destino->formato == Formato_Texto::Plano) *destino = {destino->fuente.toHtmlEscaped(), Formato_Texto::Html};
+            destino->fuente += QStringLiteral("<br>") + (t.formato == Formato_Texto::Plano ? t.fuente.toHtmlEscaped() : t.fuente);
+        }
+    }
+    return Resultado::bien();
 }
 
 } // namespace intercambio

@@ -8,15 +8,23 @@
 //   Punt_NC      = 0 (no bank scores an unanswered question).
 //   Exported: defaultgrade = Punt_Acierto; right answers weigh 100 % (single choice)
 //   or 100 % / k (k right answers, multiple choice); wrong answers weigh
-//   Punt_Fallo / Punt_Acierto. Penalty and shuffling are read but the player has no
-//   place for them; partial weights only decide which answers are right.
+//   Punt_Fallo / Punt_Acierto; penalty (a wrong try in interactive scoring, which the
+//   player has not) is the platforms' default 0.3333333, or 0 when a right answer
+//   scores nothing. Penalty and shuffling are read but the player has no place for
+//   them; partial weights only decide which answers are right.
 // Right answers: Correcta as Pregunta::correctas(); Multiple when the question is not
 // single choice or has several right answers.
-// Texts: each through QTextDocument (HTML, Markdown, plain) into the RTF writer; the
-// general feedback, then each answer's feedback ("A) ..."), becomes the explanation.
-// Pictures: the first picture of the question text becomes the question's picture
-// medium (kind "jk2"; scaled to fit 640 x 480 like the editor's image importer,
-// element 6 taking its size) and leaves the text; every other picture stays inline,
+// Texts: each through QTextDocument (HTML, Markdown, plain) into the RTF writer (an
+// HTML text without markup as plain text); a table becomes one line per row, cells
+// separated by " | ", and is reported. The explanation is the general feedback, then
+// each answer's feedback ("A) ..."), then the combined feedback ("Si acierta: ...",
+// "Si acierta en parte: ...", "Si falla: ..."); those paragraphs carry an rtf::marca
+// ("retro-A", "retro-acierto", ...) by which export gives each back where it came from.
+// Pictures: the first picture the question text shows (a bank's picture or a data
+// URI; when it shows none, the first it carries, as the older <image_base64>) becomes
+// the question's picture medium (kind "jk2"; scaled to fit 640 x 480 like the editor's
+// image importer, element 6 taking its size) and leaves that place of the text; every
+// other picture stays inline,
 // shrunk to fit the 800 x 600 screen when larger (a PNG or JPEG that fits keeps its
 // bytes), prepared once per question however often its texts show it. Only pictures
 // the bank carries are used (its own files, data URIs): a text naming a path, a
@@ -77,10 +85,18 @@ void Disponer_Con_Tema(Registro_Pregunta& r, const Cabecera_Test& cabecera);
                                            const Cabecera_Test& tema, std::vector<QString>& rutas,
                                            const Reloj_Fecha& reloj = Reloj_Sistema(), QStringList* avisos = nullptr);
 
-// A suite question as a bank question: texts as HTML (`html`) or plain text, the
-// medium's picture (`medio`, the bytes of part 12 when its kind is a picture) as the
-// first picture of the text, named "imagen.<ext>" and referenced from the text.
-Pregunta Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtf,
-                              const QByteArray& medio, bool html);
+// A suite question as a bank question: texts as clean HTML (Html_De_Documento), or
+// plain text where they set nothing else; the medium's picture (`medio`, the bytes of
+// part 12 when its kind is a picture) as the last picture of the text, named
+// "imagen.<ext>"; a question of two answers "Verdadero" / "Falso" (or "Cierto" /
+// "Falso", "True" / "False"), one right, as true/false; paragraphs of the explanation
+// marked as a feedback of the bank given back to it, the rest as general feedback.
+// Fails, naming the text, when one of its pictures cannot be written.
+[[nodiscard]] Resultado Desde_Pregunta_Suite(const Registro_Pregunta& r, const std::array<QByteArray, 12>& rtf,
+                                             const QByteArray& medio, Pregunta& p);
+
+// The penalty a wrong try costs in the platforms' interactive scoring: their default,
+// or none for a question that scores nothing when right.
+double Penalizacion_De(const Registro_Pregunta& r);
 
 } // namespace intercambio

@@ -6,12 +6,17 @@
 
 namespace intercambio {
 
-// GIFT, UTF-8: "::title::text{ =right ~%-25%wrong #### general feedback }" per
-// question; texts are written as plain text with the escapes; pictures cannot go.
-QByteArray Escribir_Gift(const std::vector<Pregunta>& preguntas);
+// GIFT, UTF-8: "$CATEGORY: categoria", then "::title::text{ =right ~%-25%wrong
+// #feedback #### general feedback }" per question, true/false as {T#..#..####..};
+// texts with the escapes, as plain text, or as [html] when a text of the question
+// needs it, its pictures then inside as data: URIs. The combined feedback, which GIFT
+// has no place for, joins the general feedback with its label.
+QByteArray Escribir_Gift(const std::vector<Pregunta>& preguntas, const QString& categoria = {});
 
-// Moodle XML, UTF-8: multichoice questions with HTML texts, fractions, defaultgrade,
-// and every picture embedded as base64 behind @@PLUGINFILE@@.
-QByteArray Escribir_Moodle_Xml(const std::vector<Pregunta>& preguntas);
+// XML, UTF-8: a category question (when `categoria` is given), then multichoice and
+// truefalse questions with HTML texts, fractions, defaultgrade, penalty, every
+// feedback, and every picture a text shows as a <file> in base64 beside that text,
+// referenced from it as @@PLUGINFILE@@/name.
+QByteArray Escribir_Moodle_Xml(const std::vector<Pregunta>& preguntas, const QString& categoria = {});
 
 } // namespace intercambio

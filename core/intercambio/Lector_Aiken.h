@@ -1,6 +1,6 @@
 #pragma once
 // Reads Aiken banks: a question line, its answers lettered "A)" or "A.", then
-// "ANSWER: X".
+// "ANSWER: X". A question without a right key is skipped with its line.
 
 #include "core/intercambio/Banco_Preguntas.h"
 

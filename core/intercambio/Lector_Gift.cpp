@@ -44,22 +44,12 @@ QString restaurar(QString s)
     return s.trimmed();
 }
 
-struct Error_Gift
-{
-    QString mensaje;
-};
-
 struct Lector
 {
     Banco& banco;
     QString categoria;
 
     void omitir(int linea, const QString& motivo) { banco.omitidas.push_back({linea, motivo}); }
-
-    [[noreturn]] static void fallar(int linea, const QString& m)
-    {
-        throw Error_Gift{QStringLiteral("línea %1: %2").arg(linea).arg(m)};
-    }
 
     Texto texto(const QString& fuente, const QString& formato) const
     {
@@ -87,7 +77,7 @@ struct Lector
         t = t.trimmed();
         if (t.startsWith(QStringLiteral("::"))) {
             const qsizetype fin = t.indexOf(QStringLiteral("::"), 2);
-            if (fin < 0) fallar(linea, QStringLiteral("el título no se cierra con '::'"));
+            if (fin < 0) return omitir(linea, QStringLiteral("el título no se cierra con '::'"));
             p.titulo = restaurar(t.mid(2, fin - 2));
             t = t.mid(fin + 2).trimmed();
         }
@@ -99,23 +89,25 @@ struct Lector
         }
         const qsizetype a = t.indexOf(u'{');
         if (a < 0) {
-            if (t.contains(u'}')) fallar(linea, QStringLiteral("hay una '}' sin su '{'"));
-            omitir(linea, QStringLiteral("texto sin respuestas (descripción)"));
-            return;
+            if (t.contains(u'}')) return omitir(linea, QStringLiteral("hay una '}' sin su '{'"));
+            return omitir(linea, QStringLiteral("texto sin respuestas (descripción)"));
         }
         const qsizetype b = t.indexOf(u'}', a);
         const qsizetype otra = t.indexOf(u'{', a + 1);
-        if (b < 0 || (otra >= 0 && otra < b)) fallar(linea, QStringLiteral("la llave '{' no se cierra"));
+        if (b < 0 || (otra >= 0 && otra < b)) return omitir(linea, QStringLiteral("la llave '{' no se cierra"));
         const QString antes = t.left(a).trimmed(), despues = t.mid(b + 1).trimmed();
-        if (despues.contains(u'{')) {
-            omitir(linea, QStringLiteral("pregunta de varios huecos (cloze)"));
-            return;
-        }
+        if (despues.contains(u'{')) return omitir(linea, QStringLiteral("pregunta de varios huecos (cloze)"));
         // Text after the block makes a missing-word question: the block is the blank.
         p.texto = texto(despues.isEmpty() ? antes : antes + QStringLiteral(" _____ ") + despues, formato);
         QString dentro = t.mid(a + 1, b - a - 1).trimmed();
 
         if (dentro.isEmpty()) return omitir(linea, QStringLiteral("pregunta de tipo ensayo"));
+        // The general feedback is split off before the kind is decided, so that
+        // "{T####general}" is still true/false.
+        if (const qsizetype general = dentro.indexOf(QStringLiteral("####")); general >= 0) {
+            p.retro_general = texto(dentro.mid(general + 4), formato);
+            dentro = dentro.left(general).trimmed();
+        }
         if (dentro.startsWith(u'#')) return omitir(linea, QStringLiteral("pregunta de tipo numérica"));
 
         static const QRegularExpression reVf(QStringLiteral("^(T|TRUE|F|FALSE)\\s*(#.*)?$"),
@@ -133,21 +125,25 @@ struct Lector
                 (verdad ? v : f).retro = bien;
             }
             p.respuestas = {v, f};
+            p.verdadero_falso = true;
             banco.preguntas.push_back(std::move(p));
             return;
         }
 
-        const qsizetype general = dentro.indexOf(QStringLiteral("####"));
-        if (general >= 0) {
-            p.retro_general = texto(dentro.mid(general + 4), formato);
-            dentro = dentro.left(general).trimmed();
+        // Only multiple choice has '~' answers. Without one, the block is matching when
+        // every answer is "=a -> b", else short answer: neither has a place here.
+        if (!dentro.contains(u'~')) {
+            const QStringList partes = dentro.split(u'=', Qt::SkipEmptyParts);
+            bool pares = dentro.startsWith(u'=') && !partes.isEmpty();
+            for (const QString& parte : partes) pares &= parte.contains(QStringLiteral("->"));
+            return omitir(linea, pares ? QStringLiteral("pregunta de emparejamiento")
+                                       : QStringLiteral("pregunta de respuesta corta"));
         }
-        if (dentro.contains(QStringLiteral("->"))) return omitir(linea, QStringLiteral("pregunta de emparejamiento"));
         if (!dentro.startsWith(u'=') && !dentro.startsWith(u'~'))
-            fallar(linea, QStringLiteral("las respuestas deben empezar por '=' o '~'"));
+            return omitir(linea, QStringLiteral("las respuestas deben empezar por '=' o '~'"));
 
         static const QRegularExpression rePeso(QStringLiteral("^\\s*%(-?\\d+(?:[.,]\\d+)?)%"));
-        bool hayTilde = false, hayIgual = false;
+        bool hayIgual = false;
         qsizetype i = 0;
         while (i < dentro.size()) {
             const QChar marca = dentro[i];
@@ -156,7 +152,7 @@ struct Lector
             QString cuerpo = dentro.mid(i + 1, j - i - 1);
             Respuesta r;
             r.fraccion = marca == u'=' ? 1.0 : 0.0;
-            (marca == u'=' ? hayIgual : hayTilde) = true;
+            hayIgual |= marca == u'=';
             if (const auto m = rePeso.match(cuerpo); m.hasMatch()) {
                 r.fraccion = m.captured(1).replace(u',', u'.').toDouble() / 100.0;
                 cuerpo = cuerpo.mid(m.capturedLength());
@@ -165,13 +161,12 @@ struct Lector
             p.respuestas.push_back(std::move(r));
             i = j;
         }
-        if (!hayTilde) return omitir(linea, QStringLiteral("pregunta de respuesta corta"));
         if (p.respuestas.size() > size_t(10))
             return omitir(linea, QStringLiteral("más de diez respuestas (%1)").arg(p.respuestas.size()));
         p.unica = hayIgual;
         bool alguna = false;
         for (const Respuesta& r : p.respuestas) alguna |= r.fraccion > 0;
-        if (!alguna) fallar(linea, QStringLiteral("ninguna respuesta es correcta"));
+        if (!alguna) return omitir(linea, QStringLiteral("ninguna respuesta es correcta"));
         banco.preguntas.push_back(std::move(p));
     }
 };
@@ -193,26 +188,22 @@ Resultado Leer_Gift(const QString& texto, Banco& banco)
         bloque.clear();
         inicio = 0;
     };
-    try {
-        for (qsizetype n = 0; n < lineas.size(); ++n) {
-            const QString l = lineas[n];
-            const QString recortada = l.trimmed();
-            if (recortada.startsWith(QStringLiteral("//"))) continue; // a comment, not a separator
-            if (recortada.isEmpty()) {
-                cerrar();
-                continue;
-            }
-            if (inicio == 0 && recortada.startsWith(QStringLiteral("$CATEGORY:"))) {
-                lector.categoria = recortada.mid(10).trimmed();
-                continue;
-            }
-            if (inicio == 0) inicio = int(n + 1);
-            bloque += l + u'\n';
+    for (qsizetype n = 0; n < lineas.size(); ++n) {
+        const QString l = lineas[n];
+        const QString recortada = l.trimmed();
+        if (recortada.startsWith(QStringLiteral("//"))) continue; // a comment, not a separator
+        if (recortada.isEmpty()) {
+            cerrar();
+            continue;
         }
-        cerrar();
-    } catch (const Error_Gift& e) {
-        return Resultado::error(errores::kArchivoIncorrecto, e.mensaje);
+        if (inicio == 0 && recortada.startsWith(QStringLiteral("$CATEGORY:"))) {
+            lector.categoria = recortada.mid(10).trimmed();
+            continue;
+        }
+        if (inicio == 0) inicio = int(n + 1);
+        bloque += l + u'\n';
     }
+    cerrar();
     return Resultado::bien();
 }
 

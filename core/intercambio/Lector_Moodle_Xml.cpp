@@ -60,12 +60,14 @@ private:
         return t;
     }
 
-    double numero(const QString& t, const QString& que)
+    // A number the question needs; a wrong one leaves the question out (see pregunta()).
+    double numero(const QString& t, const QString& que, double otro = 0)
     {
         bool ok = false;
         const double v = t.trimmed().toDouble(&ok);
-        if (!ok) fallar(QStringLiteral("%1 no es un número: «%2»").arg(que, t.trimmed()));
-        return v;
+        if (ok) return v;
+        if (problema_.isEmpty()) problema_ = QStringLiteral("%1 no es un número: «%2»").arg(que, t.trimmed());
+        return otro;
     }
 
     static bool verdadero(const QString& t)
@@ -80,7 +82,7 @@ private:
         const QString formato = x_.attributes().value(QStringLiteral("format")).toString();
         while (x_.readNextStartElement()) {
             if (x_.name() == u"text") t.fuente = textoElemento().trimmed();
-            else if (x_.name() == u"file") imagenes.push_back(imagen(enunciado));
+            else if (x_.name() == u"file") adjunto(imagenes, enunciado);
             else x_.skipCurrentElement();
         }
         comprobar();
@@ -90,24 +92,38 @@ private:
         else t.formato = Qt::mightBeRichText(t.fuente) ? Formato_Texto::Html : Formato_Texto::Plano;
     }
 
-    Imagen imagen(bool enunciado)
+    // A file a text carries. Only a picture that can be shown is kept; any other (a
+    // sound, a broken or absurd picture) is left out and reported, and the question
+    // comes in without it.
+    void adjunto(std::vector<Imagen>& imagenes, bool enunciado)
     {
         const qint64 linea = x_.lineNumber();
         const auto a = x_.attributes();
-        Imagen im{a.value(QStringLiteral("name")).toString(), {}, enunciado};
-        if (a.value(QStringLiteral("encoding")) != u"base64")
-            fallar(QStringLiteral("el dibujo «%1» no viene en base64").arg(im.nombre), linea);
+        const QString nombre = a.value(QStringLiteral("name")).toString();
+        const bool base64 = a.value(QStringLiteral("encoding")) == u"base64";
         QString b64 = textoElemento();
-        if (b64.size() > kBase64MaximoImagen)
-            fallar(QStringLiteral("el dibujo «%1» es demasiado grande").arg(im.nombre), linea);
+        if (!base64) return dejar(linea, nombre, QStringLiteral("no viene en base64"));
+        if (const QString f = deBase64(b64, imagenes, nombre, enunciado); !f.isEmpty()) dejar(linea, nombre, f);
+    }
+
+    // Decodes a picture given in base64 into `imagenes`; else says why not.
+    QString deBase64(QString& b64, std::vector<Imagen>& imagenes, const QString& nombre, bool enunciado,
+                     bool alPrincipio = false)
+    {
+        if (b64.size() > kBase64MaximoImagen) return QStringLiteral("es demasiado grande");
         b64.remove(QChar(u' ')).remove(u'\n').remove(u'\r').remove(u'\t');
         auto r = QByteArray::fromBase64Encoding(b64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!r || b64.isEmpty())
-            fallar(QStringLiteral("el dibujo «%1» no es base64 válido").arg(im.nombre), linea);
-        im.datos = std::move(*r);
-        if (const QString f = Fallo_Imagen(im.datos); !f.isEmpty())
-            fallar(QStringLiteral("el dibujo «%1»: %2").arg(im.nombre, f), linea);
-        return im;
+        if (!r || b64.isEmpty()) return QStringLiteral("no es base64 válido");
+        if (const QString f = Fallo_Imagen(*r); !f.isEmpty()) return f;
+        Imagen im{nombre, std::move(*r), enunciado};
+        if (alPrincipio) imagenes.insert(imagenes.begin(), std::move(im));
+        else imagenes.push_back(std::move(im));
+        return {};
+    }
+
+    void dejar(qint64 linea, const QString& nombre, const QString& por)
+    {
+        banco_.avisos.push_back({int(linea), QStringLiteral("archivo «%1» no incluido: %2").arg(nombre, por)});
     }
 
     Respuesta respuesta(std::vector<Imagen>& imagenes)
@@ -118,7 +134,7 @@ private:
         while (x_.readNextStartElement()) {
             if (x_.name() == u"text") r.texto.fuente = textoElemento().trimmed();
             else if (x_.name() == u"feedback") texto(r.retro, imagenes, false);
-            else if (x_.name() == u"file") imagenes.push_back(imagen(false));
+            else if (x_.name() == u"file") adjunto(imagenes, false);
             else x_.skipCurrentElement();
         }
         comprobar();
@@ -155,6 +171,8 @@ private:
         Pregunta p;
         p.origen = int(linea);
         p.categoria = categoria_;
+        problema_.clear();
+        QString antiguo; // <image>: the name of an <image_base64> picture
         while (x_.readNextStartElement()) {
             const QStringView n = x_.name();
             if (n == u"name") {
@@ -164,8 +182,19 @@ private:
                 }
             } else if (n == u"questiontext") texto(p.texto, p.imagenes, true);
             else if (n == u"generalfeedback") texto(p.retro_general, p.imagenes, false);
-            else if (n == u"defaultgrade") p.nota = numero(textoElemento(), QStringLiteral("defaultgrade"));
-            else if (n == u"penalty") p.penalizacion = numero(textoElemento(), QStringLiteral("penalty"));
+            else if (n == u"correctfeedback") texto(p.retro_correcta, p.imagenes, false);
+            else if (n == u"partiallycorrectfeedback") texto(p.retro_parcial, p.imagenes, false);
+            else if (n == u"incorrectfeedback") texto(p.retro_incorrecta, p.imagenes, false);
+            else if (n == u"image") antiguo = textoElemento().trimmed();
+            else if (n == u"image_base64") {
+                // The older way of giving the question its picture, beside the text.
+                const qint64 l = x_.lineNumber();
+                QString b64 = textoElemento();
+                const QString nombre = antiguo.isEmpty() ? QStringLiteral("imagen") : antiguo;
+                if (const QString f = deBase64(b64, p.imagenes, nombre, true, true); !f.isEmpty()) dejar(l, nombre, f);
+            }
+            else if (n == u"defaultgrade") p.nota = numero(textoElemento(), QStringLiteral("defaultgrade"), 1);
+            else if (n == u"penalty") p.penalizacion = numero(textoElemento(), QStringLiteral("penalty"), p.penalizacion);
             else if (n == u"shuffleanswers") p.barajar = verdadero(textoElemento());
             else if (n == u"single") p.unica = verdadero(textoElemento());
             else if (n == u"answer") p.respuestas.push_back(respuesta(p.imagenes));
@@ -175,26 +204,31 @@ private:
         comprobar();
         if (tipo == u"truefalse") {
             p.unica = true;
+            p.verdadero_falso = true;
             for (Respuesta& r : p.respuestas) {
                 const QString t = r.texto.fuente.trimmed().toLower();
                 if (t == u"true") r.texto = {QStringLiteral("Verdadero"), Formato_Texto::Plano};
                 else if (t == u"false") r.texto = {QStringLiteral("Falso"), Formato_Texto::Plano};
             }
         }
-        if (p.respuestas.size() > size_t(10)) {
-            banco_.omitidas.push_back({p.origen, QStringLiteral("más de diez respuestas (%1)").arg(p.respuestas.size())});
-            return;
-        }
-        if (p.respuestas.empty()) fallar(QStringLiteral("la pregunta no tiene respuestas"), linea);
         bool alguna = false;
         for (const Respuesta& r : p.respuestas) alguna |= r.fraccion > 0;
-        if (!alguna) fallar(QStringLiteral("ninguna respuesta de la pregunta es correcta (fraction > 0)"), linea);
+        QString motivo = problema_;
+        if (motivo.isEmpty() && p.respuestas.size() > size_t(10))
+            motivo = QStringLiteral("más de diez respuestas (%1)").arg(p.respuestas.size());
+        if (motivo.isEmpty() && p.respuestas.empty()) motivo = QStringLiteral("la pregunta no tiene respuestas");
+        if (motivo.isEmpty() && !alguna) motivo = QStringLiteral("ninguna respuesta es correcta (fraction > 0)");
+        if (!motivo.isEmpty()) {
+            banco_.omitidas.push_back({p.origen, motivo});
+            return;
+        }
         banco_.preguntas.push_back(std::move(p));
     }
 
     QXmlStreamReader x_;
     Banco& banco_;
     QString categoria_;
+    QString problema_; // why the question being read cannot come in
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/rtf/Constructor_Documento.h"
 
+#include "core/rtf/Rtf.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QTextDocument>
@@ -26,6 +28,7 @@ QTextBlockFormat formatoBloque(const Formato_Parrafo& p)
     b.setTextIndent(aPixeles(p.primeraLinea));
     b.setTopMargin(aPixeles(p.antes));
     b.setBottomMargin(aPixeles(p.despues));
+    if (!p.marca.isEmpty()) b.setProperty(kPropiedadMarca, p.marca);
     return b;
 }
 
@@ -66,6 +69,12 @@ const QTextCharFormat& Constructor_Documento::formatoQt(const Formato_Caracter& 
     else if (f.vertical == Vertical::Subindice) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     if (f.color) q.setForeground(QColor(*f.color));
     if (f.fondo) q.setBackground(QColor(*f.fondo));
+    if (!f.enlace.isEmpty()) {
+        // A link shows its address when the pointer rests on it.
+        q.setAnchor(true);
+        q.setAnchorHref(f.enlace);
+        q.setToolTip(f.enlace);
+    }
     ultimo = f;
     ultimoQt = q;
     hayUltimo = true;

@@ -2,6 +2,7 @@
 
 #include "core/rtf/Formato_Rtf.h"
 #include "core/formatos/Texto1252.h"
+#include "core/rtf/Rtf.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -33,6 +34,25 @@ struct Caracter_Escrito {
 };
 
 int aTwips(double pixeles) { return qRound(pixeles * kTwipsPorPixel); }
+
+// A link's address inside its field's quotes: as it is, but for what would end the
+// quotes or the group, spaces and anything beyond ASCII, which go percent-encoded.
+QByteArray direccionEnCampo(const QString& href)
+{
+    QByteArray r;
+    for (const char c : href.toUtf8()) {
+        const uchar u = uchar(c);
+        if (u <= 0x20 || u >= 0x7F || c == '"' || c == '\\' || c == '{' || c == '}') {
+            static const char hex[] = "0123456789ABCDEF";
+            r += '%';
+            r += hex[u >> 4];
+            r += hex[u & 15];
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
 
 Formato_Parrafo parrafoDe(const QTextBlockFormat& b)
 {
@@ -277,11 +297,32 @@ void Escritura::parrafo(const QTextBlock& bloque)
         // text would, and cambiarA may write nothing.
         cuerpo += ' ';
     }
+    if (const QString m = marca(bloque); !m.isEmpty()) {
+        QByteArray limpia;
+        for (const QChar c : m)
+            if ((c.isLetterOrNumber() && c.unicode() < 0x80) || c == u'-') limpia += char(c.unicode());
+        if (!limpia.isEmpty()) cuerpo += "{\\*\\quizmarca " + limpia.left(64) + "}";
+    }
     bool vacio = true;
+    QString enlace; // the link whose field is open
+    Caracter_Escrito antesDelEnlace;
     for (auto it = bloque.begin(); !it.atEnd(); ++it) {
         const QTextFragment fr = it.fragment();
         if (!fr.isValid()) continue;
         const QTextCharFormat f = fr.charFormat();
+        const QString href = f.isAnchor() ? f.anchorHref() : QString();
+        if (href != enlace) {
+            if (!enlace.isEmpty()) {
+                // The field's groups close: the formatting goes back to what it was.
+                cuerpo += "}}}";
+                actual = antesDelEnlace;
+            }
+            if (!href.isEmpty()) {
+                antesDelEnlace = actual;
+                cuerpo += "{\\field{\\*\\fldinst{HYPERLINK \"" + direccionEnCampo(href) + "\"}}{\\fldrslt{";
+            }
+            enlace = href;
+        }
         cambiarA(caracterDe(f));
         vacio = false;
         if (f.isImageFormat()) {
@@ -289,6 +330,10 @@ void Escritura::parrafo(const QTextBlock& bloque)
             continue;
         }
         textoEscapado(fr.text());
+    }
+    if (!enlace.isEmpty()) {
+        cuerpo += "}}}";
+        actual = antesDelEnlace;
     }
     if (vacio) cambiarA(caracterDe(bloque.charFormat()));
     cuerpo += "\\par\r\n";

@@ -27,6 +27,7 @@ struct Formato_Caracter {
     Vertical vertical = Vertical::Normal;
     std::optional<QRgb> color; // none: the automatic text colour
     std::optional<QRgb> fondo; // none: no highlight
+    QString enlace;            // the address of the link the text is, empty: none
     bool operator==(const Formato_Caracter&) const = default;
 };
 
@@ -38,6 +39,7 @@ struct Formato_Parrafo {
     int primeraLinea = 0;
     int antes = 0;
     int despues = 0;
+    QString marca; // rtf::marca of the paragraph
     bool operator==(const Formato_Parrafo&) const = default;
 };
 

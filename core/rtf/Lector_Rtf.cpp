@@ -4,6 +4,7 @@
 #include "core/rtf/Tokenizador_Rtf.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -21,12 +22,18 @@ constexpr int kMaxProfundidad = 512;
 // \ucN beyond this is nonsense; a large value would swallow the text after it.
 constexpr int kMaxUc = 16;
 constexpr int kCodigoPaginaAnsi = 1252;
+// A field instruction or a paragraph mark longer than this is cut: a link's address
+// fits, and a hostile file cannot grow them without bound.
+constexpr qsizetype kMaxInstruccion = 4096;
+constexpr qsizetype kMaxMarca = 64;
+// Distinct links one document keeps.
+constexpr size_t kMaxEnlaces = 1024;
 
 enum class Palabra : quint8 {
     Desconocida, Destino, Caracter, Ansicpg, Mac, Pc, Pca, Deff, Uc, U, Fonttbl, F, Fcharset,
     Cpg, Colortbl, Red, Green, Blue, Pict, Pngblip, Jpegblip, OtraImagen, Picwgoal, Pichgoal,
     Picscalex, Picscaley, Shppict, Par, Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Plain, B, I,
-    Ul, Ulnone, Strike, Cf, Fondo, Highlight, Fs, V, Super, Sub, Nosupersub
+    Ul, Ulnone, Strike, Cf, Fondo, Highlight, Fs, V, Super, Sub, Nosupersub, Fldinst, Fldrslt, Marca
 };
 
 struct Entrada {
@@ -41,7 +48,7 @@ const std::unordered_map<std::string_view, Entrada>& tablaPalabras()
         // Destinations whose content is never text of the document.
         for (std::string_view d : {
                  "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer",
-                 "footerl", "footerr", "footerf", "footnote", "fldinst", "objdata", "objclass",
+                 "footerl", "footerr", "footerf", "footnote", "objdata", "objclass",
                  "objname", "nonshppict", "xe", "tc", "txe", "template", "themedata",
                  "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "listtable",
                  "listoverridetable", "rsidtbl", "generator", "revtbl", "filetbl", "pgdsctbl",
@@ -87,7 +94,8 @@ const std::unordered_map<std::string_view, Entrada>& tablaPalabras()
             {"striked", Palabra::Strike}, {"cf", Palabra::Cf}, {"cb", Palabra::Fondo},
             {"chcbpat", Palabra::Fondo}, {"highlight", Palabra::Highlight},
             {"fs", Palabra::Fs}, {"v", Palabra::V}, {"super", Palabra::Super},
-            {"sub", Palabra::Sub}, {"nosupersub", Palabra::Nosupersub}};
+            {"sub", Palabra::Sub}, {"nosupersub", Palabra::Nosupersub}, {"fldinst", Palabra::Fldinst},
+            {"fldrslt", Palabra::Fldrslt}, {"quizmarca", Palabra::Marca}};
         for (const auto& [w, p] : resto) t[w] = {p};
         return t;
     }();
@@ -183,10 +191,12 @@ struct Estado_Caracter {
     Vertical vertical = Vertical::Normal;
     int color = 0;
     int fondo = 0;
+    int enlace = 0; // 1 + index of the link the text belongs to; 0: none
     bool operator==(const Estado_Caracter&) const = default;
 };
 
-enum class Destino : quint8 { Texto, Fuentes, Colores, Imagen };
+// Instruccion: a field's instruction ("HYPERLINK \"...\""); Marca: a paragraph's mark.
+enum class Destino : quint8 { Texto, Fuentes, Colores, Imagen, Instruccion, Marca };
 
 struct Estado_Grupo {
     Estado_Caracter caracter;
@@ -232,6 +242,7 @@ private:
     void vaciarTexto();
     void finParrafo();
     void terminarImagen();
+    void terminarInstruccion();
     void guardarFuente();
     const Pagina& paginaVigente();
     const Formato_Caracter& resolver(const Estado_Caracter& e);
@@ -266,6 +277,16 @@ private:
 
     Imagen_En_Curso imagen;
     size_t nivelImagen = 0;
+
+    // Fields: the instruction being read, the link it gave for the result that follows.
+    QByteArray instruccion;
+    size_t nivelInstruccion = 0;
+    int enlaceCampo = 0;
+    std::vector<QString> enlaces;
+    // The mark of the paragraph being read (rtf::marca).
+    QByteArray marcaLeida;
+    size_t nivelMarca = 0;
+    QString marcaParrafo;
 
     QString pendiente;
     Estado_Caracter formatoPendiente;
@@ -326,7 +347,9 @@ void Interprete::ejecutar()
     vaciarBytes();
     while (pila.size() > 1) cerrarGrupo(); // a truncated file: close what is open
     vaciarTexto();
-    salida.finDocumento(pila.empty() ? Formato_Parrafo() : estado().parrafo);
+    Formato_Parrafo ultimo = pila.empty() ? Formato_Parrafo() : estado().parrafo;
+    ultimo.marca = marcaParrafo;
+    salida.finDocumento(ultimo);
 }
 
 void Interprete::abrirGrupo()
@@ -350,6 +373,11 @@ void Interprete::cerrarGrupo()
     const Destino d = estado().destino;
     if (d == Destino::Fuentes) guardarFuente();
     if (d == Destino::Imagen && pila.size() == nivelImagen) terminarImagen();
+    if (d == Destino::Instruccion && pila.size() == nivelInstruccion) terminarInstruccion();
+    if (d == Destino::Marca && pila.size() == nivelMarca) {
+        nivelMarca = 0;
+        marcaParrafo = QString::fromLatin1(marcaLeida).trimmed();
+    }
     if (pila.size() == 1) {
         // The document's own group closes: whatever follows (a NUL, stray text) is not
         // part of it. The state stays for the last paragraph's formatting.
@@ -375,7 +403,7 @@ void Interprete::palabra(const Token_Rtf& t)
     if (ignorable) {
         ignorable = false;
         // {\*\word ...}: a destination this reader does not know, to be skipped whole.
-        if (e.palabra != Palabra::Shppict) {
+        if (e.palabra != Palabra::Shppict && e.palabra != Palabra::Fldinst && e.palabra != Palabra::Marca) {
             saltarGrupoActual();
             return;
         }
@@ -461,6 +489,30 @@ void Interprete::palabra(const Token_Rtf& t)
     case Palabra::Super: c.vertical = Vertical::Superindice; break;
     case Palabra::Sub: c.vertical = Vertical::Subindice; break;
     case Palabra::Nosupersub: c.vertical = Vertical::Normal; break;
+    case Palabra::Fldinst:
+        if (g.destino != Destino::Texto || nivelInstruccion != 0) {
+            saltarGrupoActual();
+            break;
+        }
+        g.destino = Destino::Instruccion;
+        instruccion.clear();
+        nivelInstruccion = pila.size();
+        enlaceCampo = 0;
+        break;
+    case Palabra::Fldrslt:
+        // The field's result shows its text; a link's result is the link.
+        c.enlace = enlaceCampo;
+        enlaceCampo = 0;
+        break;
+    case Palabra::Marca:
+        if (g.destino != Destino::Texto || nivelMarca != 0) {
+            saltarGrupoActual();
+            break;
+        }
+        g.destino = Destino::Marca;
+        marcaLeida.clear();
+        nivelMarca = pila.size();
+        break;
     }
 }
 
@@ -506,6 +558,12 @@ void Interprete::texto(QByteArrayView bytes)
         return;
     }
     case Destino::Fuentes: fuenteNombre += bytes; return;
+    case Destino::Instruccion:
+        if (instruccion.size() < kMaxInstruccion) instruccion += bytes.first(std::min(bytes.size(), kMaxInstruccion - instruccion.size()));
+        return;
+    case Destino::Marca:
+        if (marcaLeida.size() < kMaxMarca) marcaLeida += bytes.first(std::min(bytes.size(), kMaxMarca - marcaLeida.size()));
+        return;
     case Destino::Colores:
         for (const char b : bytes) {
             if (b != ';') continue;
@@ -575,7 +633,25 @@ void Interprete::finParrafo()
 {
     if (estado().destino != Destino::Texto) return;
     vaciarTexto();
-    salida.finParrafo(estado().parrafo, resolver(estado().caracter));
+    Formato_Parrafo p = estado().parrafo;
+    p.marca = std::move(marcaParrafo);
+    marcaParrafo.clear();
+    salida.finParrafo(p, resolver(estado().caracter));
+}
+
+void Interprete::terminarInstruccion()
+{
+    nivelInstruccion = 0;
+    // HYPERLINK "address" (switches such as \o "tip" may follow); a link to a bookmark
+    // of the document itself (\l) has no address to keep.
+    static const QRegularExpression re(QStringLiteral("^\\s*HYPERLINK\\s+\"([^\"]+)\""));
+    const auto m = re.match(texto1252::decodificar(instruccion));
+    instruccion.clear();
+    if (!m.hasMatch()) return;
+    const QString direccion = m.captured(1).trimmed();
+    if (direccion.isEmpty() || enlaces.size() >= kMaxEnlaces) return;
+    enlaces.push_back(direccion);
+    enlaceCampo = int(enlaces.size());
 }
 
 void Interprete::terminarImagen()
@@ -650,6 +726,7 @@ const Formato_Caracter& Interprete::resolver(const Estado_Caracter& e)
     r.color = colorDe(e.color);
     // Index 0 is "no highlight" even where the table's first entry is a real colour.
     r.fondo = e.fondo > 0 ? colorDe(e.fondo) : std::nullopt;
+    r.enlace = e.enlace > 0 && size_t(e.enlace) <= enlaces.size() ? enlaces[size_t(e.enlace - 1)] : QString();
     resueltoDe = e;
     hayResuelto = true;
     return r;

@@ -120,4 +120,18 @@ bool resaltar(QTextCursor& seleccion, const QColor& color)
     return true;
 }
 
+QString marca(const QTextBlock& parrafo)
+{
+    return parrafo.blockFormat().stringProperty(kPropiedadMarca);
+}
+
+void marcar(const QTextBlock& parrafo, const QString& nombre)
+{
+    QTextCursor c(parrafo);
+    QTextBlockFormat f = parrafo.blockFormat();
+    if (nombre.isEmpty()) f.clearProperty(kPropiedadMarca);
+    else f.setProperty(kPropiedadMarca, nombre);
+    c.setBlockFormat(f);
+}
+
 } // namespace rtf

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QColor;
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 
@@ -45,5 +46,18 @@ QByteArray desdeTextoPlano(const QString& texto);
 // False when nothing is selected. Written out, the highlight is a \highlightN index
 // into the colour table, which gains the colour when it lacks it.
 bool resaltar(QTextCursor& seleccion, const QColor& color);
+
+// A paragraph can carry a mark no one sees, kept through reading, editing and writing:
+// written as an ignorable {\*\quizmarca NAME} group at the paragraph's start, which
+// other readers skip. A new paragraph made inside a marked one takes its mark. Names
+// are letters, digits and '-' (at most 64). A bank's import marks the paragraphs of an
+// explanation that came from a feedback, so that export can give them back.
+QString marca(const QTextBlock& parrafo);
+void marcar(const QTextBlock& parrafo, const QString& nombre);
+// Block property that holds the mark.
+inline constexpr int kPropiedadMarca = 0x100000 + 0x2901; // QTextFormat::UserProperty + n
+
+// Links: a run of text whose format is an anchor with an address is written as an RTF
+// HYPERLINK field and read back as one (the address also becomes its tooltip).
 
 } // namespace rtf

@@ -6,14 +6,20 @@
 #include "core/intercambio/Banco_Preguntas.h"
 #include "core/intercambio/Conversion_Pregunta.h"
 #include "core/intercambio/Escritores_Banco.h"
+#include "core/intercambio/Html_Banco.h"
 #include "core/rtf/Rtf.h"
+#include "tests/comun/Dibujos_Xml.h"
+#include "tests/comun/Parser_Gift_Npm.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace intercambio;
@@ -57,9 +63,13 @@ QString resumen(const Banco& b)
         for (const Respuesta& r : p.respuestas)
             partes << texto(r.texto) + u'=' + porcentaje(r.fraccion) + (r.retro.vacio() ? QString() : u'#' + texto(r.retro));
         if (!p.unica) partes << QStringLiteral("varias");
+        if (p.verdadero_falso) partes << QStringLiteral("vf");
         if (!p.retro_general.vacio()) partes << QStringLiteral("general=") + texto(p.retro_general);
+        if (!p.retro_correcta.vacio()) partes << QStringLiteral("si bien=") + texto(p.retro_correcta);
+        if (!p.retro_parcial.vacio()) partes << QStringLiteral("si en parte=") + texto(p.retro_parcial);
+        if (!p.retro_incorrecta.vacio()) partes << QStringLiteral("si mal=") + texto(p.retro_incorrecta);
         if (p.nota != 1) partes << QStringLiteral("nota=") + QString::number(p.nota);
-        if (p.penalizacion != 0) partes << QStringLiteral("penal=") + QString::number(p.penalizacion);
+        if (p.penalizacion != kPenalizacionPorDefecto) partes << QStringLiteral("penal=") + QString::number(p.penalizacion);
         if (!p.barajar) partes << QStringLiteral("sin barajar");
         for (const Imagen& im : p.imagenes) {
             const QImage i = QImage::fromData(im.datos);
@@ -69,6 +79,7 @@ QString resumen(const Banco& b)
         lineas << partes.join(u'|');
     }
     for (const Omitida& o : b.omitidas) lineas << QStringLiteral("omitida L%1: %2").arg(o.origen).arg(o.motivo);
+    for (const Omitida& o : b.avisos) lineas << QStringLiteral("aviso L%1: %2").arg(o.origen).arg(o.motivo);
     return lineas.join(u'\n');
 }
 
@@ -116,6 +127,46 @@ QByteArray multichoice(const QByteArray& dentro)
 
 Formato_Banco formatoDe(const QString& nombre) { return Formato_De(nombre, {}); }
 
+QByteArray rtfConDibujo(const QString& texto, const QByteArray& dibujo)
+{
+    QTextDocument d;
+    d.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("x")), dibujo);
+    QTextCursor c(&d);
+    c.insertText(texto);
+    QTextImageFormat f;
+    f.setName(QStringLiteral("x"));
+    c.insertImage(f);
+    return rtf::escribir(d);
+}
+
+QByteArray jpeg(int ancho, int alto)
+{
+    QImage im(ancho, alto, QImage::Format_RGB32);
+    im.fill(Qt::darkYellow);
+    QByteArray b;
+    QBuffer out(&b);
+    out.open(QIODevice::WriteOnly);
+    im.save(&out, "JPEG");
+    return b;
+}
+
+// A suite question of two answers (the first right) with plain texts.
+Registro_Pregunta registroDos(std::array<QByteArray, 12>& rtfs, const QString& a = QStringLiteral("Uno"),
+                              const QString& b = QStringLiteral("Dos"), int correcta = 0)
+{
+    Registro_Pregunta r = Registro_Pregunta::Nueva({});
+    r.Num_Respuestas = 2;
+    r.Multiple = 0;
+    r.Correcta.fill(0);
+    r.Correcta[size_t(correcta)] = 1;
+    rtfs[0] = rtf::desdeTextoPlano(QStringLiteral("Texto"));
+    rtfs[1] = rtf::desdeTextoPlano(a);
+    rtfs[2] = rtf::desdeTextoPlano(b);
+    rtfs[11] = rtf::desdeTextoPlano(QStringLiteral("Explicación"));
+    return r;
+}
+
+
 } // namespace
 
 class tst_Intercambio : public QObject
@@ -129,6 +180,8 @@ private Q_SLOTS:
     void codificacion();
     void malformado_data();
     void malformado();
+    void omitidasYAvisos_data();
+    void omitidasYAvisos();
     void archivoEnorme();
     void puntuacion_data();
     void puntuacion();
@@ -140,6 +193,22 @@ private Q_SLOTS:
     void importacionAcotada();
     void idaYVuelta_data();
     void idaYVuelta();
+    void exportarDibujos_data();
+    void exportarDibujos();
+    void dibujoQueNoSeEscribe();
+    void verdaderoFalsoSale_data();
+    void verdaderoFalsoSale();
+    void retroalimentacion_data();
+    void retroalimentacion();
+    void penalizacion_data();
+    void penalizacion();
+    void categoria_data();
+    void categoria();
+    void dibujoDeLaPregunta_data();
+    void dibujoDeLaPregunta();
+    void tablaAplanada();
+    void htmlLimpio_data();
+    void htmlLimpio();
 };
 
 void tst_Intercambio::leer_data()
@@ -154,9 +223,9 @@ void tst_Intercambio::leer_data()
     QTest::newRow("gift varias con pesos")
         << "b.gift" << QByteArray("Primos {~%50%2 ~%50%3 ~%-100%4}") << "L1|Primos|2=50|3=50|4=-100|varias";
     QTest::newRow("gift verdadero") << "b.gift" << QByteArray("El sol es una estrella.{T}")
-                                    << "L1|El sol es una estrella.|Verdadero=100|Falso=0";
+                                    << "L1|El sol es una estrella.|Verdadero=100|Falso=0|vf";
     QTest::newRow("gift falso con retros") << "b.gift" << QByteArray("2+2=5 {FALSE#No lo es#Bien visto}")
-                                           << "L1|2+2=5|Verdadero=0#No lo es|Falso=100#Bien visto";
+                                           << "L1|2+2=5|Verdadero=0#No lo es|Falso=100#Bien visto|vf";
     QTest::newRow("gift título y retro")
         << "b.gift" << QByteArray("::Ríos::¿El más largo? {\n=Nilo#Exacto\n~Tajo#No\n####Mide 6650 km\n}")
         << "L1|t=Ríos|¿El más largo?|Nilo=100#Exacto|Tajo=0#No|general=Mide 6650 km";
@@ -172,6 +241,18 @@ void tst_Intercambio::leer_data()
     QTest::newRow("gift plano") << "b.gift" << QByteArray("[plain]<b>no</b> {=a ~b}") << "L1|<b>no</b>|a=100|b=0";
     QTest::newRow("gift palabra que falta") << "b.gift" << QByteArray("El {=sol ~mar} brilla.")
                                            << "L1|El _____ brilla.|sol=100|mar=0";
+    QTest::newRow("gift verdadero con retro general")
+        << "b.gift" << QByteArray("Sol {T#No#Sí####Es una estrella}")
+        << "L1|Sol|Verdadero=100#Sí|Falso=0#No|vf|general=Es una estrella";
+    QTest::newRow("gift falso solo con retro general")
+        << "b.gift" << QByteArray("Luna {F####Refleja la luz}") << "L1|Luna|Verdadero=0|Falso=100|vf|general=Refleja la luz";
+    QTest::newRow("gift flechas en opciones")
+        << "b.gift" << QByteArray("Acceso {=p->dato ~p.dato ~A -> B}") << "L1|Acceso|p->dato=100|p.dato=0|A -> B=0";
+    QTest::newRow("gift emparejamiento con una opción")
+        << "b.gift" << QByteArray("Pares {=a -> 1 =b -> 2 ~c}") << "L1|Pares|a -> 1=100|b -> 2=100|c=0";
+    QTest::newRow("gift respuesta corta sin signo")
+        << "b.gift" << QByteArray("Uno {One}\n\nDos {=a ~b}\n\nTres {=x =y ->z}")
+        << "L3|Dos|a=100|b=0\nomitida L1: pregunta de respuesta corta\nomitida L5: pregunta de respuesta corta";
     QTest::newRow("gift omitidas")
         << "b.gift"
         << QByteArray("Ensayo {}\n\nNum {#3:1}\n\nCorta {=uno =dos}\n\nPares {=a -> 1 =b -> 2 =c -> 3}\n\n"
@@ -196,12 +277,12 @@ void tst_Intercambio::leer_data()
         << xml(multichoice("<name><text>Capital</text></name>"
                            "<questiontext format=\"html\"><text><![CDATA[<p>¿Capital de <b>Italia</b>?</p>]]></text></questiontext>"
                            "<generalfeedback format=\"html\"><text>Roma, claro</text></generalfeedback>"
-                           "<defaultgrade>2.0000000</defaultgrade><penalty>0.3333333</penalty>"
+                           "<defaultgrade>2.0000000</defaultgrade><penalty>0.1</penalty>"
                            "<shuffleanswers>0</shuffleanswers><single>true</single>"
                            "<answer fraction=\"100\" format=\"html\"><text>Roma</text><feedback format=\"html\"><text>Sí</text></feedback></answer>"
                            "<answer fraction=\"-25\" format=\"html\"><text>Milán</text></answer>"))
         << "L3|t=Capital|html:<p>¿Capital de <b>Italia</b>?</p>|html:Roma=100#html:Sí|html:Milán=-25|"
-           "general=html:Roma, claro|nota=2|penal=0.333333|sin barajar";
+           "general=html:Roma, claro|nota=2|penal=0.1|sin barajar";
     QTest::newRow("xml varias y categoría")
         << "b.xml"
         << xml("<question type=\"category\"><category><text>$course$/Mates</text></category></question>\n" +
@@ -213,7 +294,7 @@ void tst_Intercambio::leer_data()
         << "b.xml"
         << xml("<question type=\"truefalse\"><questiontext format=\"html\"><text>La Tierra es plana</text></questiontext>"
                "<answer fraction=\"0\"><text>true</text></answer><answer fraction=\"100\"><text>false</text></answer></question>")
-        << "L3|html:La Tierra es plana|Verdadero=0|Falso=100";
+        << "L3|html:La Tierra es plana|Verdadero=0|Falso=100|vf";
     QTest::newRow("xml dibujo")
         << "b.xml"
         << xml(multichoice("<questiontext format=\"html\"><text><![CDATA[Mira <img src=\"@@PLUGINFILE@@/mapa%20uno.png\">]]></text>"
@@ -267,38 +348,68 @@ void tst_Intercambio::codificacion()
 
 void tst_Intercambio::malformado_data()
 {
+    // Only a bank that cannot be read at all is refused.
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<QByteArray>("entrada");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("gift llave sin cerrar") << "b.gift" << QByteArray("Uno {=a ~b}\n\n// c\nDos {=a ~b\n")
-                                           << "línea 4: la llave '{' no se cierra";
-    QTest::newRow("gift sin correcta") << "b.gift" << QByteArray("Uno {~a ~b}") << "línea 1: ninguna respuesta es correcta";
-    QTest::newRow("gift título sin cerrar") << "b.gift" << QByteArray("::Uno {=a ~b}") << "línea 1: el título no se cierra";
-    QTest::newRow("aiken sin ANSWER") << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: A\n\nDos\nA) a\nB) b\n")
-                                      << "línea 6: la pregunta no termina con «ANSWER: X»";
-    QTest::newRow("aiken letra que no está") << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: D\n") << "línea 4:";
     QTest::newRow("xml no válido") << "b.xml" << xml(multichoice("<questiontext><text>a</questiontext>")) << "línea 4: XML no válido";
     QTest::newRow("xml con entidades")
         << "b.xml" << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY a \"aaaa\">]>\n<quiz>&a;</quiz>")
         << "línea 2: el documento trae una DTD";
-    QTest::newRow("xml sin correcta")
-        << "b.xml" << xml(multichoice("<answer fraction=\"0\"><text>a</text></answer>")) << "línea 3: ninguna respuesta";
-    QTest::newRow("xml base64 roto")
-        << "b.xml"
-        << xml(multichoice("<questiontext><text>a</text>\n<file name=\"x.png\" encoding=\"base64\">@@no es base64!!</file></questiontext>"))
-        << "línea 5: el dibujo «x.png» no es base64 válido";
-    QTest::newRow("xml dibujo que no decodifica")
-        << "b.xml"
-        << xml(multichoice("<questiontext><text>a</text>\n<file name=\"x.png\" encoding=\"base64\">" +
-                           png(10, 10).left(60).toBase64() + "</file></questiontext>"))
-        << "línea 5: el dibujo «x.png»:";
-    QTest::newRow("xml dimensiones absurdas")
-        << "b.xml"
-        << xml(multichoice("<questiontext><text>a</text>\n<file name=\"x.png\" encoding=\"base64\">" +
-                           pngImposible(60000, 60000).toBase64() + "</file></questiontext>"))
-        << "línea 5: el dibujo «x.png»: dimensiones imposibles (60000 × 60000)";
+}
+
+void tst_Intercambio::omitidasYAvisos_data()
+{
+    // A question the bank gets wrong is left out with its line, a file that cannot be a
+    // picture is left out of its question with its line; the rest of the bank comes in.
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QByteArray>("entrada");
+    QTest::addColumn<QString>("esperado");
+    const QByteArray dos = "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>";
+    auto adjunto = [&](const QByteArray& nombre, const QByteArray& base64) {
+        return xml(multichoice("<questiontext><text>Q</text>\n<file name=\"" + nombre + "\" encoding=\"base64\">" + base64 +
+                               "</file></questiontext>" + dos));
+    };
+    QTest::newRow("gift llave sin cerrar") << "b.gift" << QByteArray("Uno {=a ~b}\n\n// c\nDos {=a ~b\n")
+                                           << "L1|Uno|a=100|b=0\nomitida L4: la llave '{' no se cierra";
+    QTest::newRow("gift sin correcta") << "b.gift" << QByteArray("Uno {~a ~b}\n\nDos {=c ~d}")
+                                       << "L3|Dos|c=100|d=0\nomitida L1: ninguna respuesta es correcta";
+    QTest::newRow("gift título sin cerrar") << "b.gift" << QByteArray("::Uno {=a ~b}\n\nDos {=c ~d}")
+                                            << "L3|Dos|c=100|d=0\nomitida L1: el título no se cierra con '::'";
+    QTest::newRow("aiken sin ANSWER") << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: A\n\nDos\nA) a\nB) b\n")
+                                      << "L1|Uno|a=100|b=0\nomitida L6: la pregunta no termina con «ANSWER: X»";
+    QTest::newRow("aiken letra que no está")
+        << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: D\n\nDos\nA) c\nB) d\nANSWER: B\n")
+        << "L6|Dos|c=0|d=100\nomitida L1: la respuesta «D» no es ninguna de las letras dadas";
+    QTest::newRow("aiken sin clave antes de otra")
+        << "b.txt" << QByteArray("Uno\nA) a\nB) b\nDos\nA) c\nB) d\nANSWER: A\n")
+        << "L4|Dos|c=100|d=0\nomitida L1: la pregunta no termina con «ANSWER: X»";
+    QTest::newRow("xml sin correcta") << "b.xml" << xml(multichoice("<answer fraction=\"0\"><text>a</text></answer>"))
+                                      << "omitida L3: ninguna respuesta es correcta (fraction > 0)";
     QTest::newRow("xml fraction no numérica")
-        << "b.xml" << xml(multichoice("<answer fraction=\"mucho\"><text>a</text></answer>")) << "línea 4: fraction no es un número";
+        << "b.xml" << xml(multichoice("<answer fraction=\"mucho\"><text>a</text></answer>") + "\n" + multichoice(dos))
+        << "L6||a=100|b=0\nomitida L3: fraction no es un número: «mucho»";
+    QTest::newRow("xml sonido adjunto") << "b.xml" << adjunto("hola.mp3", QByteArray("ID3\x03 una voz").toBase64())
+                                        << "L3|Q|a=100|b=0\naviso L5: archivo «hola.mp3» no incluido: no es un dibujo en un formato conocido";
+    QTest::newRow("xml base64 roto") << "b.xml" << adjunto("x.png", "@@no es base64!!")
+                                     << "L3|Q|a=100|b=0\naviso L5: archivo «x.png» no incluido: no es base64 válido";
+    QTest::newRow("xml dibujo que no decodifica")
+        << "b.xml" << adjunto("x.png", png(10, 10).left(60).toBase64())
+        << "L3|Q|a=100|b=0\naviso L5: archivo «x.png» no incluido: su cabecera no se puede leer (dañada o de dimensiones "
+           "imposibles)";
+    QTest::newRow("xml dimensiones absurdas")
+        << "b.xml" << adjunto("x.png", pngImposible(60000, 60000).toBase64())
+        << "L3|Q|a=100|b=0\naviso L5: archivo «x.png» no incluido: dimensiones imposibles (60000 × 60000)";
+}
+
+void tst_Intercambio::omitidasYAvisos()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QByteArray, entrada);
+    Banco b;
+    const Resultado r = Leer_Banco(entrada, Formato_De(archivo, entrada), b);
+    QVERIFY2(r.ok(), qPrintable(r.descripcion));
+    QTEST(resumen(b), "esperado");
 }
 
 void tst_Intercambio::malformado()
@@ -468,11 +579,12 @@ void tst_Intercambio::soloDibujosDelBanco()
     QVERIFY(hecho.ok());
     QVERIFY(!c.rtf[1].contains("{\\pict"));
     QVERIFY(!c.rtf[0].contains(secreto.toHex().left(64)) && !c.rtf[1].contains(secreto.toHex().left(64)));
-    QVERIFY(c.multimedia_pregunta.isEmpty());
+    // The bank's own picture, the first of the question text, becomes its picture.
+    QCOMPARE(c.multimedia_pregunta.isEmpty(), !dejado.isEmpty());
     const QString respuesta = QStringLiteral("dibujo «%1» no incluido (solo se toman los dibujos que lleva el banco)")
                                   .arg(dir.filePath("secreto.png"));
     if (dejado.isEmpty()) {
-        QCOMPARE(c.rtf[0].count("{\\pict"), 1);
+        QCOMPARE(c.rtf[0].count("{\\pict"), 0);
         QCOMPARE(avisos, QStringList{respuesta});
     } else {
         QVERIFY(!c.rtf[0].contains("{\\pict"));
@@ -581,7 +693,9 @@ void tst_Intercambio::idaYVuelta()
     for (const auto& [reg, c] : antes) {
         std::array<QByteArray, 12> rtfs;
         std::copy(c.rtf.begin(), c.rtf.end(), rtfs.begin());
-        fuera.push_back(Desde_Pregunta_Suite(reg, rtfs, {}, html));
+        Pregunta q;
+        QVERIFY(Desde_Pregunta_Suite(reg, rtfs, {}, q).ok());
+        fuera.push_back(std::move(q));
     }
     const QByteArray escrito = html ? Escribir_Moodle_Xml(fuera) : Escribir_Gift(fuera);
     Banco vuelta;
@@ -604,6 +718,324 @@ void tst_Intercambio::idaYVuelta()
         if (html) QCOMPARE(hayNegrita(cd.rtf[0]), hayNegrita(ca.rtf[0]));
     }
     QVERIFY(hayNegrita(antes[0].second.rtf[0]));
+}
+
+void tst_Intercambio::exportarDibujos_data()
+{
+    QTest::addColumn<int>("parte");  // the text with a pasted picture: 0 question, 1 answer A, 11 explanation
+    QTest::addColumn<bool>("medio"); // the question has its picture too
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("en el texto") << 0 << false << "questiontext:imagen1.png";
+    QTest::newRow("en una respuesta") << 1 << false << "answer:imagen1.png";
+    QTest::newRow("en la explicación") << 11 << false << "generalfeedback:imagen1.png";
+    QTest::newRow("con el dibujo de la pregunta") << 0 << true << "questiontext:imagen2.png,imagen.jpg";
+}
+
+void tst_Intercambio::exportarDibujos()
+{
+    // Every picture of every text goes out beside its text, with its own bytes.
+    QFETCH(int, parte);
+    QFETCH(bool, medio);
+    const QByteArray dibujo = png(30, 20, Qt::blue), foto = jpeg(64, 48);
+    std::array<QByteArray, 12> rtfs;
+    const Registro_Pregunta r = registroDos(rtfs);
+    rtfs[size_t(parte)] = rtfConDibujo(QStringLiteral("Con dibujo "), dibujo);
+    Pregunta p;
+    const Resultado e = Desde_Pregunta_Suite(r, rtfs, medio ? foto : QByteArray(), p);
+    QVERIFY2(e.ok(), qPrintable(e.descripcion));
+    const QByteArray xml = Escribir_Moodle_Xml({p});
+    QTEST(dibujosPorElemento(xml), "esperado");
+    QVERIFY(xml.contains(dibujo.toBase64()));
+    if (medio) QVERIFY(xml.contains(foto.toBase64()));
+}
+
+void tst_Intercambio::dibujoQueNoSeEscribe()
+{
+    // A picture whose header reads but whose data is cut cannot go out: the question
+    // fails, naming the text, instead of leaving it out unsaid.
+    std::array<QByteArray, 12> rtfs;
+    const Registro_Pregunta r = registroDos(rtfs);
+    QByteArray roto = png(40, 40, Qt::red);
+    const qsizetype datos = roto.indexOf("IDAT") + 6; // inside the compressed data, past the header
+    for (qsizetype i = datos; i < datos + 6; ++i) roto[i] = char(0x55);
+    rtfs[2] = "{\\rtf1\\ansi Mira {\\pict\\pngblip\\picw40\\pich40 " + roto.toHex() + "}\\par}";
+    Pregunta p;
+    const Resultado e = Desde_Pregunta_Suite(r, rtfs, {}, p);
+    QVERIFY(!e.ok());
+    QCOMPARE(e.descripcion, QStringLiteral("la respuesta B: el dibujo 1 del texto no se puede escribir (sus datos no se pueden leer)"));
+}
+
+void tst_Intercambio::verdaderoFalsoSale_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("correcta");
+    QTest::addColumn<QString>("gift"); // the answer block GIFT gets; empty: not true/false
+    QTest::newRow("verdadero") << "Verdadero" << "Falso" << 0 << "{T####Explicación}";
+    QTest::newRow("falso") << "Verdadero" << "Falso" << 1 << "{F####Explicación}";
+    QTest::newRow("al revés") << "Falso" << "Verdadero" << 0 << "{F####Explicación}";
+    QTest::newRow("cierto") << "cierto" << "FALSO" << 0 << "{T####Explicación}";
+    QTest::newRow("en inglés") << "True" << "False" << 1 << "{F####Explicación}";
+    QTest::newRow("sí y no") << "Sí" << "No" << 0 << "";
+}
+
+void tst_Intercambio::verdaderoFalsoSale()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, correcta);
+    QFETCH(QString, gift);
+    std::array<QByteArray, 12> rtfs;
+    const Registro_Pregunta r = registroDos(rtfs, a, b, correcta);
+    Pregunta p;
+    QVERIFY(Desde_Pregunta_Suite(r, rtfs, {}, p).ok());
+    const QString g = QString::fromUtf8(Escribir_Gift({p}));
+    const QByteArray x = Escribir_Moodle_Xml({p});
+    if (gift.isEmpty()) {
+        QVERIFY(!g.contains(QStringLiteral("{T")) && !g.contains(QStringLiteral("{F")));
+        QVERIFY(x.contains("type=\"multichoice\""));
+        return;
+    }
+    QVERIFY2(g.contains(QStringLiteral("Texto ") + gift), qPrintable(g));
+    QVERIFY(x.contains("type=\"truefalse\""));
+    // Read back, it is the same question: the same answer right.
+    for (const auto& [datos, formato] : {std::pair{g.toUtf8(), Formato_Banco::Gift}, std::pair{x, Formato_Banco::Moodle_Xml}}) {
+        Banco v;
+        QVERIFY(Leer_Banco(datos, formato, v).ok());
+        QCOMPARE(v.preguntas.size(), size_t(1));
+        QVERIFY(v.preguntas[0].verdadero_falso);
+        const bool verdad = Es_Verdadero(correcta == 0 ? a : b);
+        QCOMPARE(v.preguntas[0].respuestas[0].fraccion, verdad ? 1.0 : 0.0);
+    }
+}
+
+void tst_Intercambio::retroalimentacion_data()
+{
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QByteArray>("entrada");
+    QTest::addColumn<QString>("explicacion"); // what the student reads
+    QTest::addColumn<QString>("devuelta");    // the feedback export gives back
+    QTest::newRow("gift por respuesta")
+        << "b.gift" << QByteArray("P {=a #Bien ~b #No, es a\n####Repaso}")
+        << "Repaso\nA) Bien\nB) No, es a" << "general=Repaso|A=Bien|B=No, es a";
+    QTest::newRow("gift verdadero falso")
+        << "b.gift" << QByteArray("Sol {T#Falla#Acierta####Una estrella}")
+        << "Una estrella\nA) Acierta\nB) Falla" << "general=Una estrella|A=Acierta|B=Falla";
+    QTest::newRow("xml combinada")
+        << "b.xml"
+        << xml(multichoice("<questiontext><text>P</text></questiontext><generalfeedback format=\"html\"><text>"
+                           "<![CDATA[<p>Uno</p><p>Dos</p>]]></text></generalfeedback>"
+                           "<correctfeedback format=\"html\"><text>¡Bien!</text></correctfeedback>"
+                           "<partiallycorrectfeedback format=\"html\"><text>Casi</text></partiallycorrectfeedback>"
+                           "<incorrectfeedback format=\"html\"><text><![CDATA[<p>Repasa</p><p>el tema</p>]]></text></incorrectfeedback>"
+                           "<answer fraction=\"100\"><text>a</text><feedback><text>Sí</text></feedback></answer>"
+                           "<answer fraction=\"0\"><text>b</text></answer>"))
+        << "Uno\nDos\nA) Sí\nSi acierta: ¡Bien!\nSi acierta en parte: Casi\nSi falla: Repasa\nel tema"
+        << "general=Uno\nDos|A=Sí|bien=¡Bien!|parte=Casi|mal=Repasa\nel tema";
+}
+
+void tst_Intercambio::retroalimentacion()
+{
+    // Feedback comes in marked in the explanation and goes back where it came from, also
+    // after the explanation is read and written again as the editor does.
+    QFETCH(QString, archivo);
+    QFETCH(QByteArray, entrada);
+    Banco b;
+    QVERIFY(Leer_Banco(entrada, Formato_De(archivo, entrada), b).ok());
+    QCOMPARE(b.preguntas.size(), size_t(1));
+    Registro_Pregunta r = Registro_Pregunta::Nueva({});
+    Contenido_Pregunta c;
+    QVERIFY(A_Pregunta_Suite(b.preguntas[0], QString(), r, c).ok());
+    QTEST(rtf::textoPlano(c.rtf[parte_pregunta::kExplicacion]), "explicacion");
+    QTextDocument editado;
+    QVERIFY(rtf::leer(c.rtf[parte_pregunta::kExplicacion], editado));
+    std::array<QByteArray, 12> rtfs;
+    std::copy(c.rtf.begin(), c.rtf.end(), rtfs.begin());
+    rtfs[parte_pregunta::kExplicacion] = rtf::escribir(editado);
+    Pregunta p;
+    QVERIFY(Desde_Pregunta_Suite(r, rtfs, {}, p).ok());
+    QStringList devuelta{QStringLiteral("general=") + Texto_Plano(p.retro_general)};
+    for (size_t i = 0; i < p.respuestas.size(); ++i)
+        if (!p.respuestas[i].retro.vacio())
+            devuelta << QStringLiteral("%1=%2").arg(QChar(u'A' + int(i))).arg(Texto_Plano(p.respuestas[i].retro));
+    if (!p.retro_correcta.vacio()) devuelta << QStringLiteral("bien=") + Texto_Plano(p.retro_correcta);
+    if (!p.retro_parcial.vacio()) devuelta << QStringLiteral("parte=") + Texto_Plano(p.retro_parcial);
+    if (!p.retro_incorrecta.vacio()) devuelta << QStringLiteral("mal=") + Texto_Plano(p.retro_incorrecta);
+    QTEST(devuelta.join(u'|'), "devuelta");
+    // Written out, the XML holds each in its own element.
+    const QByteArray x = Escribir_Moodle_Xml({p});
+    Banco vuelta;
+    QVERIFY(Leer_Banco(x, Formato_Banco::Moodle_Xml, vuelta).ok());
+    QCOMPARE(Texto_Plano(vuelta.preguntas[0].respuestas[0].retro), Texto_Plano(p.respuestas[0].retro));
+    QCOMPARE(Texto_Plano(vuelta.preguntas[0].retro_incorrecta), Texto_Plano(p.retro_incorrecta));
+}
+
+void tst_Intercambio::penalizacion_data()
+{
+    QTest::addColumn<double>("acierto");
+    QTest::addColumn<double>("fallo");
+    QTest::addColumn<QString>("penalty");
+    QTest::newRow("por defecto") << 1.0 << 0.0 << "0.3333333";
+    QTest::newRow("con fallo negativo") << 2.0 << -0.5 << "0.3333333";
+    QTest::newRow("sin puntos") << 0.0 << 0.0 << "0";
+}
+
+void tst_Intercambio::penalizacion()
+{
+    QFETCH(double, acierto);
+    QFETCH(double, fallo);
+    std::array<QByteArray, 12> rtfs;
+    Registro_Pregunta r = registroDos(rtfs);
+    r.Punt_Acierto = acierto;
+    r.Punt_Fallo = fallo;
+    Pregunta p;
+    QVERIFY(Desde_Pregunta_Suite(r, rtfs, {}, p).ok());
+    QFETCH(QString, penalty);
+    QVERIFY(Escribir_Moodle_Xml({p}).contains(QStringLiteral("<penalty>%1</penalty>").arg(penalty).toUtf8()));
+}
+
+void tst_Intercambio::categoria_data()
+{
+    QTest::addColumn<QString>("categoria");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("del curso") << "$course$/top/Geografía" << "Geografía";
+    QTest::newRow("con barra") << "$course$/Física//Química" << "Física/Química";
+    QTest::newRow("sin ruta") << "Repaso" << "Repaso";
+    QTest::newRow("solo contexto") << "$course$/top" << "";
+    QTest::newRow("vacía") << "" << "";
+}
+
+void tst_Intercambio::categoria()
+{
+    QFETCH(QString, categoria);
+    QTEST(Titulo_De_Categoria(categoria), "titulo");
+}
+
+void tst_Intercambio::dibujoDeLaPregunta_data()
+{
+    // The question text's HTML: "%P" is a 300 x 200 picture of the bank, "%D" a
+    // 100 x 50 one as a data URI.
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QSize>("medio");   // the question's picture
+    QTest::addColumn<int>("enElTexto"); // pictures left in the text
+    QTest::newRow("del banco") << QByteArray("<p>Mira <img src=\"@@PLUGINFILE@@/p.png\"></p>") << QSize(300, 200) << 0;
+    QTest::newRow("data URI") << QByteArray("<p>Mira <img src=\"%D\"></p>") << QSize(100, 50) << 0;
+    QTest::newRow("la primera del texto")
+        << QByteArray("<p><img src=\"%D\"> y <img src=\"@@PLUGINFILE@@/p.png\"></p>") << QSize(100, 50) << 1;
+    QTest::newRow("la misma dos veces")
+        << QByteArray("<p><img src=\"@@PLUGINFILE@@/p.png\"> y <img src=\"@@PLUGINFILE@@/p.png\"></p>") << QSize(300, 200) << 1;
+    QTest::newRow("image_base64") << QByteArray("<p>Sin dibujo en el texto</p>") << QSize(40, 30) << 0;
+}
+
+void tst_Intercambio::dibujoDeLaPregunta()
+{
+    QFETCH(QByteArray, html);
+    html.replace("%D", "data:image/png;base64," + png(100, 50, Qt::green).toBase64());
+    const QByteArray viejo = QTest::currentDataTag() == QByteArray("image_base64")
+                                 ? "<image>viejo.png</image><image_base64>" + png(40, 30).toBase64() + "</image_base64>"
+                                 : QByteArray();
+    Banco b;
+    QVERIFY(Leer_Banco(xml(multichoice("<questiontext format=\"html\"><text><![CDATA[" + html + "]]></text>"
+                                       "<file name=\"p.png\" encoding=\"base64\">" + png(300, 200, Qt::blue).toBase64() +
+                                       "</file></questiontext>" + viejo +
+                                       "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>")),
+                       Formato_Banco::Moodle_Xml, b)
+                .ok());
+    QCOMPARE(b.preguntas.size(), size_t(1));
+    QTemporaryDir dir;
+    Registro_Pregunta r = Registro_Pregunta::Nueva({});
+    Contenido_Pregunta c;
+    QVERIFY(A_Pregunta_Suite(b.preguntas[0], dir.filePath(QStringLiteral("m.jk2")), r, c).ok());
+    QTEST(QImage(c.multimedia_pregunta).size(), "medio");
+    QTEST(int(c.rtf[0].count("{\\pict")), "enElTexto");
+}
+
+void tst_Intercambio::tablaAplanada()
+{
+    // A table's rows become lines with their cells separated, and the summary says so.
+    Banco b;
+    QVERIFY(Leer_Banco(xml(multichoice("<questiontext format=\"html\"><text><![CDATA[<p>Datos:</p><table><tr><td>Río</td>"
+                                       "<td>km</td></tr><tr><td>Nilo</td><td><b>6650</b></td></tr></table>]]></text></questiontext>"
+                                       "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>")),
+                       Formato_Banco::Moodle_Xml, b)
+                .ok());
+    QStringList avisos;
+    QTemporaryDir dir;
+    QString texto;
+    QVERIFY(Importar_Preguntas(b, {}, dir.path(), avisos, [&](const Pregunta&, Registro_Pregunta&, Contenido_Pregunta& c) {
+        texto = rtf::textoPlano(c.rtf[0]);
+        return Resultado::bien();
+    }).ok());
+    QCOMPARE(texto, QStringLiteral("Datos:\nRío | km\nNilo | 6650"));
+    QCOMPARE(avisos, QStringList{QStringLiteral("línea 3: tabla de 2 filas pasada a líneas (celdas separadas por «|»)")});
+}
+
+void tst_Intercambio::htmlLimpio_data()
+{
+    // The question text as the editor writes it ("|" separates paragraphs; "*b*" bold,
+    // "_u_" underlined, "#c#" red at 14 points, "[l]" a link), and the HTML that goes out.
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("alineacion"); // of every paragraph: 0 left, 1 centre
+    QTest::addColumn<QString>("html");
+    QTest::newRow("plano") << "Hola" << 0 << "Hola";
+    QTest::newRow("negrita y subrayado") << "Es *muy* _claro_" << 0 << "Es <b>muy</b> <u>claro</u>";
+    QTest::newRow("color y tamaño") << "Ojo #rojo#" << 0 << "Ojo <span style=\"color:#ff0000;font-size:14pt\">rojo</span>";
+    QTest::newRow("párrafos centrados") << "Uno|Dos" << 1
+                                        << "<p style=\"text-align:center\">Uno</p><p style=\"text-align:center\">Dos</p>";
+    QTest::newRow("enlace") << "Ver [l] & más" << 0 << "Ver <a href=\"https://ejemplo.org/?a=1&amp;b=2\">aquí</a> &amp; más";
+}
+
+void tst_Intercambio::htmlLimpio()
+{
+    // Only what the text sets goes out: no font family, no size it did not change, no
+    // properties of the layout engine.
+    QFETCH(QString, texto);
+    QFETCH(int, alineacion);
+    QTextDocument d;
+    d.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    QTextCursor c(&d);
+    QTextCharFormat normal;
+    normal.setFontFamilies({QStringLiteral("Arial")});
+    normal.setFontPointSize(10);
+    const QStringList parrafos = texto.split(u'|');
+    for (qsizetype k = 0; k < parrafos.size(); ++k) {
+        if (k > 0) c.insertBlock();
+        QTextBlockFormat b;
+        b.setAlignment(alineacion ? Qt::AlignHCenter : Qt::AlignLeft);
+        c.setBlockFormat(b);
+        static const QRegularExpression re(QStringLiteral("\\*([^*]+)\\*|_([^_]+)_|#([^#]+)#|\\[l\\]"));
+        qsizetype desde = 0;
+        for (auto it = re.globalMatch(parrafos[k]); it.hasNext();) {
+            const auto m = it.next();
+            c.insertText(parrafos[k].mid(desde, m.capturedStart() - desde), normal);
+            QTextCharFormat f = normal;
+            QString que = m.captured(1) + m.captured(2) + m.captured(3);
+            if (!m.captured(1).isEmpty()) f.setFontWeight(QFont::Bold);
+            if (!m.captured(2).isEmpty()) f.setFontUnderline(true);
+            if (!m.captured(3).isEmpty()) {
+                f.setForeground(QColor(255, 0, 0));
+                f.setFontPointSize(14);
+            }
+            if (que.isEmpty()) {
+                que = QStringLiteral("aquí");
+                f.setAnchor(true);
+                f.setAnchorHref(QStringLiteral("https://ejemplo.org/?a=1&b=2"));
+                f.setFontUnderline(true);
+                f.setForeground(QColor(0, 0, 255));
+            }
+            c.insertText(que, f);
+            desde = m.capturedEnd();
+        }
+        c.insertText(parrafos[k].mid(desde), normal);
+    }
+    std::array<QByteArray, 12> rtfs;
+    const Registro_Pregunta r = registroDos(rtfs);
+    rtfs[0] = rtf::escribir(d);
+    Pregunta p;
+    QVERIFY(Desde_Pregunta_Suite(r, rtfs, {}, p).ok());
+    QTEST(p.texto.fuente, "html");
+    const QByteArray xml = Escribir_Moodle_Xml({p});
+    QVERIFY(!xml.contains("font-family") && !xml.contains("-qt-") && !xml.contains("<!DOCTYPE"));
 }
 
 QTEST_MAIN(tst_Intercambio)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
 
@@ -276,6 +277,55 @@ private Q_SLOTS:
             if (imagenes.size() == 1) QCOMPARE(datos, jpeg); // the original bytes, not a re-encoding
         }
         QCOMPARE(imagenes, (QStringList{QStringLiteral("10x4 5"), QStringLiteral("5x2 5")}));
+    }
+
+    // Links and paragraph marks go out and come back; other readers see the link's
+    // text alone and skip the marks.
+    void enlacesYMarcas()
+    {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("Escucha "));
+        QTextCharFormat enlace;
+        enlace.setAnchor(true);
+        enlace.setAnchorHref(QStringLiteral("https://ejemplo.org/saludo?a=1&b=\"2\""));
+        enlace.setFontUnderline(true);
+        c.insertText(QStringLiteral("este saludo"), enlace);
+        c.insertText(QStringLiteral(" ya."), QTextCharFormat());
+        c.insertBlock();
+        c.insertText(QStringLiteral("A) Bien"));
+        rtf::marcar(c.block(), QStringLiteral("retro-A"));
+        c.insertBlock(); // made inside a marked paragraph: it takes the mark
+        c.insertText(QStringLiteral("y más"));
+        const QByteArray r = rtf::escribir(doc);
+        QVERIFY2(r.contains("{\\field{\\*\\fldinst{HYPERLINK \"https://ejemplo.org/saludo?a=1&b=%222%22\"}}{\\fldrslt{"), r.constData());
+        QCOMPARE(rtf::textoPlano(r), QStringLiteral("Escucha este saludo ya.\nA) Bien\ny más"));
+
+        QTextDocument leido;
+        QVERIFY(rtf::leer(r, leido));
+        QStringList tramos, marcas;
+        for (QTextBlock b = leido.begin(); b.isValid(); b = b.next()) {
+            marcas << rtf::marca(b);
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                tramos << it.fragment().text() + (f.isAnchor() ? u'>' + f.anchorHref() + u'|' + f.toolTip() : QString())
+                              + (f.fontUnderline() ? QStringLiteral(" _") : QString());
+            }
+        }
+        const QString dir = QStringLiteral("https://ejemplo.org/saludo?a=1&b=%222%22");
+        QCOMPARE(tramos, (QStringList{QStringLiteral("Escucha "), QStringLiteral("este saludo>") + dir + u'|' + dir + QStringLiteral(" _"),
+                                      QStringLiteral(" ya."), QStringLiteral("A) Bien"), QStringLiteral("y más")}));
+        QCOMPARE(marcas, (QStringList{QString(), QStringLiteral("retro-A"), QStringLiteral("retro-A")}));
+        QCOMPARE(rtf::escribir(leido), r); // and the same bytes again
+
+        // A word processor's field, its result in a group of its own.
+        QTextDocument otro;
+        QVERIFY(rtf::leer("{\\rtf1\\ansi{\\field{\\*\\fldinst HYPERLINK \"http://a.es/\" \\\\o \"pista\"}"
+                          "{\\fldrslt {\\ul\\cf1 aqu\\'ed}}} y fin\\par}", otro));
+        const QTextBlock b = otro.begin();
+        QCOMPARE(b.text(), QStringLiteral("aquí y fin"));
+        QCOMPARE(b.begin().fragment().charFormat().anchorHref(), QStringLiteral("http://a.es/"));
+        QVERIFY(!(++b.begin()).fragment().charFormat().isAnchor());
     }
 
     void desdeTextoPlano()

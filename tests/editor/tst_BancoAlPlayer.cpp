@@ -117,14 +117,17 @@ private Q_SLOTS:
 
     void bancoMalformado()
     {
-        // Nothing of a bank that cannot be read whole is added, and the author is told why.
-        const QString ruta = dir_.filePath(QStringLiteral("roto.gift"));
-        QVERIFY(escribir(ruta, "Uno {=a ~b}\n\nDos {=a ~b\n"));
+        // Nothing of a bank that cannot be read at all is added, and the author is told why
+        // (a question the bank gets wrong only leaves that question out).
+        const QString ruta = dir_.filePath(QStringLiteral("roto.xml"));
+        QVERIFY(escribir(ruta, "<quiz><question type=\"multichoice\">\n</quiz>"));
         Banco_Editor b(dir_.filePath(QStringLiteral("Quizmak%1/").arg(++programas_)));
         b.abrir();
         b.dialogos.aperturas = {{ruta}};
         b.pulsar("Command8");
-        QCOMPARE(b.textos(), QStringList{"roto.gift: no se importó nada (línea 3: la llave '{' no se cierra)"});
+        QCOMPARE(b.textos().size(), 1);
+        QVERIFY2(b.textos()[0].startsWith(QStringLiteral("roto.xml: no se importó nada (línea 2: XML no válido")),
+                 qPrintable(b.textos()[0]));
         QCOMPARE(b.avisos.mostrados[0].icono, Avisos::Icono::Critico);
         QCOMPARE(b.documento.cuenta(), 0);
         QCOMPARE(QDir(b.contexto.carpetas.preguntas()).entryList(QDir::Files), QStringList());

@@ -4,6 +4,8 @@
 #include "tools/Herramienta.h"
 #include "core/formatos/Paquete.h"
 #include "core/rtf/Rtf.h"
+#include "tests/comun/Dibujos_Xml.h"
+#include "tests/comun/Parser_Gift_Npm.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -65,6 +67,7 @@ struct Pregunta_Paquete
     QStringList textos; // plain text of parts 0..11
     bool negrita = false;
     QByteArray medio;
+    QStringList enlaces; // the links of its texts
 };
 
 std::vector<Pregunta_Paquete> preguntas(const QString& ruta, QString* titulo = nullptr)
@@ -83,6 +86,11 @@ std::vector<Pregunta_Paquete> preguntas(const QString& ruta, QString* titulo = n
             if (i <= l.registro.Num_Respuestas || i == parte_pregunta::kExplicacion) (void)Leer_Parte_Pregunta(f, l, i, d);
             p.textos << rtf::textoPlano(d);
             if (i == 0) p.negrita = hayNegrita(d);
+            QTextDocument doc;
+            if (!d.isEmpty() && rtf::leer(d, doc))
+                for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                    for (auto it = b.begin(); !it.atEnd(); ++it)
+                        if (it.fragment().charFormat().isAnchor()) p.enlaces << it.fragment().charFormat().anchorHref();
         }
         if (!l.registro.Parte_Tipo[parte_pregunta::kMultimediaPregunta].trimmed().isEmpty())
             (void)Leer_Parte_Pregunta(f, l, parte_pregunta::kMultimediaPregunta, p.medio);
@@ -123,8 +131,16 @@ void tst_ImportarExportar::importar_data()
                                       << "importadas 1, omitidas 1: línea 3: pregunta de tipo ensayo → ";
     QTest::newRow("aiken") << "b.txt" << QByteArray("Uno\nA) a\nB) b\nANSWER: B\n") << "b.trk" << 0
                            << "importadas 1, omitidas 0 → ";
-    QTest::newRow("gift malformado") << "c.gift" << QByteArray("Uno {=a ~b}\n\nDos {=a ~b\n") << "c.trk" << 2
-                                     << "quizarion: c.gift: línea 3: la llave '{' no se cierra";
+    QTest::newRow("gift con una mal escrita") << "c.gift" << QByteArray("Uno {=a ~b}\n\nDos {=a ~b\n") << "c.trk" << 0
+                                              << "importadas 1, omitidas 1: línea 3: la llave '{' no se cierra → ";
+    QTest::newRow("xml con un sonido")
+        << "g.xml"
+        << QByteArray("<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><questiontext><text>Oye</text>\n"
+                      "<file name=\"hola.mp3\" encoding=\"base64\">SUQzAwBzb25pZG8=</file></questiontext>"
+                      "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>"
+                      "</question></quiz>")
+        << "g.trk" << 0
+        << "importadas 1, omitidas 0; avisos: línea 3: archivo «hola.mp3» no incluido: no es un dibujo en un formato conocido → ";
     QTest::newRow("xml no válido") << "d.xml" << QByteArray("<quiz><question type=\"multichoice\">\n</quiz>") << "d.trk" << 2
                                    << "quizarion: d.xml: línea 2: XML no válido";
     QTest::newRow("nada que importar") << "e.gift" << QByteArray("Ensayo {}\n") << "e.trk" << 1
@@ -254,24 +270,33 @@ void tst_ImportarExportar::idaYVuelta_data()
     QTest::addColumn<QString>("banco");
     QTest::addColumn<QByteArray>("contenido");
     QTest::addColumn<QString>("exportado");
+    QTest::addColumn<QString>("titulo"); // the package's title, from the bank's category
     QTest::newRow("gift")
         << "curso.gift"
-        << QByteArray("$CATEGORY: Geografía\n\n::Ríos::[html]<p><b>¿El río</b> más largo?</p> {\n=Nilo#Sí\n~%-50%Tajo\n"
-                      "####Mide 6650 km\n}\n\nPrimos {~%50%2 ~%50%3 ~%-100%4}\n\n¿El sol es una estrella? {T}\n")
-        << "vuelta.gift";
-    QTest::newRow("moodle xml")
+        << QByteArray("$CATEGORY: $course$/top/Geografía\n\n::Ríos::[html]<p><b>¿El río</b> más largo? "
+                      "<a href\\=\"https\\://es.wikipedia.org/wiki/Nilo\">Míralo</a> <img src\\=\"data\\:image/png;base64," +
+                      png(20, 10).toBase64().replace("=", "\\=") + "\"></p> {\n=Nilo#Sí\n~%-50%Tajo#No\n####Mide 6650 km\n}\n\n"
+                      "Primos {~%50%2 ~%50%3 ~%-100%4}\n\n¿El sol es una estrella? {T#Falla#Acierta####Lo es}\n")
+        << "vuelta.gift" << "Geografía";
+    QTest::newRow("xml")
         << "curso.xml"
-        << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><name><text>Mapa</text></name>"
-                      "<questiontext format=\"html\"><text><![CDATA[<p>¿Qué <b>país</b> es <i>este</i>?</p>"
+        << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"category\"><category><text>$course$/Mapas</text>"
+                      "</category></question>\n<question type=\"multichoice\"><name><text>Mapa</text></name>"
+                      "<questiontext format=\"html\"><text><![CDATA[<p>¿Qué <b>país</b> es <i>este</i>? "
+                      "<a href=\"https://es.wikipedia.org/wiki/Chile\">pista</a></p>"
                       "<img src=\"@@PLUGINFILE@@/mapa.png\">]]></text><file name=\"mapa.png\" encoding=\"base64\">" +
                       png(300, 200).toBase64() +
                       "</file></questiontext><generalfeedback format=\"html\"><text>Es <b>Chile</b></text></generalfeedback>"
                       "<defaultgrade>2</defaultgrade><single>false</single>"
-                      "<answer fraction=\"100\"><text>Chile</text></answer><answer fraction=\"-50\"><text>Perú</text></answer>"
+                      "<correctfeedback format=\"html\"><text>¡Bien!</text></correctfeedback>"
+                      "<incorrectfeedback format=\"html\"><text>Repasa</text></incorrectfeedback>"
+                      "<answer fraction=\"100\"><text><![CDATA[Chile <img src=\"@@PLUGINFILE@@/b.png\">]]></text>"
+                      "<file name=\"b.png\" encoding=\"base64\">" + png(12, 8).toBase64() + "</file>"
+                      "<feedback><text>Sí</text></feedback></answer><answer fraction=\"-50\"><text>Perú</text></answer>"
                       "</question>\n<question type=\"truefalse\"><questiontext><text>Agua moja</text></questiontext>"
-                      "<answer fraction=\"100\"><text>true</text></answer><answer fraction=\"0\"><text>false</text></answer>"
-                      "</question>\n</quiz>\n")
-        << "vuelta.xml";
+                      "<answer fraction=\"100\"><text>true</text><feedback><text>Claro</text></feedback></answer>"
+                      "<answer fraction=\"0\"><text>false</text></answer></question>\n</quiz>\n")
+        << "vuelta.xml" << "Mapas";
 }
 
 void tst_ImportarExportar::idaYVuelta()
@@ -280,38 +305,63 @@ void tst_ImportarExportar::idaYVuelta()
     QFETCH(QString, banco);
     QFETCH(QByteArray, contenido);
     QFETCH(QString, exportado);
+    QFETCH(QString, titulo);
     QVERIFY(escribir(ruta(banco), contenido));
     const QString ida = ruta(banco + ".ida.trk"), vuelta = ruta(banco + ".vuelta.trk");
-    QCOMPARE(ejecutar({"import", ruta(banco), ida}).codigo, 0);
+    const Salida i = ejecutar({"import", ruta(banco), ida});
+    QVERIFY2(i.codigo == 0, qPrintable(i.err));
     const Salida e = ejecutar({"export", ida, ruta(exportado)});
     QCOMPARE(e.codigo, 0);
     QVERIFY2(e.out.startsWith(QStringLiteral("exportadas ")), qPrintable(e.out));
     const Salida s = ejecutar({"import", ruta(exportado), vuelta});
     QVERIFY2(s.codigo == 0, qPrintable(s.err));
 
-    const auto a = preguntas(ida), b = preguntas(vuelta);
+    QString tituloIda, tituloVuelta;
+    const auto a = preguntas(ida, &tituloIda), b = preguntas(vuelta, &tituloVuelta);
+    QCOMPARE(tituloIda, titulo);
+    QCOMPARE(tituloVuelta, titulo);
     QCOMPARE(b.size(), a.size());
-    QVERIFY(!a.empty());
+    QVERIFY(a.size() >= 2);
     for (size_t i = 0; i < a.size(); ++i) {
         const Registro_Pregunta &ra = a[i].registro, &rb = b[i].registro;
         QCOMPARE(rb.Titulo, ra.Titulo);
         QCOMPARE(rb.Num_Respuestas, ra.Num_Respuestas);
         QCOMPARE(rb.Correcta, ra.Correcta);
         QCOMPARE(rb.Multiple, ra.Multiple);
+        QCOMPARE(rb.Punt_Acierto, ra.Punt_Acierto);
         QCOMPARE(rb.Punt_Fallo, ra.Punt_Fallo);
         QCOMPARE(rb.Punt_NC, ra.Punt_NC);
-        QCOMPARE(b[i].textos, a[i].textos);
+        QCOMPARE(b[i].textos, a[i].textos); // texts, answers and every feedback in the explanation
         QCOMPARE(b[i].medio, a[i].medio);
-        if (exportado.endsWith(u"xml")) {
-            QCOMPARE(rb.Punt_Acierto, ra.Punt_Acierto);
-            QCOMPARE(b[i].negrita, a[i].negrita);
-        }
+        QCOMPARE(b[i].negrita, a[i].negrita);
+        QCOMPARE(b[i].enlaces, a[i].enlaces);
     }
     QVERIFY(a[0].negrita);
+    QCOMPARE(a[0].enlaces.size(), 1);
+    QVERIFY(!a[0].medio.isEmpty());
+    QCOMPARE(a.back().textos.mid(1, 2), (QStringList{QStringLiteral("Verdadero"), QStringLiteral("Falso")}));
+
+    QFile f(ruta(exportado));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray salida = f.readAll();
     if (exportado.endsWith(u"xml")) {
         QCOMPARE(QImage::fromData(a[0].medio).size(), QSize(300, 200));
         QCOMPARE(a[0].registro.Punt_Acierto, 2.0);
+        const QString dibujos = dibujosPorElemento(salida);
+        QVERIFY2(!dibujos.contains(QStringLiteral("FALLO")), qPrintable(dibujos));
+        QCOMPARE(dibujos, QStringLiteral("questiontext:imagen.jpg\nanswer:imagen2.png"));
+        QVERIFY(salida.contains("type=\"truefalse\"") && salida.contains("<text>Mapas</text>"));
+        return;
     }
+    // The GIFT written parses in an independent parser as the same kinds.
+    if (const QString falta = Falta_Parser_Gift_Npm(); !falta.isEmpty()) QSKIP(qPrintable(falta));
+    QJsonArray leidas;
+    QString error;
+    QVERIFY2(Analizar_Con_Gift_Npm(ruta(exportado), leidas, error), qPrintable(error + u'\n' + QString::fromUtf8(salida)));
+    QStringList tipos;
+    for (const QJsonValue v : leidas) tipos << v.toObject().value(QStringLiteral("type")).toString();
+    QCOMPARE(tipos, (QStringList{QStringLiteral("Category"), QStringLiteral("MC"), QStringLiteral("MC"), QStringLiteral("TF")}));
+    QCOMPARE(leidas[0].toObject().value(QStringLiteral("title")).toString(), titulo);
 }
 
 QTEST_MAIN(tst_ImportarExportar)

@@ -1,5 +1,7 @@
 #include "tools/aula/logica/Notas_Trabajo.h"
 
+#include "core/formatos/Paquete.h"
+
 #include <QHash>
 #include <QMap>
 
@@ -8,7 +10,7 @@
 Conteo_Trabajo Contar_Trabajo(const Registro_Trabajo& t)
 {
     Conteo_Trabajo c;
-    c.preguntas = qMin(int(t.Num_Preguntas), Registro_Trabajo::kPreguntas);
+    c.preguntas = qMin(int(t.Num_Preguntas), parte_paquete::kPreguntas);
     for (int q = 0; q < c.preguntas; ++q) {
         const quint8 codigo = t.Resultado[size_t(q)];
         switch (Registro_Trabajo::Clase_Resultado(codigo)) {
